@@ -1,0 +1,39 @@
+// devConsole.cpp — dispatch of the developer console's commands.
+#include "app/devConsole.h"
+
+#include <functional>
+#include <map>
+
+namespace devConsole {
+namespace {
+using Command = std::function<int(const QStringList& args, QTextStream& out, QTextStream& err)>;
+
+struct Entry {
+    QString usage;
+    Command command;
+};
+
+// One row per command: add new commands here.
+const std::map<QString, Entry>& commands() {
+    static const std::map<QString, Entry> table = {
+    };
+    return table;
+}
+} // namespace
+
+int run(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const auto& table = commands();
+    const auto it = args.isEmpty() ? table.end() : table.find(args.first());
+    if (it == table.end()) {
+        err << "usage: pim --dev COMMAND ARGS\ncommands:\n";
+        for (const auto& [name, entry] : table) err << "  " << entry.usage << "\n";
+        err.flush();
+        return 2;
+    }
+    const int code = it->second.command(args.mid(1), out, err);
+    out.flush();
+    err.flush();
+    return code;
+}
+
+} // namespace devConsole

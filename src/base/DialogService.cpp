@@ -1,0 +1,102 @@
+// DialogService.cpp — the service in force and the scripted service for tests.
+#include "base/DialogService.h"
+
+#include "base/QtDialogs.h"
+
+namespace dialogs {
+namespace {
+std::shared_ptr<DialogService>& current() {
+    static std::shared_ptr<DialogService> service;
+    return service;
+}
+} // namespace
+
+DialogService& service() {
+    if (!current()) installQtDialogs();
+    return *current();
+}
+
+void install(std::shared_ptr<DialogService> service) { current() = std::move(service); }
+
+void installQtDialogs() { current() = std::make_shared<QtDialogs>(); }
+
+} // namespace dialogs
+
+int ScriptedDialogs::count(const QString& kind) const {
+    int n = 0;
+    for (const auto& call : calls) n += call.kind == kind ? 1 : 0;
+    return n;
+}
+
+const ScriptedDialogs::Call* ScriptedDialogs::last(const QString& kind) const {
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->kind == kind) return &*it;
+    return nullptr;
+}
+
+void ScriptedDialogs::alert(Icon, const QString& title, const QString& message) {
+    calls.push_back({"alert", title, message, {}});
+}
+
+int ScriptedDialogs::question(Icon, const QString& message, const QString& explanation,
+                              const QString& action, const QString& cancel, const QString& alternate) {
+    calls.push_back({"question", message, explanation, {action, cancel, alternate}});
+    if (questionAnswers.empty()) return 0;
+    const int answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::nextFile(const QString& kind, const QString& caption, const QString& detail) {
+    calls.push_back({kind, caption, detail, {}});
+    if (fileAnswers.empty()) return {};
+    QString answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::openFile(const QString& caption, const QString& folder, const QString&) {
+    return nextFile("openFile", caption, folder);
+}
+
+QString ScriptedDialogs::saveFile(const QString& caption, const QString& suggestedPath, const QString&) {
+    return nextFile("saveFile", caption, suggestedPath);
+}
+
+QString ScriptedDialogs::chooseFolder(const QString& caption, const QString& folder) {
+    return nextFile("chooseFolder", caption, folder);
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& initial, const QString& caption) {
+    calls.push_back({"chooseColor", caption, initial.name(), {}});
+    if (colorAnswers.empty()) return std::nullopt;
+    auto answer = colorAnswers.front();
+    colorAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::pageSetup(QPrinter&) {
+    calls.push_back({"pageSetup", {}, {}, {}});
+    if (printAnswers.empty()) return false;
+    const bool answer = printAnswers.front();
+    printAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::printDialog(QPrinter&) {
+    calls.push_back({"printDialog", {}, {}, {}});
+    if (printAnswers.empty()) return false;
+    const bool answer = printAnswers.front();
+    printAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::openUrl(const QUrl& url) {
+    calls.push_back({"openUrl", {}, url.toString(), {}});
+    return openUrlAnswer;
+}
+
+void ScriptedDialogs::beep() {
+    calls.push_back({"beep", {}, {}, {}});
+    ++beeps;
+}
