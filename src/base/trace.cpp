@@ -1,48 +1,128 @@
-// trace.cpp — the developer trace log.
+// trace.cpp — the developer trace log and the file-error alerts.
 #include "base/trace.h"
 
+#include "base/DialogService.h"
 #include "base/prefs.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 namespace trace {
 namespace {
-std::unique_ptr<QFile>& traceFile() {
+std::unique_ptr<QFile> &traceFile() {
     static std::unique_ptr<QFile> file;
     return file;
 }
 
-void writeLine(const QString& text) {
-    auto& file = traceFile();
+struct ScreenHooks {
+    bool putTraceOff = true;
+    std::function<void(const QString &)> addRow;
+    std::function<void(int, const QString &)> showCaption;
+};
+
+ScreenHooks &screen() {
+    static ScreenHooks hooks;
+    return hooks;
+}
+
+void writeLine(const QString &text) {
+    auto &file = traceFile();
     if (!file) return;
-    file->write(text.toUtf8());
-    file->write("\n");
-    file->flush(); // every line reaches the disk at once: the log must survive a crash
+    const QByteArray line = text.toUtf8() + '\n';
+    // Every line reaches the disk at once: the log must survive a crash. A log that cannot
+    // be written (disk full, folder gone) is dropped rather than retried on every line.
+    if (file->write(line) != line.size() || !file->flush()) file.reset();
+}
+
+enum class Direction { Read, Write };
+
+QString errorText(Direction direction, const QString &filePath, bool french, const QString &detail) {
+    const QString name = QFileInfo(filePath).fileName();
+    QString title, advice;
+    if (direction == Direction::Read) {
+        title = french ? "Impossible de lire le fichier [" + name + "]"
+                       : "Impossible to read file [" + name + "]";
+        advice = french ? "Veuillez choisir un autre fichier..." : "Please choose another file...";
+    } else {
+        title = french ? QString::fromUtf8("Impossible d'écrire dans le fichier [") + name + "]"
+                       : "Impossible to write file [" + name + "]";
+        advice = french ? QString::fromUtf8("Veuillez plutôt l'enregistrer sous un autre nom ou à un autre "
+                                            "endroit...")
+                        : "Please try saving it under another name or location...";
+    }
+    const QString reason =
+        french ? QString::fromUtf8("Possiblement causé par des restrictions d'accès ou parce le fichier "
+                                   "appartient à un autre usager.")
+               : "Possibly caused by access restrictions or because the file is owned by another user.";
+    return title + "\n\n" + reason + " (" + detail + ")\n" + advice;
+}
+
+void showError(Direction direction, const QString &filePath, bool french, const QString &detail,
+               int lastErrorCode) {
+    const QString shown = detail.isEmpty() ? QString::number(lastErrorCode) : detail;
+    const QString text = errorText(direction, filePath, french, shown);
+    put("FILE ERROR: " + text.section('\n', 0, 0) + " (" + shown + ")");
+    dialogs::service().alert(DialogService::Icon::Stop, text.section('\n', 0, 0), text);
 }
 } // namespace
 
 bool openTraceFile() {
+    if (traceFile()) return true;
     const QDir folder(prefs::programFolder());
     if (!QFileInfo::exists(folder.filePath("trace.on"))) return false;
     auto file = std::make_unique<QFile>(folder.filePath("trace.out"));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return false;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     traceFile() = std::move(file);
     writeLine("OPENING TRACE FILE on " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
-    return true;
+    return isOpen();
 }
 
 void closeTraceFile() { traceFile().reset(); }
 
 bool isOpen() { return traceFile() != nullptr; }
 
-void put(const QString& text) { writeLine(text); }
+void put(const QString &text) {
+    writeLine(text);
+    const auto &hooks = screen();
+    if (!hooks.putTraceOff && hooks.addRow) hooks.addRow(text);
+}
 
-void put(int step) { writeLine("<<<< STEP --- " + QString::number(step) + " >>"); }
+void put(int step) { put("<<<< STEP --- " + QString::number(step) + " >>"); }
 
-void pyt(int n, const QString& text) { writeLine("pyt(" + QString::number(n) + ") " + text); }
+void pyt(int n, const QString &text) {
+    writeLine("pyt(" + QString::number(n) + ") " + text);
+    if (screen().showCaption) screen().showCaption(std::max(0, n - 1), text);
+}
+
+void setPUTTRACEOFF(bool off) { screen().putTraceOff = off; }
+bool PUTTRACEOFF() { return screen().putTraceOff; }
+void setScreenList(std::function<void(const QString &)> addRow) { screen().addRow = std::move(addRow); }
+void setCaptionLabels(std::function<void(int, const QString &)> showCaption) {
+    screen().showCaption = std::move(showCaption);
+}
+
+QString readErrorText(const QString &filePath, bool french, const QString &detail) {
+    return errorText(Direction::Read, filePath, french, detail);
+}
+QString writeErrorText(const QString &filePath, bool french, const QString &detail) {
+    return errorText(Direction::Write, filePath, french, detail);
+}
+
+void msgReadError(const QString &filePath, bool french, const QString &detail, int lastErrorCode) {
+    showError(Direction::Read, filePath, french, detail, lastErrorCode);
+}
+void msgWriteError(const QString &filePath, bool french, const QString &detail, int lastErrorCode) {
+    showError(Direction::Write, filePath, french, detail, lastErrorCode);
+}
+void msgReadError(const QFileDevice &file, bool french, const QString &detail) {
+    showError(Direction::Read, file.fileName(), french, detail, int(file.error()));
+}
+void msgWriteError(const QFileDevice &file, bool french, const QString &detail) {
+    showError(Direction::Write, file.fileName(), french, detail, int(file.error()));
+}
 
 } // namespace trace

@@ -1,18 +1,42 @@
 // trace.h — the developer trace log: one flushed line per event, written only when "trace.on"
-// lies beside the program, so that the log survives a crash or a kill.
+// lies beside the program, so that the log survives a crash or a kill. Also the two standard
+// file-error alerts that every part of the program shows when a file cannot be read or written.
 #pragma once
 #include <QString>
+#include <functional>
+
+class QFileDevice;
 
 namespace trace {
 
 // Opens "trace.out" in the program folder (appending) when the marker "trace.on" is there,
 // and writes the opening line with the local date and time. Returns whether the log is open.
+// A log that cannot be created or written leaves tracing off; nothing else changes.
 bool openTraceFile();
 void closeTraceFile(); // tests only: the program never closes its log explicitly
 bool isOpen();
 
-void put(const QString& text);
+void put(const QString &text);
 void put(int step); // "<<<< STEP --- " + step + " >>"
-void pyt(int n, const QString& text);
+// Writes "pyt(" + n + ") " + text to the log and shows text in caption label max(0, n - 1).
+void pyt(int n, const QString &text);
+
+// The on-screen list and caption labels of the developer console. Both are off until the
+// console installs them; PUTTRACEOFF switches the list off even when installed.
+void setPUTTRACEOFF(bool off);
+bool PUTTRACEOFF();
+void setScreenList(std::function<void(const QString &line)> addRow);
+void setCaptionLabels(std::function<void(int label, const QString &text)> showCaption);
+
+// The file-error alerts. french: the interface language is French. detail: the caller's own
+// code ("UTF8-101"); when empty, the file's last error code in decimal.
+void msgReadError(const QString &filePath, bool french, const QString &detail, int lastErrorCode = 0);
+void msgWriteError(const QString &filePath, bool french, const QString &detail, int lastErrorCode = 0);
+void msgReadError(const QFileDevice &file, bool french, const QString &detail = {});
+void msgWriteError(const QFileDevice &file, bool french, const QString &detail = {});
+
+// The full text of those alerts, for callers that show them elsewhere.
+QString readErrorText(const QString &filePath, bool french, const QString &detail);
+QString writeErrorText(const QString &filePath, bool french, const QString &detail);
 
 } // namespace trace
