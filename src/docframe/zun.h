@@ -1,0 +1,47 @@
+// zun.h — program-wide state of the document framework: the quitting flag, the document file's
+// type and extension, the format version, and the hooks by which documents reach the layer that
+// creates their windows and keeps the list of open documents.
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+class zunDocument;
+class zunWindowHost;
+
+namespace zun {
+
+// Set while the application is quitting; cleared when the pupil cancels a save question.
+bool duringApplicationQuitting();
+void setDuringApplicationQuitting(bool quitting);
+
+QString documentFileExtension(); // ".pim"
+QString documentFileType();      // "document/pim"
+QString docFileFilter();         // for the open and save dialogs
+
+// The format version written into documents, as text and as an integer (major×10000+minor×100+fix).
+QString theDocumentFormatVersion(); // "01.00.00"
+int docVersionBigInt();             // 10000
+// "1.2.3" → 10203; missing or non-numeric parts count as 0.
+int versionToInt(const QString &version);
+
+// fileUtils.withoutExtension: the name up to its last ".", when that dot is after the first character.
+QString withoutExtension(const QString &name);
+// Two paths name the same file the way this platform's file system compares names.
+bool samePath(const QString &a, const QString &b);
+
+// Hooks the application layer installs; with none installed documents have no window and
+// nothing else is open.
+struct Hooks {
+    // Makes the window of a document (and attaches the document to it).
+    std::function<std::shared_ptr<zunWindowHost>(const std::shared_ptr<zunDocument> &)> makeWindow;
+    // Another open document than doc is linked to path.
+    std::function<bool(const QString &path, const zunDocument *doc)> fileOpenElsewhere;
+    // After Save As: the registry records the new file and renames the Window menu entry.
+    std::function<void(zunDocument &doc)> documentChangeName;
+    // How many documents are open (for the default window position).
+    std::function<int()> openDocumentCount;
+};
+Hooks &hooks();
+
+} // namespace zun

@@ -1,0 +1,203 @@
+// zunDocument.cpp — the document lifecycle.
+#include "docframe/zunDocument.h"
+
+#include "base/DialogService.h"
+#include "base/trace.h"
+#include "docframe/docTexts.h"
+#include "docframe/zun.h"
+#include "docframe/zunWindowHost.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+bool french() { return docTexts::interfaceLanguage() == 1; }
+
+QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+// fileUtils.queryDlogNotFound: kind 1 "not found", otherwise "not a PIM document".
+void tellNotFound(const QString &path, int kind) {
+    const QString message =
+        quoted(QFileInfo(path).fileName()) + docTexts::text(kind == 1 ? "dlogNotFound" : "dlogNotPIMDoc");
+    dialogs::service().question(DialogService::Icon::Caution, message, QDir::toNativeSeparators(path),
+                                QStringLiteral(" OK "), QString(), QString());
+}
+} // namespace
+
+zunDocument::~zunDocument() = default;
+
+bool zunDocument::constructNew(int number) {
+    trace::put(QString());
+    trace::put(QStringLiteral("zunDocument.constructor(NEW)"));
+    docName_ = docTexts::text("Untitled-") + QString::number(number);
+    filePath_.clear();
+    initGeneral();
+    linkStuff(false);
+    savedMrk_ = storeMark();
+    openWindow(docName_);
+    return true;
+}
+
+bool zunDocument::constructOpen(const QString &path) {
+    trace::put(QString());
+    trace::put(QStringLiteral("zunDocument.constructor(OPEN)"));
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isDir()) {
+        trace::put(path);
+        tellNotFound(path, 1);
+        return false;
+    }
+    filePath_ = info.absoluteFilePath();
+    docName_ = zun::withoutExtension(info.fileName());
+    trace::put(docTexts::text("docOpen") + docName_ + QLatin1Char(']'));
+
+    const ReadResult read = readStore(filePath_);
+    if (read != ReadResult::Read) {
+        // Never open a blank project linked to the pupil's file: its first save would overwrite it.
+        trace::put(QStringLiteral("<error> document not read: ") + filePath_);
+        if (read == ReadResult::ForeignHeader)
+            tellNotFound(filePath_, 2);
+        else if (read == ReadResult::NotFound)
+            tellNotFound(filePath_, 1);
+        else
+            trace::msgReadError(filePath_, french(), read == ReadResult::Damaged ? "damaged" : QString());
+        filePath_.clear();
+        return false;
+    }
+    initGeneral();
+    linkStuff(true);
+    savedMrk_ = storeMark();
+    if (errorReadingDoc_) {
+        trace::put(QString::fromUtf8("<error> L'usager refuse de continuer à charger ce document..."));
+        dialogs::service().beep();
+        filePath_.clear();
+        return false;
+    }
+    if (openAsTemplate_) convertToTemplate(QStringLiteral("(?)") + docName_, false);
+    openWindow(docName_);
+    return true;
+}
+
+void zunDocument::initGeneral() {
+    hasChanged_ = false;
+    const int count = zun::hooks().openDocumentCount ? zun::hooks().openDocumentCount() : 0;
+    const int k = count - 1;
+    winLoc_ = QPoint(k * 4 + 10, k * 12 + 60);
+    winDim_ = QPoint(767, 615);
+}
+
+void zunDocument::openWindow(const QString &title) {
+    initWindow(title);
+    initInterfaceLayer();
+    firstViewActivation();
+    setWindowDimension();
+    const QRect frame = privateWin_ ? privateWin_->frame() : QRect(winLoc_, QSize(winDim_.x(), winDim_.y()));
+    initViewContexts(frame.width(), frame.height());
+}
+
+void zunDocument::initWindow(const QString &title) {
+    if (!zun::hooks().makeWindow) return; // no window layer (developer console, tests)
+    privateWin_ = zun::hooks().makeWindow(shared_from_this());
+    setWindowTitle(title);
+}
+
+void zunDocument::setWindowTitle(const QString &title) {
+    if (privateWin_) privateWin_->setTitle(title);
+}
+
+void zunDocument::setWindowDimension() {
+    if (privateWin_) privateWin_->showMaximizedWindow();
+}
+
+void zunDocument::setChanged(bool flag) {
+    hasChanged_ = flag;
+    if (privateWin_) privateWin_->setModifiedMark(flag);
+}
+
+QString zunDocument::withExtension(const QString &name) const { return name + zun::documentFileExtension(); }
+
+void zunDocument::prepareSerialize() {
+    if (!privateWin_) return;
+    const QRect frame = privateWin_->frame();
+    winLoc_ = frame.topLeft();
+    winDim_ = QPoint(frame.width(), frame.height());
+}
+
+bool zunDocument::cancelClose() {
+    if (!hasChanged_) return false;
+    const int answer = dialogs::service().question(DialogService::Icon::Caution,
+                                                   quoted(docName_) + docTexts::text("MESSshouldSave"),
+                                                   docTexts::text("closeDocNoSave"), docTexts::text("bSave"),
+                                                   docTexts::text("bCancel"), docTexts::text("bClose"));
+    if (answer == 1) {
+        if (save()) return false;
+        zun::setDuringApplicationQuitting(false); // nothing was saved: the quit stops here too
+        return true;
+    }
+    if (answer == 2) {
+        setChanged(false);
+        return false;
+    }
+    zun::setDuringApplicationQuitting(false);
+    return true;
+}
+
+bool zunDocument::save() {
+    if (!hasFile()) return saveAs();
+    if (!hasChanged_) return true;
+    return saveFile();
+}
+
+bool zunDocument::saveAs() {
+    const QString suggested = withExtension(docName_);
+    QString chosen = dialogs::service().saveFile(docTexts::text("bSave"), suggested, zun::docFileFilter());
+    if (chosen.isEmpty()) return false;
+    if (!chosen.endsWith(zun::documentFileExtension(), Qt::CaseInsensitive))
+        chosen += zun::documentFileExtension();
+    const QFileInfo info(chosen);
+    if (!info.absoluteDir().exists() || info.isDir()) {
+        dialogs::service().alert(DialogService::Icon::Stop, docTexts::text("appName"),
+                                 docTexts::text("ERRORSAVE"));
+        return false;
+    }
+    if (zun::hooks().fileOpenElsewhere && zun::hooks().fileOpenElsewhere(info.absoluteFilePath(), this)) {
+        dialogs::service().alert(DialogService::Icon::Stop, docTexts::text("appName"),
+                                 quoted(info.fileName()) + docTexts::text("docOpenElsewhere"));
+        return false;
+    }
+    const QString oldPath = filePath_;
+    const QString oldName = docName_;
+    filePath_ = info.absoluteFilePath();
+    docName_ = zun::withoutExtension(info.fileName());
+    if (!saveFile()) {
+        filePath_ = oldPath; // the document stays linked where it was
+        docName_ = oldName;
+        return false;
+    }
+    setWindowTitle(docName_);
+    if (zun::hooks().documentChangeName) zun::hooks().documentChangeName(*this);
+    return true;
+}
+
+bool zunDocument::saveFile() {
+    if (!hasFile()) return false;
+    trace::put(docTexts::text("docSave") + docName_ + QLatin1Char(']'));
+    prepareSerialize();
+    if (!writeStore(filePath_)) {
+        trace::put(QStringLiteral("[a] document not written: ") + filePath_);
+        trace::msgWriteError(filePath_, french(), QString());
+        return false;
+    }
+    setChanged(false);
+    savedMrk_ = storeMark();
+    savedToFile();
+    return true;
+}
+
+void zunDocument::close() { trace::put(QStringLiteral("zunDocument.close ") + docName_); }
+
+void zunDocument::convertToTemplate(const QString &name, bool retitle) {
+    filePath_.clear();
+    docName_ = name;
+    if (retitle) setWindowTitle(name);
+}

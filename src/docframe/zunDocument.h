@@ -1,0 +1,104 @@
+// zunDocument.h — one open writing project: its file, its window, its changed flag and undo
+// history, and its lifecycle (new, open, save, save as, close with the save question).
+// The store that holds the content is reached through the read/write operations that the
+// workspace document overrides, so the lifecycle here stays the same for every kind of document.
+#pragma once
+#include <QPoint>
+#include <QString>
+#include <memory>
+
+class zunWindowHost;
+
+class zunDocument : public std::enable_shared_from_this<zunDocument> {
+public:
+    enum class ReadResult { Read, NotFound, NotReadable, ForeignHeader, Damaged };
+
+    virtual ~zunDocument();
+
+    // Constructor(number): a new untitled document. Answers false when it could not be built.
+    bool constructNew(int number);
+    // Constructor(file): opens a document file. False when nothing was opened: the file was missing,
+    // unreadable, foreign or damaged (the pupil was told), or the pupil refused it (errorReadingDoc).
+    bool constructOpen(const QString &path);
+
+    bool changed() const { return hasChanged_; }
+    void setChanged(bool flag);
+
+    // The save question; true cancels the closing (also when saving did not complete).
+    bool cancelClose();
+    bool save();
+    bool saveAs();
+    // Writes the store to the linked file; the changed flag is cleared only when that worked.
+    bool saveFile();
+    // Closes the file link.
+    virtual void close();
+    // Drops the file link so the next Save asks for a new name.
+    void convertToTemplate(const QString &name, bool retitle);
+
+    std::shared_ptr<zunWindowHost> theWindow() const { return privateWin_; }
+    void initWindow(const QString &title);
+    void setWindowTitle(const QString &title);
+    void setWindowDimension();
+    // The window has gone: forget it.
+    void dropWindow() { privateWin_.reset(); }
+
+    QString docName() const { return docName_; }
+    // The linked file's full path; empty for an untitled document or a template.
+    QString filePath() const { return filePath_; }
+    bool hasFile() const { return !filePath_.isEmpty(); }
+    QString withExtension(const QString &name) const;
+
+    bool errorReadingDoc() const { return errorReadingDoc_; }
+    bool openAsTemplate() const { return openAsTemplate_; }
+    bool asLibrary() const { return asLibrary_; }
+    QPoint winLoc() const { return winLoc_; }
+    QPoint winDim() const { return winDim_; }
+
+    // Window events; nothing in the base.
+    virtual void winActivate() {}
+    virtual void winDeactivate() {}
+    virtual void winMovedOrResized() {}
+    virtual void printSetup() {}
+    virtual void print() {}
+    virtual void help(const QString &topic) { (void)topic; }
+    // Before writing: copies the window geometry into winLoc and winDim.
+    virtual void prepareSerialize();
+
+protected:
+    zunDocument() = default;
+
+    // initGeneral: change flag, undo history and default window geometry.
+    virtual void initGeneral();
+    // Builds (no file) or rebuilds (after a read) the document's objects from the store.
+    // May ask questions and set errorReadingDoc / openAsTemplate.
+    virtual void linkStuff(bool fromFile) = 0;
+    // Reads the store from the file; the store is empty unless the answer is Read.
+    virtual ReadResult readStore(const QString &path) = 0;
+    // Writes the whole store over the file atomically (the old file stays whole unless every byte
+    // was written). Shows no alert: the caller does.
+    virtual bool writeStore(const QString &path) = 0;
+    // The store's change mark, kept as savedMrk.
+    virtual int storeMark() const { return 0; }
+    // After a successful save (the undo history takes its save point here).
+    virtual void savedToFile() {}
+    virtual void initInterfaceLayer() {}
+    virtual void firstViewActivation() {}
+    virtual void initViewContexts(int width, int height) { (void)width, (void)height; }
+
+    void setErrorReadingDoc(bool flag) { errorReadingDoc_ = flag; }
+    void setOpenAsTemplate(bool flag) { openAsTemplate_ = flag; }
+    // Shows the window once the document is built.
+    void openWindow(const QString &title);
+
+private:
+    int savedMrk_ = 0;
+    bool asLibrary_ = false;
+    QString docName_;
+    QString filePath_;
+    bool hasChanged_ = false;
+    std::shared_ptr<zunWindowHost> privateWin_;
+    QPoint winLoc_;
+    QPoint winDim_;
+    bool openAsTemplate_ = false;
+    bool errorReadingDoc_ = false;
+};

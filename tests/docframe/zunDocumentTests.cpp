@@ -1,0 +1,236 @@
+// The document lifecycle over a small store of bytes: saving, failed saves, the save question.
+#include "base/DialogService.h"
+#include "docframe/docTexts.h"
+#include "docframe/zun.h"
+#include "docframe/zunDocument.h"
+#include "docframe/zunWindowHost.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// A document whose whole store is one line of text.
+class bytesDocument : public zunDocument {
+public:
+    QByteArray content = "empty";
+    ReadResult nextRead = ReadResult::Read;
+    bool failWrites = false; // the disk refuses: half the bytes go out, then the write fails
+
+protected:
+    void linkStuff(bool) override {}
+    ReadResult readStore(const QString &path) override {
+        if (nextRead != ReadResult::Read) return nextRead;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return ReadResult::NotReadable;
+        content = f.readAll();
+        return content.startsWith("PIM") ? ReadResult::Read : ReadResult::ForeignHeader;
+    }
+    bool writeStore(const QString &path) override {
+        QSaveFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        f.write("PIM" + content.left(failWrites ? content.size() / 2 : content.size()));
+        if (failWrites) {
+            f.cancelWriting();
+            f.commit();
+            return false;
+        }
+        return f.commit();
+    }
+};
+
+class DocumentLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogs::install(script);
+        docTexts::setInterfaceLanguage(0);
+        zun::hooks() = {};
+        zun::setDuringApplicationQuitting(false);
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    static QByteArray bytesOf(const QString &p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    std::shared_ptr<bytesDocument> newDoc(int n = 1) {
+        auto doc = std::make_shared<bytesDocument>();
+        doc->constructNew(n);
+        return doc;
+    }
+    std::shared_ptr<ScriptedDialogs> script = std::make_shared<ScriptedDialogs>();
+    QTemporaryDir dir;
+};
+
+TEST_F(DocumentLifecycle, NewDocumentsAreNamedFromTheirNumberInTheInterfaceLanguage) {
+    EXPECT_EQ(newDoc(3)->docName(), "Untitled-3");
+    docTexts::setInterfaceLanguage(1);
+    EXPECT_EQ(newDoc(2)->docName(), "Sans titre 2");
+    EXPECT_FALSE(newDoc()->hasFile());
+    EXPECT_FALSE(newDoc()->changed());
+}
+
+TEST_F(DocumentLifecycle, SaveAsLinksTheFileAndClearsTheChangedFlag) {
+    auto doc = newDoc();
+    doc->setChanged(true);
+    script->fileAnswers.push_back(path("story")); // the extension is added
+    ASSERT_TRUE(doc->save());
+    EXPECT_EQ(doc->docName(), "story");
+    EXPECT_EQ(doc->filePath(), path("story.pim"));
+    EXPECT_FALSE(doc->changed());
+    EXPECT_EQ(bytesOf(path("story.pim")), "PIMempty");
+    EXPECT_EQ(script->last("saveFile")->message, "Untitled-1.pim");
+}
+
+TEST_F(DocumentLifecycle, CancelledSaveAsChangesNothing) {
+    auto doc = newDoc();
+    doc->setChanged(true);
+    EXPECT_FALSE(doc->save());
+    EXPECT_TRUE(doc->changed());
+    EXPECT_FALSE(doc->hasFile());
+}
+
+TEST_F(DocumentLifecycle, FailedSaveKeepsTheDocumentModifiedAndTheEarlierFileWhole) {
+    auto doc = newDoc();
+    script->fileAnswers.push_back(path("story.pim"));
+    ASSERT_TRUE(doc->saveAs());
+    const QByteArray before = bytesOf(path("story.pim"));
+
+    doc->content = "new words";
+    doc->setChanged(true);
+    doc->failWrites = true;
+    EXPECT_FALSE(doc->save());
+    EXPECT_TRUE(doc->changed());
+    EXPECT_EQ(script->count("alert"), 1); // the write-error alert
+    EXPECT_EQ(bytesOf(path("story.pim")), before);
+
+    // Closing asks again; Save fails again, so the closing stops and a quit in progress too.
+    zun::setDuringApplicationQuitting(true);
+    script->questionAnswers.push_back(1);
+    EXPECT_TRUE(doc->cancelClose());
+    EXPECT_FALSE(zun::duringApplicationQuitting());
+    EXPECT_EQ(bytesOf(path("story.pim")), before);
+}
+
+TEST_F(DocumentLifecycle, SaveAsToAReadOnlyPlaceKeepsTheDocumentModified) {
+    auto doc = newDoc();
+    doc->setChanged(true);
+    script->fileAnswers.push_back("/proc/story.pim"); // not writable, even for the superuser
+    EXPECT_FALSE(doc->save());
+    EXPECT_TRUE(doc->changed());
+    EXPECT_FALSE(doc->hasFile());
+    EXPECT_TRUE(script->last("alert")->message.startsWith("Impossible to write file"));
+    script->questionAnswers.push_back(1); // Save, asked again on close
+    EXPECT_TRUE(doc->cancelClose());
+}
+
+TEST_F(DocumentLifecycle, FailedSaveAsLeavesTheDocumentWhereItWas) {
+    auto doc = newDoc();
+    doc->setChanged(true);
+    script->fileAnswers.push_back(dir.filePath("missing-folder/story.pim"));
+    EXPECT_FALSE(doc->saveAs());
+    EXPECT_EQ(script->last("alert")->message,
+              "Problem while saving. Try another name or destination folder...");
+    EXPECT_EQ(doc->docName(), "Untitled-1");
+    EXPECT_FALSE(doc->hasFile());
+    EXPECT_TRUE(doc->changed());
+}
+
+struct CloseCase {
+    int answer;
+    bool cancelled;
+    bool stillQuitting;
+    bool changedAfter;
+};
+
+TEST_F(DocumentLifecycle, SaveQuestionOnCloseFollowsTheAnswer) {
+    const CloseCase cases[] = {
+        {0, true, false, true},  // Cancel: stays open, a quit stops
+        {2, false, true, false}, // Close without saving
+        {1, false, true, false}, // Save (to a chosen file)
+    };
+    for (const auto &c : cases) {
+        auto doc = newDoc();
+        doc->setChanged(true);
+        zun::setDuringApplicationQuitting(true);
+        script->questionAnswers.push_back(c.answer);
+        script->fileAnswers.push_back(path(QString("closing%1.pim").arg(c.answer)));
+        EXPECT_EQ(doc->cancelClose(), c.cancelled) << c.answer;
+        EXPECT_EQ(zun::duringApplicationQuitting(), c.stillQuitting) << c.answer;
+        EXPECT_EQ(doc->changed(), c.changedAfter) << c.answer;
+        const auto *q = script->last("question");
+        EXPECT_EQ(q->title, "\"Untitled-1\" has been modified. Do you want to save?"); // the question
+        EXPECT_EQ(q->message, "You may also close the document without saving.");
+        EXPECT_EQ(q->buttons, (QStringList{"Save", "Cancel", "Close"}));
+    }
+}
+
+TEST_F(DocumentLifecycle, ClosingAnUnchangedDocumentAsksNothing) {
+    EXPECT_FALSE(newDoc()->cancelClose());
+    EXPECT_EQ(script->count("question"), 0);
+}
+
+struct OpenCase {
+    QByteArray bytes;
+    bool exists;
+    QString expectedKind;
+    QString messageEnd;
+};
+
+TEST_F(DocumentLifecycle, UnreadableOrForeignFilesOpenNothing) {
+    const OpenCase cases[] = {
+        {"GIF89a", true, "question", " is not a PIM document(?)"},
+        {"", false, "question", " not found. (May have been moved, renamed or deleted)"},
+    };
+    for (const auto &c : cases) {
+        const QString p = path("other.pim");
+        QFile::remove(p);
+        if (c.exists) {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        script->calls.clear();
+        auto doc = std::make_shared<bytesDocument>();
+        EXPECT_FALSE(doc->constructOpen(p));
+        EXPECT_FALSE(doc->hasFile());
+        ASSERT_EQ(script->count(c.expectedKind), 1);
+        EXPECT_EQ(script->last(c.expectedKind)->title, "\"other.pim\"" + c.messageEnd);
+        EXPECT_EQ(script->last(c.expectedKind)->message, p);
+        EXPECT_EQ(bytesOf(p), c.bytes);
+    }
+    // A file that cannot be read gets the read-error alert.
+    auto doc = std::make_shared<bytesDocument>();
+    doc->nextRead = zunDocument::ReadResult::NotReadable;
+    QFile f(path("other.pim"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    script->calls.clear();
+    EXPECT_FALSE(doc->constructOpen(path("other.pim")));
+    ASSERT_EQ(script->count("alert"), 1);
+    EXPECT_TRUE(script->last("alert")->message.contains("Impossible to read file"));
+}
+
+TEST_F(DocumentLifecycle, ConvertToTemplateDropsTheFileSoSaveAsksForANewOne) {
+    auto doc = newDoc();
+    script->fileAnswers.push_back(path("a.pim"));
+    ASSERT_TRUE(doc->saveAs());
+    doc->convertToTemplate("(?)a", false);
+    EXPECT_FALSE(doc->hasFile());
+    EXPECT_EQ(doc->docName(), "(?)a");
+    doc->setChanged(true);
+    EXPECT_FALSE(doc->save()); // asks; cancelled
+    EXPECT_EQ(script->count("saveFile"), 2);
+}
+
+TEST_F(DocumentLifecycle, SavingOverADocumentOpenElsewhereIsRefused) {
+    auto doc = newDoc();
+    zun::hooks().fileOpenElsewhere = [](const QString &p, const zunDocument *) {
+        return p.endsWith("busy.pim");
+    };
+    script->fileAnswers.push_back(path("busy.pim"));
+    EXPECT_FALSE(doc->saveAs());
+    EXPECT_FALSE(QFile::exists(path("busy.pim")));
+    EXPECT_TRUE(script->last("alert")->message.startsWith("\"busy.pim\" is open in another window"));
+}
+} // namespace
