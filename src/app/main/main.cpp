@@ -1,20 +1,64 @@
-// main.cpp — the program's entry: the developer console on the command line, or the application.
+// main.cpp — the program's entry: help and version, the developer console on the command line,
+// or the application.
+#include "app/App.h"
+#include "app/commandLine.h"
 #include "app/devConsole.h"
+#include "app/globApp.h"
+#include "base/appIdentity.h"
+#include "base/prefs.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTextStream>
 #include <cstdio>
 
-int main(int argc, char** argv) {
-    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == "--dev") {
+namespace {
+QStringList argumentsOf(int argc, char **argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+void setProgramFolder(const commandLine::Request &request) {
+    QString folder = request.programFolder;
+    if (folder.isEmpty()) folder = qEnvironmentVariable("PIM_PROGRAM_FOLDER");
+    if (!folder.isEmpty()) prefs::setProgramFolder(folder);
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    // Help, version and the console need no display: they are answered before the application
+    // object exists.
+    const commandLine::Request early = commandLine::parse(argumentsOf(argc, argv));
+    if (early.dev) {
         // The console never opens a window.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
+        setProgramFolder(early);
         QStringList args = QCoreApplication::arguments().mid(2);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
         return devConsole::run(args, out, err);
     }
-    QApplication app(argc, argv);
+    if (early.help) {
+        out << commandLine::usage();
+        return 0;
+    }
+    if (early.version) {
+        globApp::setVersionNumbers();
+        out << "pim (Pim! Zuzevuv) " << globWksp::theApplicationVersion << "\n";
+        return 0;
+    }
+    App app(argc, argv);
+    // Read again once the platform has taken out its own options ("-platform ...").
+    const commandLine::Request request = commandLine::parse(QCoreApplication::arguments().mid(1));
+    if (!request.error.isEmpty()) {
+        err << "pim: " << request.error << "\n" << commandLine::usage();
+        return 2;
+    }
+    setProgramFolder(request);
+    const int language = globApp::interfaceLanguage(request.language, QLocale::system().name());
+    app.start(language, request.files);
     return app.exec();
 }

@@ -1,0 +1,52 @@
+// App.cpp — the application object.
+#include "app/App.h"
+
+#include "app/globApp.h"
+#include "base/trace.h"
+
+#include <QFileOpenEvent>
+#include <QGuiApplication>
+#include <QTimer>
+
+App::App(int &argc, char **argv) : QApplication(argc, argv) {
+    // Requests that arrive from now until start-up ends wait for its last stage.
+    globApp::beginInitialisation();
+    connect(this, &QCoreApplication::aboutToQuit, this, [] { globApp::applicationClose(); });
+}
+
+App::~App() = default;
+
+void App::start(int language, const QStringList &files) {
+    if (files.isEmpty())
+        globApp::newDocumentRequest();
+    else
+        globApp::openDocumentRequest(files.first());
+    QTimer::singleShot(0, this, [this, language, files] { open(language, files); });
+}
+
+void App::open(int language, QStringList files) {
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    globApp::initApplication(language);
+    globApp::loadRecentDocuments();
+    QGuiApplication::restoreOverrideCursor();
+    // Start-up served the first file; the others open now, in the order given.
+    for (int i = 1; i < files.size(); ++i)
+        globApp::openDocumentRequest(files[i]);
+}
+
+bool App::event(QEvent *event) {
+    if (event->type() == QEvent::FileOpen) {
+        const QString file = static_cast<QFileOpenEvent *>(event)->file();
+        if (!file.isEmpty()) globApp::openDocumentRequest(file);
+        return true;
+    }
+    if (event->type() == QEvent::Quit) {
+        globApp::quitApplication();
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+bool App::notify(QObject *receiver, QEvent *event) {
+    return globApp::guardedDelivery([&] { return QApplication::notify(receiver, event); });
+}

@@ -1,0 +1,98 @@
+// SplashWindow.cpp — the splash window and about box.
+#include "app/SplashWindow.h"
+
+#include "app/globApp.h"
+#include "app/splashViewer.h"
+#include "app/startupLinks.h"
+#include "base/appIdentity.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace {
+const QSize splashSize(600, 380);
+
+std::function<QImage(const QString &)> &pictureSource() {
+    static std::function<QImage(const QString &)> source;
+    return source;
+}
+
+bool otherWindowVisible(const QWidget *self) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != self && w->isWindow() && w->isVisible()) return true;
+    return false;
+}
+} // namespace
+
+SplashWindow::SplashWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window), theViewer(new splashViewer(29, 52, this)) {
+    setWindowTitle(globApp::appText("splashScreen"));
+    setFixedSize(splashSize);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(theViewer);
+    connect(theViewer, &splashViewer::toggleRequested, this, &SplashWindow::toggleGenerique);
+    connect(theViewer, &splashViewer::hideRequested, this, &SplashWindow::dismiss);
+}
+
+void SplashWindow::setPictureSource(std::function<QImage(const QString &)> source) {
+    pictureSource() = std::move(source);
+}
+
+QImage SplashWindow::picture(const QString &name) {
+    QImage image;
+    if (pictureSource()) image = pictureSource()(name);
+    if (!image.isNull()) return image;
+    return name == "credits" ? splashPictures::plainCredits(splashSize)
+                             : splashPictures::plainSplash(splashSize);
+}
+
+void SplashWindow::showAndWake() {
+    theViewer->setBgpic(picture("splash"));
+    clicks = 0;
+    show();
+    raise();
+    theViewer->setFocus();
+}
+
+void SplashWindow::hideAndSleep() { hide(); }
+
+void SplashWindow::toggleGenerique() {
+    ++clicks;
+    if (clicks == 1) {
+        theViewer->setBgpic(picture("credits"));
+        return;
+    }
+    dismiss();
+}
+
+void SplashWindow::dismiss() {
+    if (otherWindowVisible(this)) {
+        hideAndSleep();
+        return;
+    }
+    // Nothing else on screen: back to the splash picture rather than vanishing.
+    theViewer->setBgpic(picture("splash"));
+    clicks = 0;
+}
+
+void SplashWindow::mouseReleaseEvent(QMouseEvent *) { toggleGenerique(); }
+
+void SplashWindow::keyPressEvent(QKeyEvent *event) {
+    event->accept();
+    dismiss();
+}
+
+void SplashWindow::closeEvent(QCloseEvent *event) {
+    if (zun::duringApplicationQuitting) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (otherWindowVisible(this))
+        hideAndSleep();
+    else
+        globApp::quitApplication(); // the last window: closing it is closing the program
+}

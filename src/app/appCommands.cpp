@@ -1,0 +1,85 @@
+// appCommands.cpp — the application's menu commands.
+#include "app/appCommands.h"
+
+#include "app/SplashWindow.h"
+#include "app/appWindows.h"
+#include "app/globApp.h"
+#include "app/startupLinks.h"
+#include "base/DialogService.h"
+#include "base/prefs.h"
+#include "base/trace.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+#include <map>
+
+namespace globApp {
+
+void AppleAboutMe() {
+    SplashWindow &splash = splashWindow();
+    splash.showAndWake();
+}
+
+bool isAboutEnabled() { return !hasSplashWindow() || !splashWindow().isVisible(); }
+
+void FileNew() { documentNew(); }
+
+void FileOpen() { documentOpen(); }
+
+bool HelpOpenPDF() {
+    // The guide lies in the program's PDF folder; until the file utilities open it, the
+    // platform's viewer does.
+    const QString guide = QDir(prefs::programFolder()).filePath("PDF/" + appText("UserGuidePDF"));
+    if (!QFileInfo::exists(guide)) {
+        trace::put("HelpOpenPDF: not found " + guide);
+        dialogs::service().alert(DialogService::Icon::Caution, appText("appName"),
+                                 "\"" + appText("UserGuidePDF") + "\"" + appText("dlogNotFound"));
+        return false;
+    }
+    return dialogs::service().openUrl(QUrl::fromLocalFile(guide));
+}
+
+QUrl makerWebAddress() { return QUrl("https://pim-zuzevuv.example.org/"); }
+
+QUrl productWebAddress() {
+    const QString address = appText("PimURL");
+    const QUrl url(address);
+    return url.isValid() && !url.scheme().isEmpty() ? url : makerWebAddress();
+}
+
+bool HelpGoWeb() { return dialogs::service().openUrl(makerWebAddress()); }
+
+bool HelpGoWebPim() { return dialogs::service().openUrl(productWebAddress()); }
+
+void HelpAutoVerifyUpdate() { trace::put("HelpAutoVerifyUpdate: no update checker yet"); }
+
+void HelpUpdateSoftware() { trace::put("HelpUpdateSoftware: no update checker yet"); }
+
+void SearchText() {
+    trace::put("");
+    trace::put("NEW FIND...");
+}
+
+void SearchTextNext() { trace::put("SearchTextNext: no find window yet"); }
+
+bool runAppCommand(const QString &name) {
+    static const std::map<QString, std::function<void()>> commands = {
+        {"AppleAboutMe", AppleAboutMe},
+        {"FileNew", FileNew},
+        {"FileOpen", FileOpen},
+        {"HelpOpenPDF", [] { HelpOpenPDF(); }},
+        {"HelpGoWeb", [] { HelpGoWeb(); }},
+        {"HelpGoWebPim", [] { HelpGoWebPim(); }},
+        {"HelpAutoVerifyUpdate", HelpAutoVerifyUpdate},
+        {"HelpUpdateSoftware", HelpUpdateSoftware},
+        {"SearchText", SearchText},
+        {"SearchTextNext", SearchTextNext},
+    };
+    const auto it = commands.find(name);
+    if (it == commands.end()) return false;
+    it->second();
+    return true;
+}
+
+} // namespace globApp

@@ -1,0 +1,27 @@
+// appCommands.h — the menu commands that need no document: about, new, open, the user's guide,
+// the web sites, the update and search commands. The menu bar calls them by name.
+#pragma once
+#include <QString>
+#include <QUrl>
+
+namespace globApp {
+
+void AppleAboutMe();   // the splash serves as the about box
+bool isAboutEnabled(); // only while the splash is not on screen
+void FileNew();
+void FileOpen();     // asks for a file
+bool HelpOpenPDF();  // the user's guide in the interface language
+bool HelpGoWeb();    // the maker's web site
+bool HelpGoWebPim(); // the product's web site
+void HelpAutoVerifyUpdate();
+void HelpUpdateSoftware();
+void SearchText();
+void SearchTextNext();
+
+QUrl makerWebAddress();
+QUrl productWebAddress();
+
+// Runs the command of that name; false when it is not one of these.
+bool runAppCommand(const QString &name);
+
+} // namespace globApp

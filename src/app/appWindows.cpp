@@ -1,0 +1,52 @@
+// appWindows.cpp — the splash and progress windows, made on demand.
+#include "app/appWindows.h"
+
+#include "app/SplashWindow.h"
+#include "app/globApp.h"
+#include "app/progressWindow.h"
+#include "app/splashViewer.h"
+#include "base/appIdentity.h"
+
+#include <QPointer>
+
+namespace globApp {
+namespace {
+QPointer<SplashWindow> &splashPointer() {
+    static QPointer<SplashWindow> window;
+    return window;
+}
+QPointer<progressWindow> &progressPointer() {
+    static QPointer<progressWindow> window;
+    return window;
+}
+} // namespace
+
+SplashWindow &splashWindow() {
+    if (!splashPointer()) splashPointer() = new SplashWindow;
+    return *splashPointer();
+}
+
+progressWindow &theProgressWindow() {
+    if (!progressPointer()) progressPointer() = new progressWindow;
+    return *progressPointer();
+}
+
+bool hasSplashWindow() { return !splashPointer().isNull(); }
+
+void showSplashAsProgressDisplay() {
+    SplashWindow &splash = splashWindow();
+    splash.showAndWake();
+    splash.viewer().setVersionInfo(globWksp::theApplicationVersion);
+    QPointer<splashViewer> viewer = &splash.viewer();
+    setProgressDisplay([viewer](const QString &text) {
+        if (viewer) viewer->setText(text);
+    });
+}
+
+void releaseWindows() {
+    if (hasProgressDisplay()) setProgressDisplay({});
+    delete splashPointer().data();
+    delete progressPointer().data();
+}
+
+} // namespace globApp

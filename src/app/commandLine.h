@@ -1,0 +1,24 @@
+// commandLine.h — what the command line asks of the program: the console, help, version, the
+// interface language, the program folder, the files to open.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace commandLine {
+
+struct Request {
+    bool dev = false; // "--dev COMMAND ...": the developer console, no window
+    QStringList devArgs;
+    bool help = false;
+    bool version = false;
+    QString language;      // "--lang en|fr"; empty: from the system locale
+    QString programFolder; // "--program-folder DIR"; empty: PIM_PROGRAM_FOLDER, else beside the program
+    QStringList files;
+    QString error; // not empty: the command line could not be understood
+};
+
+// args without the program's own name.
+Request parse(const QStringList &args);
+QString usage();
+
+} // namespace commandLine

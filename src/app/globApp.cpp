@@ -1,0 +1,450 @@
+// globApp.cpp — start-up, deferred document requests, versions, fonts and quitting.
+#include "app/globApp.h"
+
+#include "app/appWindows.h"
+#include "app/startupLinks.h"
+#include "base/appIdentity.h"
+#include "base/prefs.h"
+#include "base/trace.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QWidget>
+#include <exception>
+
+#ifndef PIM_VERSION_MAJOR
+#define PIM_VERSION_MAJOR 1
+#define PIM_VERSION_MINOR 0
+#define PIM_VERSION_PATCH 0
+#endif
+
+namespace globApp {
+namespace {
+
+// ---- Progress
+struct Progress {
+    std::function<void(const QString &)> display;
+    QString shownText;
+    QStringList messages;
+    QStringList shown;
+};
+
+Progress &progress() {
+    static Progress p;
+    return p;
+}
+
+void show(const QString &text) {
+    auto &p = progress();
+    p.shownText = text;
+    p.shown << text;
+    if (p.display) p.display(text);
+}
+
+// ---- Document hooks
+DocumentHooks &hooks() {
+    static DocumentHooks h;
+    return h;
+}
+
+// ---- The stage table
+// Stages whose whole work is the sequence's own bookkeeping (see beforeStage and afterStage).
+void bySequence() {}
+
+std::vector<StartupStage> programStages() {
+    return {
+        {1, "openTraceFile", bySequence},
+        {2, "initMath", {}},
+        {3, "initFontAndSizeMenus", initFontAndSizeMenus},
+        {4, "cursLinkToBuggyRessource", {}},
+        {5, "initGlobWkspTranslationDictionary", initTranslationDictionary},
+        {6, "initGlobWksp", initGlobWksp},
+        {7, "setApplicationLanguage", bySequence},
+        {8, "createDownloaderAndClipboard", {}},
+        {9, "checkDeveloperConsole", bySequence},
+        {10, "startProfiler", {}},
+        {11, "setVersionNumbers", setVersionNumbers},
+        {12, "showSplash", showSplashAsProgressDisplay},
+        {13, "placeFindReplaceWindow", {}},
+        {14, "checkFolderPDF", {}},
+        {15, "createStyleQuery", {}},
+        {16, "initHasardSystem", {}},
+        {17, "initAppLibrary", {}},
+        {18, "initRelationWords", {}},
+        {19, "initPreferences", bySequence}, // the preferences stage reads nothing
+        {20, "initTheTools", {}},
+        {21, "initGlobNotes", {}},
+        {22, "initGlobElastickersAndPlan", {}},
+        {23, "initGlobCharsAndLiDB", {}},
+        {24, "initGlobWkspStyles", {}},
+        {25, "initBulleLibrary", {}},
+        {26, "startAutoCheckUpdate", {}},
+        {27, "serveDocumentRequest", bySequence},
+        {28, "finishInitialisation", bySequence},
+    };
+}
+
+std::vector<StartupStage> &stages() {
+    static std::vector<StartupStage> table = programStages();
+    return table;
+}
+
+StartupStage *findStage(int number) {
+    for (auto &stage : stages())
+        if (stage.number == number) return &stage;
+    return nullptr;
+}
+
+// The sequence's own bookkeeping, before and after each stage's work.
+void beforeStage(int number, int language) {
+    switch (number) {
+    case 1:
+        duringInitialisation = true;
+        trace::openTraceFile(); // a log that cannot be opened leaves tracing off; start-up goes on
+        AutoCheckOnce = 3;
+        break;
+    case 7:
+        setInterfaceLanguage(language != 0 ? 1 : 0);
+        break;
+    case 26:
+        AutoCheckOnce = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void serveDocumentRequest() {
+    if (!wantsANewDocument) {
+        trace::put("Huh? nothing to do at statup (initApplication)");
+        return;
+    }
+    wantsANewDocument = false;
+    const QString file = selectedFolderItem;
+    selectedFolderItem.clear();
+    if (!file.isEmpty()) {
+        progressMessage(appText("init01"));
+        documentOpen(file);
+    } else {
+        progressMessage(appText("init04"));
+        documentNew();
+    }
+}
+
+void checkDeveloperMarker() {
+    const QString marker = QDir(prefs::programFolder()).filePath("dw.ok");
+    if (QFileInfo::exists(marker)) {
+        trace::setPUTTRACEOFF(false);
+        trace::put(marker);
+        trace::put("EXISTS? True");
+    } else {
+        trace::setPUTTRACEOFF(true);
+    }
+}
+
+void afterStage(int number) {
+    switch (number) {
+    case 1:
+        trace::put(1);
+        break;
+    case 6:
+        trace::put(2);
+        break;
+    case 7:
+        trace::put(3);
+        break;
+    case 9:
+        checkDeveloperMarker();
+        trace::put(4);
+        break;
+    case 12:
+        progressMessage(appText("init01"));
+        break;
+    case 13:
+    case 14:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+        progressTick();
+        break;
+    case 15:
+        trace::put(5);
+        progressTick();
+        break;
+    case 16:
+        trace::put(6);
+        progressMessage(appText("init02"));
+        break;
+    case 18:
+        progressMessage(appText("init03"));
+        break;
+    case 19:
+        progressTick();
+        progressTick();
+        break;
+    case 24:
+        trace::put(7);
+        break;
+    case 25:
+        progressMessage(appText("init03b"));
+        break;
+    case 26:
+        progressMessage(appText("init05"));
+        break;
+    case 27:
+        serveDocumentRequest();
+        break;
+    case 28:
+        setProgressDisplay({});
+        duringInitialisation = false;
+        trace::put("initApplication DONE!");
+        break;
+    default:
+        break;
+    }
+}
+
+// A stage that fails is traced and start-up goes on: a half-built table is better than a program
+// that never leaves its initialisation (where every document request would wait for ever).
+void runWork(const StartupStage &stage) {
+    if (!stage.work) {
+        trace::put("[init] " + QString::number(stage.number) + " " + stage.name + " (nothing to do yet)");
+        return;
+    }
+    trace::put("[init] " + QString::number(stage.number) + " " + stage.name);
+    try {
+        stage.work();
+    } catch (const std::exception &e) {
+        trace::put("[init] stage " + QString::number(stage.number) +
+                   " failed: " + QString::fromUtf8(e.what()));
+    } catch (...) {
+        trace::put("[init] stage " + QString::number(stage.number) + " failed");
+    }
+}
+
+bool isTopLevelWindowOpen() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow()) return true;
+    return false;
+}
+
+} // namespace
+
+// ---- Versions
+
+int versionBigInt(int major, int minor, int bugFix) { return major * 10000 + minor * 100 + bugFix; }
+
+int versionBigInt(const QString &dotted) {
+    const QStringList parts = dotted.split('.');
+    if (parts.size() != 3) return 0;
+    int numbers[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].toInt(&ok);
+        if (!ok || numbers[i] < 0 || numbers[i] > 99) return 0;
+    }
+    return versionBigInt(numbers[0], numbers[1], numbers[2]);
+}
+
+void setVersionNumbers() {
+    globWksp::theApplicationVersion = QString::number(PIM_VERSION_MAJOR) + "." +
+                                      QString::number(PIM_VERSION_MINOR) + "." +
+                                      QString::number(PIM_VERSION_PATCH);
+    appVersionBigInt = versionBigInt(PIM_VERSION_MAJOR, PIM_VERSION_MINOR, PIM_VERSION_PATCH);
+    theDocumentFormatVersion = "01.00.00";
+    docVersionBigInt = versionBigInt(theDocumentFormatVersion);
+}
+
+// ---- Fonts
+
+void initFontAndSizeMenus() {
+    textFontChoices = QFontDatabase::families();
+    textSizeChoices = {8, 9, 10, 11, 12, 14, 18, 24, 36, 64};
+}
+
+QString checkIfFontAvailable(const QStringList &fonts, const QString &wanted, const QString &fallback) {
+    for (const QString &name : fonts)
+        if (name.contains(wanted, Qt::CaseInsensitive)) return name;
+    return fallback;
+}
+
+QString checkIfFontAvailable(const QString &wanted, const QString &fallback) {
+    return checkIfFontAvailable(textFontChoices, wanted, fallback);
+}
+
+QString chooseFontSystem(const QStringList &fonts) {
+    return checkIfFontAvailable(fonts, "Verdana", "System");
+}
+
+QString chooseFontWriting(const QStringList &fonts) {
+    QString name = checkIfFontAvailable(fonts, "Times New Roman", {});
+    if (name.isEmpty()) name = checkIfFontAvailable(fonts, "Times", {});
+    if (name.isEmpty()) name = checkIfFontAvailable(fonts, "Serif", "System");
+    return name;
+}
+
+void initGlobWksp() {
+    globWksp::theFontSystem = chooseFontSystem(textFontChoices);
+    trace::put("TheFontSystem = " + globWksp::theFontSystem);
+    globWksp::theFontWriting = chooseFontWriting(textFontChoices);
+    trace::put("theFontWriting = " + globWksp::theFontWriting);
+    textUtils::AUTOSPLITtrueAUTOMERGEfalse = false;
+    setWorkspaceColours();
+    globWksp::tableTitleSize = 72;
+    globWksp::margeDragOut = 24;
+    globWksp::spaceBetweenTools = 16;
+
+    QFont font(globWksp::theFontSystem);
+    font.setPixelSize(12);
+    const QFontMetricsF metrics(font);
+    globWksp::btnWtxtMetrics = {metrics.horizontalAdvance("annule"), metrics.height(), metrics.ascent()};
+}
+
+// ---- The start-up sequence
+
+const std::vector<StartupStage> &startupStages() { return stages(); }
+
+void setStageWork(int number, std::function<void()> work) {
+    if (auto *stage = findStage(number)) stage->work = std::move(work);
+}
+
+void addStageWork(int number, std::function<void()> work) {
+    auto *stage = findStage(number);
+    if (!stage || !work) return;
+    if (!stage->work) {
+        stage->work = std::move(work);
+        return;
+    }
+    stage->work = [first = std::move(stage->work), then = std::move(work)] {
+        first();
+        then();
+    };
+}
+
+void resetStartupStages() { stages() = programStages(); }
+
+void beginInitialisation() { duringInitialisation = true; }
+
+void initApplication(int language) {
+    progress().messages.clear();
+    progress().shown.clear();
+    progress().shownText.clear();
+    for (const auto &stage : stages()) {
+        beforeStage(stage.number, language);
+        runWork(stage);
+        afterStage(stage.number);
+    }
+}
+
+// ---- Progress
+
+void setProgressDisplay(std::function<void(const QString &)> display) {
+    progress().display = std::move(display);
+}
+
+bool hasProgressDisplay() { return bool(progress().display); }
+
+void progressMessage(const QString &message) {
+    progress().messages << message;
+    trace::put(message);
+    show(message);
+}
+
+void progressTick() { show(progress().shownText + "."); }
+
+QStringList progressMessages() { return progress().messages; }
+QStringList progressShown() { return progress().shown; }
+
+// ---- Document requests
+
+void newDocumentRequest() {
+    if (duringInitialisation) {
+        selectedFolderItem.clear();
+        wantsANewDocument = true;
+        return;
+    }
+    documentNew();
+}
+
+void openDocumentRequest(const QString &path) {
+    if (duringInitialisation) {
+        selectedFolderItem = path;
+        wantsANewDocument = true;
+        return;
+    }
+    documentOpen(path);
+}
+
+void setDocumentHooks(DocumentHooks h) { hooks() = std::move(h); }
+
+void documentNew() {
+    if (hooks().documentNew)
+        hooks().documentNew();
+    else
+        trace::put("documentNew: no document registry yet");
+}
+
+void documentOpen(const QString &path) {
+    if (hooks().documentOpen)
+        hooks().documentOpen(path);
+    else
+        trace::put("documentOpen: no document registry yet [" + path + "]");
+}
+
+void loadRecentDocuments() {
+    if (hooks().docRecentInit) hooks().docRecentInit();
+}
+
+void saveRecentDocuments() {
+    if (hooks().docRecentSave) hooks().docRecentSave();
+}
+
+// ---- Interface language
+
+int interfaceLanguage(const QString &requested, const QString &localeName) {
+    if (!requested.isEmpty()) {
+        if (requested.compare("en", Qt::CaseInsensitive) == 0) return 0;
+        if (requested.compare("fr", Qt::CaseInsensitive) == 0) return 1;
+        return -1;
+    }
+    return localeName.startsWith("fr", Qt::CaseInsensitive) ? 1 : 0;
+}
+
+// ---- Events
+
+bool guardedDelivery(const std::function<bool()> &deliver) {
+    try {
+        return deliver();
+    } catch (const std::exception &e) {
+        trace::put("UNHANDLED EXCEPTION (kept running): " + QString::fromUtf8(e.what()));
+    } catch (...) {
+        trace::put("UNHANDLED EXCEPTION (kept running): unknown");
+    }
+    return false;
+}
+
+// ---- Quitting
+
+bool quitApplication() {
+    zun::duringApplicationQuitting = true;
+    QApplication::closeAllWindows();
+    // A document whose save question was cancelled keeps its window and clears the flag.
+    if (!zun::duringApplicationQuitting || isTopLevelWindowOpen()) {
+        zun::duringApplicationQuitting = false;
+        trace::put("quit cancelled");
+        return false;
+    }
+    QCoreApplication::exit(0); // not quit(): that would come back here as a quit request
+    return true;
+}
+
+void applicationClose() {
+    saveRecentDocuments();
+    releaseWindows();
+}
+
+} // namespace globApp

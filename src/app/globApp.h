@@ -1,0 +1,101 @@
+// globApp.h — the application's start-up sequence, the document requests it defers, and the
+// program-wide state it sets up. The application object (App) stays thin: everything it does
+// on open, on a document request and on quitting is here, where tests can run it.
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace globApp {
+
+// ---- Start-up state
+inline bool duringInitialisation = false;
+inline bool wantsANewDocument = false; // a new or open request arrived during start-up
+inline QString selectedFolderItem;     // the file such a request named; empty: none (a new document)
+inline int appVersionBigInt = 0;       // major * 10000 + minor * 100 + bug-fix
+inline QString theDocumentFormatVersion;
+inline int docVersionBigInt = 0;
+inline int AutoCheckOnce = 0;       // state of the automatic update check
+inline QStringList textFontChoices; // installed font names, platform order
+inline QList<int> textSizeChoices;  // 8, 9, 10, 11, 12, 14, 18, 24, 36, 64
+inline bool hasFolderPDF = false;   // false: the help menu leaves out "Consult PDF Index"
+
+// ---- Versions
+int versionBigInt(int major, int minor, int bugFix);
+// "01.00.00" gives 10000; anything but three dot-separated numbers gives 0.
+int versionBigInt(const QString &dotted);
+void setVersionNumbers(); // theApplicationVersion, appVersionBigInt, theDocumentFormatVersion,
+                          // docVersionBigInt
+
+// ---- Fonts
+void initFontAndSizeMenus(); // fills textFontChoices and textSizeChoices
+// The first name in fonts (or textFontChoices) containing wanted, case-insensitively; else fallback.
+QString checkIfFontAvailable(const QStringList &fonts, const QString &wanted, const QString &fallback);
+QString checkIfFontAvailable(const QString &wanted, const QString &fallback);
+QString chooseFontSystem(const QStringList &fonts);  // Verdana, else "System"
+QString chooseFontWriting(const QStringList &fonts); // Times New Roman, Times, Serif, else "System"
+void initGlobWksp();                                 // fonts, workspace constants, button metrics
+
+// ---- The start-up sequence
+// One named stage of start-up. The sequence does each stage's own bookkeeping (trace steps,
+// progress messages and ticks, flags) around its work; the work of a subsystem that is not
+// built yet is empty, and its stage still traces and ticks.
+struct StartupStage {
+    int number; // 1 ... 28
+    QString name;
+    std::function<void()> work; // empty: nothing to do yet
+};
+const std::vector<StartupStage> &startupStages();
+void setStageWork(int number, std::function<void()> work); // replaces the stage's work
+void addStageWork(int number, std::function<void()> work); // runs after the stage's work
+void resetStartupStages();                                 // back to the program's own table
+
+// From the application's creation until start-up ends, document requests are deferred.
+void beginInitialisation();
+// Runs the 28 stages in order. language: 0 English, anything else French.
+void initApplication(int language);
+
+// ---- Progress shown during start-up (the splash viewer while it is the display)
+void setProgressDisplay(std::function<void(const QString &text)> show); // empty: none
+bool hasProgressDisplay();
+void progressMessage(const QString &message); // shows and traces the message
+void progressTick();                          // appends "." to the message shown
+QStringList progressMessages();               // messages of the last start-up, in order
+QStringList progressShown();                  // every text shown in the last start-up
+
+// ---- Document requests. During start-up only the last one is kept, and served at the end.
+void newDocumentRequest();
+void openDocumentRequest(const QString &path);
+
+// What the document registry does with requests; until it is installed, they are only traced.
+struct DocumentHooks {
+    std::function<void()> documentNew;
+    std::function<void(const QString &path)> documentOpen; // empty path: ask for a file
+    std::function<void()> docRecentInit;
+    std::function<void()> docRecentSave;
+};
+void setDocumentHooks(DocumentHooks hooks);
+void documentNew();
+void documentOpen(const QString &path = {});
+void loadRecentDocuments(); // the registry's docRecentInit, after start-up
+void saveRecentDocuments(); // the registry's docRecentSave, when the program ends
+
+// ---- Interface language: "--lang en|fr" when given, else French when the locale begins with "fr".
+// Answers 0 English, 1 French, -1 for a requested language that is neither.
+int interfaceLanguage(const QString &requested, const QString &localeName);
+
+// ---- Events
+// Delivers an event; an exception that escapes the handler is written to the trace log and the
+// program keeps running (ending it would lose every unsaved document). Answers false then.
+bool guardedDelivery(const std::function<bool()> &deliver);
+
+// ---- Quitting
+// Sets the quitting flag and closes every window; a window that refuses (its document's save
+// question cancelled) stops the quit, and the flag is cleared again. Answers whether it quits.
+bool quitApplication();
+// The application's last act: the recent documents are saved.
+void applicationClose();
+
+} // namespace globApp

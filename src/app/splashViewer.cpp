@@ -1,0 +1,141 @@
+// splashViewer.cpp — drawing of the splash and progress windows' content.
+#include "app/splashViewer.h"
+
+#include "app/startupLinks.h"
+#include "base/appIdentity.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+splashViewer::splashViewer(int xProgress, int yProgress, QWidget *parent)
+    : QWidget(parent), xProgress(xProgress), yProgress(yProgress) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void splashViewer::setText(const QString &text) {
+    message = text;
+    update();
+}
+
+void splashViewer::setBgpic(const QImage &newPicture) {
+    picture = newPicture;
+    update();
+}
+
+void splashViewer::setVersionInfo(const QString &newVersion) {
+    version = newVersion;
+    update();
+}
+
+void splashViewer::setLittleTitle(const QString &newTitle) {
+    title = newTitle;
+    update();
+}
+
+void splashViewer::draw(QPainter &painter, const QSize &size) const {
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    if (!picture.isNull()) painter.drawImage(QPoint(0, 0), picture);
+
+    QFont font(globWksp::theFontWriting);
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.setPen(globApp::colourFromHSB(214, 50, 61));
+    painter.drawText(QPointF(xProgress, size.height() - yProgress), message);
+
+    if (!title.isEmpty()) {
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(xProgress, 24), title);
+    }
+    if (!version.isEmpty()) {
+        font.setPixelSize(24);
+        font.setItalic(true);
+        painter.setFont(font);
+        painter.setPen(globApp::colourFromHSB(43, 40, 92));
+        const double width = QFontMetricsF(font).horizontalAdvance(version);
+        painter.drawText(QPointF(size.width() - xProgress - width + 14, 30), version);
+    }
+}
+
+void splashViewer::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    draw(painter, size());
+}
+
+void splashViewer::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Space)
+        emit toggleRequested();
+    else
+        emit hideRequested();
+    event->accept();
+}
+
+namespace splashPictures {
+namespace {
+QImage gradientPicture(const QSize &size, const QColor &top, const QColor &bottom) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, top);
+    sky.setColorAt(1, bottom);
+    painter.fillRect(image.rect(), sky);
+    // Three soft hills along the bottom.
+    const QColor hills[] = {globApp::colourFromHSB(100, 35, 80), globApp::colourFromHSB(120, 40, 70),
+                            globApp::colourFromHSB(90, 30, 88)};
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath hill;
+        const double w = size.width(), h = size.height();
+        hill.moveTo(0, h);
+        hill.cubicTo(w * (0.1 + 0.3 * i), h * (0.62 + 0.05 * i), w * (0.4 + 0.2 * i), h * (0.95 - 0.08 * i),
+                     w, h * (0.72 + 0.06 * i));
+        hill.lineTo(w, h);
+        hill.closeSubpath();
+        painter.fillPath(hill, hills[i]);
+    }
+    return image;
+}
+
+void drawCentredLines(QImage &image, const QStringList &lines, int firstPixelSize, double top) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(globApp::colourFromHSB(214, 60, 45));
+    double y = top;
+    for (int i = 0; i < lines.size(); ++i) {
+        QFont font(globWksp::theFontWriting);
+        font.setPixelSize(i == 0 ? firstPixelSize : 16);
+        font.setBold(i == 0);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font);
+        y += metrics.ascent();
+        painter.drawText(QPointF((image.width() - metrics.horizontalAdvance(lines[i])) / 2, y), lines[i]);
+        y += metrics.descent() + 8;
+    }
+}
+} // namespace
+
+QImage plainSplash(const QSize &size) {
+    QImage image =
+        gradientPicture(size, globApp::colourFromHSB(200, 30, 100), globApp::colourFromHSB(45, 20, 100));
+    drawCentredLines(image, {globWksp::theApplicationName}, 48, size.height() * 0.25);
+    return image;
+}
+
+QImage plainCredits(const QSize &size) {
+    QImage image =
+        gradientPicture(size, globApp::colourFromHSB(45, 25, 100), globApp::colourFromHSB(200, 20, 100));
+    drawCentredLines(image,
+                     {globWksp::theApplicationName,
+                      globApp::interfaceLanguageIndex() == 1
+                          ? QString::fromUtf8("Un atelier d'écriture pour les élèves")
+                          : "A writing workshop for pupils",
+                      "Qt " + QString::fromLatin1(qVersion())},
+                     36, size.height() * 0.18);
+    return image;
+}
+
+} // namespace splashPictures

@@ -1,0 +1,292 @@
+// Start-up: the stages in order, the progress messages a pupil sees, the deferred document
+// requests, the trace log a start writes, and the fonts, versions and language it chooses.
+#include "app/appWindows.h"
+#include "app/globApp.h"
+#include "base/DialogService.h"
+#include "base/appIdentity.h"
+#include "base/prefs.h"
+#include "base/trace.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+// A start-up in a program folder of our own, with the document registry replaced by a recorder.
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previousFolder = prefs::programFolder();
+        prefs::setProgramFolder(folder.path());
+        dialogs::install(std::make_shared<ScriptedDialogs>());
+        trace::closeTraceFile();
+        globApp::resetStartupStages();
+        globApp::duringInitialisation = false;
+        globApp::wantsANewDocument = false;
+        globApp::selectedFolderItem.clear();
+        globApp::setDocumentHooks(
+            {[this] { served << "new"; }, [this](const QString &path) { served << "open " + path; }, {}, {}});
+    }
+    void TearDown() override {
+        globApp::setDocumentHooks({});
+        globApp::resetStartupStages();
+        globApp::releaseWindows();
+        globApp::duringInitialisation = false;
+        trace::closeTraceFile();
+        prefs::setProgramFolder(previousFolder);
+    }
+    void putMarker() {
+        QFile marker(folder.filePath("trace.on"));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    }
+    QStringList logLines() const {
+        QFile log(folder.filePath("trace.out"));
+        if (!log.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    // Requests made while start-up runs, as the platform would make them between two stages.
+    void requestDuringStartup(std::function<void()> requests) {
+        globApp::addStageWork(16, std::move(requests));
+    }
+
+    QTemporaryDir folder;
+    QString previousFolder;
+    QStringList served;
+};
+} // namespace
+
+TEST_F(Startup, RunsTheTwentyEightStagesInOrder) {
+    std::vector<int> ran;
+    for (const auto &stage : globApp::startupStages())
+        globApp::addStageWork(stage.number, [&ran, n = stage.number] { ran.push_back(n); });
+    globApp::initApplication(0);
+    std::vector<int> expected;
+    for (int n = 1; n <= 28; ++n)
+        expected.push_back(n);
+    EXPECT_EQ(ran, expected);
+    EXPECT_FALSE(globApp::duringInitialisation);
+    EXPECT_FALSE(globApp::hasProgressDisplay());
+}
+
+namespace {
+struct ProgressCase {
+    int language;
+    bool openAFile;
+    QStringList messages;
+};
+} // namespace
+
+TEST_F(Startup, ShowsTheProgressMessagesInOrderInTheInterfaceLanguage) {
+    const ProgressCase cases[] = {
+        {0,
+         false,
+         {"Initializing", "Loading Libraries", "Loading Preferences", "Checking for software updates",
+          "Finishing startup", "Creating empty document"}},
+        {0,
+         true,
+         {"Initializing", "Loading Libraries", "Loading Preferences", "Checking for software updates",
+          "Finishing startup", "Initializing"}},
+        {1, false,
+         QString::fromUtf8("Initialisation|Chargement des librairies|Chargement des préférences|"
+                           "Vérification des mises-à-jour disponibles|Finalisation de l'initialisation|"
+                           "Création d'un document vide")
+             .split('|')},
+    };
+    for (const auto &c : cases) {
+        requestDuringStartup([&c] {
+            if (c.openAFile)
+                globApp::openDocumentRequest("/tmp/story.pim");
+            else
+                globApp::newDocumentRequest();
+        });
+        globApp::initApplication(c.language);
+        EXPECT_EQ(globApp::progressMessages(), c.messages) << c.messages.join(", ").toStdString();
+        globApp::resetStartupStages();
+    }
+}
+
+TEST_F(Startup, ProgressTicksAppendADotToTheMessageShown) {
+    globApp::initApplication(0);
+    const QStringList expected = {"Initializing",
+                                  "Initializing.",
+                                  "Initializing..",
+                                  "Initializing...",
+                                  "Loading Libraries",
+                                  "Loading Preferences",
+                                  "Loading Preferences.",
+                                  "Loading Preferences..",
+                                  "Loading Preferences...",
+                                  "Loading Preferences....",
+                                  "Loading Preferences.....",
+                                  "Loading Preferences......",
+                                  "Checking for software updates",
+                                  "Finishing startup"};
+    EXPECT_EQ(globApp::progressShown(), expected);
+}
+
+namespace {
+struct DeferralCase {
+    QString name;
+    std::function<void()> requests;
+    QStringList served;
+};
+} // namespace
+
+TEST_F(Startup, KeepsOnlyTheLastRequestMadeDuringStartup) {
+    const DeferralCase cases[] = {
+        {"two opens",
+         [] {
+             globApp::openDocumentRequest("/a.pim");
+             globApp::openDocumentRequest("/b.pim");
+         },
+         {"open /b.pim"}},
+        {"open then new",
+         [] {
+             globApp::openDocumentRequest("/a.pim");
+             globApp::newDocumentRequest();
+         },
+         {"new"}},
+        {"new then open",
+         [] {
+             globApp::newDocumentRequest();
+             globApp::openDocumentRequest("/a.pim");
+         },
+         {"open /a.pim"}},
+        {"none", [] {}, {}},
+    };
+    for (const auto &c : cases) {
+        served.clear();
+        globApp::resetStartupStages();
+        requestDuringStartup(c.requests);
+        globApp::initApplication(0);
+        EXPECT_EQ(served, c.served) << c.name.toStdString();
+        EXPECT_FALSE(globApp::wantsANewDocument) << c.name.toStdString();
+    }
+}
+
+TEST_F(Startup, RequestsBeforeTheFirstStageWaitAndRequestsAfterTheLastAreServedAtOnce) {
+    globApp::beginInitialisation(); // the application object exists; start-up has not run yet
+    globApp::openDocumentRequest("/early.pim");
+    EXPECT_TRUE(served.isEmpty());
+    globApp::initApplication(0);
+    EXPECT_EQ(served, QStringList{"open /early.pim"});
+    globApp::newDocumentRequest();
+    globApp::openDocumentRequest("/late.pim");
+    EXPECT_EQ(served, (QStringList{"open /early.pim", "new", "open /late.pim"}));
+}
+
+TEST_F(Startup, AStageThatFailsDoesNotStopStartup) {
+    globApp::setStageWork(17, [] { throw std::runtime_error("picture library damaged"); });
+    requestDuringStartup([] { globApp::newDocumentRequest(); });
+    putMarker();
+    globApp::initApplication(0);
+    EXPECT_EQ(served, QStringList{"new"});
+    EXPECT_FALSE(globApp::duringInitialisation);
+    EXPECT_TRUE(logLines().contains("[init] stage 17 failed: picture library damaged"));
+}
+
+TEST_F(Startup, WritesTheTraceLogAndASecondStartAppends) {
+    putMarker();
+    globApp::initApplication(0);
+    trace::closeTraceFile(); // the program ends
+    globApp::initApplication(0);
+    const QStringList lines = logLines();
+    ASSERT_FALSE(lines.isEmpty());
+    QStringList kept; // the opening lines, the step lines and the last line of each start
+    for (const QString &line : lines)
+        if (line.startsWith("OPENING TRACE FILE on ") || line.startsWith("<<<< STEP") ||
+            line == "initApplication DONE!" || line.startsWith("Huh?"))
+            kept << (line.startsWith("OPENING") ? "OPENING" : line);
+    QStringList oneStart = {"OPENING"};
+    for (int step = 1; step <= 7; ++step)
+        oneStart << "<<<< STEP --- " + QString::number(step) + " >>";
+    oneStart << "Huh? nothing to do at statup (initApplication)"
+             << "initApplication DONE!";
+    EXPECT_EQ(kept, oneStart + oneStart);
+    EXPECT_TRUE(lines.first().startsWith("OPENING TRACE FILE on "));
+    EXPECT_EQ(lines.last(), "initApplication DONE!");
+    EXPECT_TRUE(lines.contains("theFontWriting = " + globWksp::theFontWriting));
+}
+
+TEST_F(Startup, WithoutTheMarkerWritesNoLog) {
+    globApp::initApplication(0);
+    EXPECT_FALSE(QFile::exists(folder.filePath("trace.out")));
+}
+
+TEST_F(Startup, SetsVersionsAndNameAndWorkspaceConstants) {
+    globApp::initApplication(1);
+    EXPECT_EQ(globApp::theDocumentFormatVersion, "01.00.00");
+    EXPECT_EQ(globApp::docVersionBigInt, 10000);
+    EXPECT_EQ(globApp::appVersionBigInt, globApp::versionBigInt(globWksp::theApplicationVersion));
+    EXPECT_GT(globApp::appVersionBigInt, 0);
+    EXPECT_EQ(globWksp::theApplicationName, "Pim! Zuzevuv");
+    EXPECT_EQ(globApp::AutoCheckOnce, 1);
+    EXPECT_EQ(globApp::textSizeChoices, (QList<int>{8, 9, 10, 11, 12, 14, 18, 24, 36, 64}));
+    EXPECT_TRUE(globWksp::tableColor.isValid());
+    EXPECT_GT(globWksp::btnWtxtMetrics.width, 0);
+}
+
+TEST(Versions, TurnDottedVersionsIntoIntegers) {
+    const std::pair<QString, int> cases[] = {
+        {"01.00.00", 10000}, {"1.2.0", 10200}, {"2.10.7", 21007}, {"1.2", 0},
+        {"1.x.0", 0},        {"", 0},          {"1.200.0", 0},
+    };
+    for (const auto &[text, value] : cases)
+        EXPECT_EQ(globApp::versionBigInt(text), value) << text.toStdString();
+}
+
+namespace {
+struct FontCase {
+    QStringList installed;
+    QString system;
+    QString writing;
+};
+} // namespace
+
+TEST(FontChoice, TakesTheFirstInstalledFontContainingEachProbe) {
+    const FontCase cases[] = {
+        {{"Arial", "Verdana", "Times New Roman", "Times"}, "Verdana", "Times New Roman"},
+        {{"Arial", "Times New Roman PS", "Times"}, "System", "Times New Roman PS"},
+        {{"Times", "Liberation Serif", "DejaVu Serif"}, "System", "Times"},
+        {{"DejaVu Sans", "DejaVu Serif", "Liberation Serif"}, "System", "DejaVu Serif"},
+        {{"DejaVu Sans", "Noto Sans"}, "System", "System"},
+        {{"verdana pro", "times new roman"}, "verdana pro", "times new roman"},
+        {{}, "System", "System"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(globApp::chooseFontSystem(c.installed), c.system) << c.installed.join(",").toStdString();
+        EXPECT_EQ(globApp::chooseFontWriting(c.installed), c.writing) << c.installed.join(",").toStdString();
+    }
+}
+
+TEST(InterfaceLanguage, ComesFromTheRequestElseTheLocale) {
+    EXPECT_EQ(globApp::interfaceLanguage("fr", "en_CA"), 1);
+    EXPECT_EQ(globApp::interfaceLanguage("en", "fr_CA"), 0);
+    EXPECT_EQ(globApp::interfaceLanguage("", "fr_CA"), 1);
+    EXPECT_EQ(globApp::interfaceLanguage("", "fr"), 1);
+    EXPECT_EQ(globApp::interfaceLanguage("", "de_DE"), 0);
+    EXPECT_EQ(globApp::interfaceLanguage("", "C"), 0);
+    EXPECT_EQ(globApp::interfaceLanguage("es", "fr_FR"), -1);
+}
+
+TEST(UnhandledExceptions, AreTracedAndTheProgramKeepsRunning) {
+    QTemporaryDir folder;
+    const QString previous = prefs::programFolder();
+    prefs::setProgramFolder(folder.path());
+    { QFile(folder.filePath("trace.on")).open(QIODevice::WriteOnly); }
+    trace::closeTraceFile();
+    ASSERT_TRUE(trace::openTraceFile());
+    EXPECT_FALSE(globApp::guardedDelivery([]() -> bool { throw std::logic_error("bad sprite"); }));
+    EXPECT_FALSE(globApp::guardedDelivery([]() -> bool { throw 42; }));
+    EXPECT_TRUE(globApp::guardedDelivery([] { return true; }));
+    EXPECT_FALSE(zun::duringApplicationQuitting);
+    trace::closeTraceFile();
+    QFile log(folder.filePath("trace.out"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains("UNHANDLED EXCEPTION (kept running): bad sprite"));
+    EXPECT_TRUE(text.contains("UNHANDLED EXCEPTION (kept running): unknown"));
+    prefs::setProgramFolder(previous);
+}

@@ -1,0 +1,187 @@
+// The splash and progress windows' behaviour, their drawing, and the application's own commands.
+#include "app/SplashWindow.h"
+#include "app/appCommands.h"
+#include "app/appWindows.h"
+#include "app/globApp.h"
+#include "app/progressWindow.h"
+#include "app/splashViewer.h"
+#include "base/DialogService.h"
+#include "base/appIdentity.h"
+#include "base/prefs.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+class AppWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogs::install(scripted);
+        zun::duringApplicationQuitting = false;
+    }
+    void TearDown() override {
+        globApp::releaseWindows();
+        zun::duringApplicationQuitting = false;
+        dialogs::install(std::make_shared<ScriptedDialogs>());
+    }
+    std::shared_ptr<ScriptedDialogs> scripted = std::make_shared<ScriptedDialogs>();
+};
+} // namespace
+
+TEST_F(AppWindows, AFirstClickShowsTheCreditsAndASecondHidesTheSplash) {
+    QWidget documentWindow; // the splash only hides when another window remains on screen
+    documentWindow.show();
+    SplashWindow &splash = globApp::splashWindow();
+    splash.showAndWake();
+    const QImage splashPicture = splash.viewer().bgpic();
+    QTest::mouseClick(&splash, Qt::LeftButton);
+    EXPECT_EQ(splash.generique(), 1);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_NE(splash.viewer().bgpic(), splashPicture);
+    QTest::mouseClick(&splash, Qt::LeftButton);
+    EXPECT_FALSE(splash.isVisible());
+    splash.showAndWake(); // as the about box: back to the splash picture and the counter
+    EXPECT_EQ(splash.generique(), 0);
+    EXPECT_EQ(splash.viewer().bgpic(), splashPicture);
+}
+
+TEST_F(AppWindows, KeysInTheViewerToggleOnSpaceAndHideOtherwise) {
+    QWidget documentWindow;
+    documentWindow.show();
+    SplashWindow &splash = globApp::splashWindow();
+    splash.showAndWake();
+    QTest::keyClick(&splash.viewer(), Qt::Key_Space);
+    EXPECT_EQ(splash.generique(), 1);
+    EXPECT_TRUE(splash.isVisible());
+    QTest::keyClick(&splash.viewer(), Qt::Key_A);
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST_F(AppWindows, TheSplashStaysWhenItIsTheOnlyWindowLeft) {
+    SplashWindow &splash = globApp::splashWindow();
+    splash.showAndWake();
+    QTest::keyClick(&splash.viewer(), Qt::Key_Escape);
+    EXPECT_TRUE(splash.isVisible());
+}
+
+TEST_F(AppWindows, ACloseRequestHidesTheSplashUnlessQuitting) {
+    QWidget documentWindow;
+    documentWindow.show();
+    SplashWindow &splash = globApp::splashWindow();
+    splash.showAndWake();
+    QCloseEvent request;
+    QApplication::sendEvent(&splash, &request);
+    EXPECT_FALSE(request.isAccepted());
+    EXPECT_FALSE(splash.isVisible());
+    zun::duringApplicationQuitting = true;
+    QCloseEvent quitting;
+    QApplication::sendEvent(&splash, &quitting);
+    EXPECT_TRUE(quitting.isAccepted());
+}
+
+TEST_F(AppWindows, TheProgressWindowStaysWhileItIsTheProgressDisplay) {
+    progressWindow &window = globApp::theProgressWindow();
+    window.showAndWake();
+    window.installAsProgressDisplay();
+    globApp::progressMessage("Reading");
+    globApp::progressTick();
+    EXPECT_EQ(window.myViewerProgress().text(), "Reading.");
+    window.hideAndSleep();
+    EXPECT_TRUE(window.isVisible());
+    QCloseEvent request;
+    QApplication::sendEvent(&window, &request);
+    EXPECT_FALSE(request.isAccepted());
+    window.releaseProgressDisplay();
+    EXPECT_FALSE(globApp::hasProgressDisplay());
+    window.hideAndSleep();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(AppWindows, TheViewerDrawsTheMessageNearTheBottomAndTheVersionAtTheTopRight) {
+    splashViewer viewer(29, 52);
+    viewer.setBgpic(QImage()); // none: a white ground
+    const QSize size(400, 200);
+    auto inkIn = [&](const QRect &area) {
+        QImage image(size, QImage::Format_RGB32);
+        QPainter painter(&image);
+        viewer.draw(painter, size);
+        painter.end();
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += image.pixel(x, y) != qRgb(255, 255, 255);
+        return ink;
+    };
+    const QRect messageArea(29, 200 - 52 - 14, 120, 16);
+    const QRect versionArea(250, 5, 150, 30);
+    EXPECT_EQ(inkIn(messageArea), 0);
+    viewer.setText("Initializing");
+    EXPECT_GT(inkIn(messageArea), 0);
+    EXPECT_EQ(inkIn(versionArea), 0);
+    viewer.setVersionInfo("1.0.0");
+    EXPECT_GT(inkIn(versionArea), 0);
+}
+
+TEST_F(AppWindows, StartupShowsTheSplashWithTheVersionAndLeavesItOnScreen) {
+    QTemporaryDir folder;
+    const QString previous = prefs::programFolder();
+    prefs::setProgramFolder(folder.path());
+    globApp::resetStartupStages();
+    globApp::initApplication(0);
+    ASSERT_TRUE(globApp::hasSplashWindow());
+    SplashWindow &splash = globApp::splashWindow();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.viewer().versionInfo(), globWksp::theApplicationVersion);
+    EXPECT_EQ(splash.viewer().text(), "Finishing startup");
+    EXPECT_FALSE(globApp::isAboutEnabled());
+    prefs::setProgramFolder(previous);
+}
+
+TEST_F(AppWindows, AboutShowsTheSplashAndIsDisabledWhileItShows) {
+    EXPECT_TRUE(globApp::isAboutEnabled());
+    EXPECT_TRUE(globApp::runAppCommand("AppleAboutMe"));
+    EXPECT_TRUE(globApp::splashWindow().isVisible());
+    EXPECT_FALSE(globApp::isAboutEnabled());
+}
+
+TEST_F(AppWindows, WebCommandsOpenTheirAddresses) {
+    EXPECT_TRUE(globApp::runAppCommand("HelpGoWeb"));
+    EXPECT_TRUE(globApp::runAppCommand("HelpGoWebPim"));
+    ASSERT_EQ(scripted->count("openUrl"), 2);
+    EXPECT_FALSE(globApp::runAppCommand("NoSuchCommand"));
+}
+
+TEST_F(AppWindows, TheUsersGuideOpensFromThePdfFolderOrSaysItIsMissing) {
+    QTemporaryDir folder;
+    const QString previous = prefs::programFolder();
+    prefs::setProgramFolder(folder.path());
+    EXPECT_FALSE(globApp::HelpOpenPDF());
+    EXPECT_EQ(scripted->count("alert"), 1);
+    EXPECT_EQ(scripted->count("openUrl"), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("PDF"));
+    QFile guide(folder.filePath("PDF/Pim User's guide.pdf"));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    EXPECT_TRUE(globApp::HelpOpenPDF());
+    EXPECT_EQ(scripted->count("openUrl"), 1);
+    prefs::setProgramFolder(previous);
+}
+
+TEST_F(AppWindows, AQuitStopsWhenAWindowRefusesToClose) {
+    class Refusing : public QWidget {
+    protected:
+        void closeEvent(QCloseEvent *event) override {
+            zun::duringApplicationQuitting = false; // the save question was cancelled
+            event->ignore();
+        }
+    } document;
+    document.show();
+    EXPECT_FALSE(globApp::quitApplication());
+    EXPECT_FALSE(zun::duringApplicationQuitting);
+    EXPECT_TRUE(document.isVisible());
+}
