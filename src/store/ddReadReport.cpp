@@ -1,0 +1,16 @@
+// ddReadReport.cpp — the one-line description of a read.
+#include "store/ddReadReport.h"
+
+QString ddReadReport::describe() const {
+    switch (status) {
+    case ddReadStatus::Read:
+        return QStringLiteral("read");
+    case ddReadStatus::NotReadable:
+        return QStringLiteral("not readable");
+    case ddReadStatus::ForeignHeader:
+        return QStringLiteral("foreign header");
+    case ddReadStatus::Damaged:
+        return QStringLiteral("damaged at offset %1").arg(damageOffset);
+    }
+    return {};
+}

@@ -1,0 +1,262 @@
+// ddStoreFormat.cpp — writing and reading a whole store (layout in ddStoreFormat.h).
+#include "store/ddStoreFormat.h"
+
+#include "base/trace.h"
+#include "store/ddFactory.h"
+#include "store/ddRawBlock.h"
+#include "store/ddUtils.h"
+
+namespace ddStoreFormat {
+
+const QByteArray header = QByteArrayLiteral("XYLUNEddFile 0.3");
+
+namespace {
+
+// The text a plain value is written as; raw bytes as they are.
+QByteArray plainBytes(const QVariant &v) {
+    switch (v.typeId()) {
+    case QMetaType::QByteArray:
+        return v.toByteArray();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(v.toDouble(), 'g', 17);
+    case QMetaType::Bool:
+        return v.toBool() ? "true" : "false";
+    default:
+        return v.toString().toUtf8();
+    }
+}
+
+// Codes written as one number rather than a block.
+bool isNumberCode(qint32 code) { return code == -1 || code == -2; }
+
+} // namespace
+
+int write(ddDepot &depot, ddStreamWriter &out) {
+    int writes = 0;
+    out.writeToken(header, 1);
+    out.writeLong(qint32(depot.namedIDs().size()));
+    writes += 2;
+    for (const ddIDPtr &id : depot.namedIDs()) {
+        if (!out.writeToken(id->nm().toUtf8(), 1)) {
+            trace::put("ddStoreFormat.write: name too long " + id->nm());
+            return 0;
+        }
+        out.writeLong(id->no());
+        writes += 2;
+    }
+    for (int row = 1; row <= depot.lastIndex(); ++row) {
+        const qint32 no = depot.getN(row);
+        if (depot.isDead(row) || no == ddDepot::deadNo) continue;
+        const ddIDPtr obj = depot.getO(row), prp = depot.getP(row);
+        out.writeLong(no);
+        out.writeLong(obj ? obj->no() : 0);
+        out.writeLong(prp ? prp->no() : 0);
+        const ddValue value = depot.getV(row);
+        if (const auto &object = value.object()) {
+            const qint32 code = object->serializTYP();
+            out.writeLong(code);
+            if (isNumberCode(code)) {
+                out.writeLong(object->serializeVALUE());
+            } else {
+                const qint64 lengthAt = out.pos();
+                out.writeLong(0);
+                const qint64 start = out.pos();
+                if (!object->serializeWRITE(depot, out)) {
+                    trace::put(QStringLiteral("ddStoreFormat.write: row %1 (%2) cannot be written")
+                                   .arg(no)
+                                   .arg(object->serializeDUMP()));
+                    out.fail();
+                    return 0;
+                }
+                const qint64 length = out.pos() - start;
+                if (length > 0x7FFFFFFF || !out.patchLong(lengthAt, qint32(length))) {
+                    out.fail();
+                    return 0;
+                }
+            }
+        } else {
+            out.writeLong(0);
+            out.writeToken(plainBytes(value.variant()), 4);
+        }
+        writes += 5;
+        if (!out.flushIfLarger()) return 0;
+    }
+    if (!out.flush() || !out.ok()) return 0;
+    return writes;
+}
+
+QByteArray toBytes(ddDepot &depot, bool *ok) {
+    ddStreamWriter out;
+    const bool written = write(depot, out) > 0 && out.ok();
+    if (ok) *ok = written;
+    return written ? out.takeData() : QByteArray();
+}
+
+namespace {
+
+struct Reader {
+    ddDepot &depot;
+    ddStreamReader &in;
+    ddReadReport report;
+    qint32 mark = 0;
+
+    void damaged(qint64 at, const QString &why) {
+        if (report.status == ddReadStatus::Damaged) return; // the first damage is the one reported
+        report.status = ddReadStatus::Damaged;
+        report.damageOffset = at;
+        report.detail = why;
+        trace::put(QStringLiteral("ddStoreFormat.read: damaged at offset %1: %2").arg(at).arg(why));
+    }
+
+    bool readHeader() {
+        const QByteArray found = in.readToken(1);
+        ++report.reads;
+        if (in.ok() && found == header) return true;
+        // A file cut inside a true header is damage; anything else is not a store file of ours.
+        const QByteArray expected = QByteArray(1, char(header.size())) + header;
+        const QByteArray start = in.data().left(expected.size());
+        if (in.size() < expected.size() && expected.startsWith(start)) {
+            damaged(in.size(), QStringLiteral("header cut short"));
+            return false;
+        }
+        report.status = ddReadStatus::ForeignHeader;
+        report.detail = QStringLiteral("foreign header");
+        trace::put("SORRY: too old file versions... v=" + QString::fromLatin1(found));
+        return false;
+    }
+
+    bool readNames() {
+        const qint64 at = in.pos();
+        const qint32 count = in.readCount(5); // each entry takes at least five bytes
+        ++report.reads;
+        if (!in.ok()) {
+            damaged(at, QStringLiteral("name count"));
+            return false;
+        }
+        for (qint32 i = 1; i <= count; ++i) {
+            const qint64 entryAt = in.pos();
+            const QString name = QString::fromUtf8(in.readToken(1));
+            const qint32 no = in.readLong();
+            report.reads += 2;
+            if (!in.ok()) {
+                damaged(entryAt, QStringLiteral("name %1").arg(i));
+                return false;
+            }
+            if (!depot.fileReadUniqID(no, name))
+                trace::put(QStringLiteral("ERREUR id=nil AT i:%1  nm=%2  no=%3").arg(i).arg(name).arg(no));
+        }
+        return true;
+    }
+
+    ddValue readIdentifier(qint32 n) {
+        if (n < 0) return depot.fileReadUniqID(n, QString());
+        if (n > 0) {
+            if (const ddIDPtr id = depot.toID(n)) return id;
+            return depot.fileReadUniqID(n, QStringLiteral("<corrupted>"));
+        }
+        auto fresh = std::make_shared<ddID>();
+        fresh->serializeREAD(depot, 0, nullptr);
+        return fresh;
+    }
+
+    // One row; false when the file ends inside it or a count overruns it (the row is dropped).
+    bool readRow() {
+        const qint64 rowAt = in.pos();
+        const qint32 no = in.readLong();
+        const qint32 objNo = in.readLong();
+        const qint32 prpNo = in.readLong();
+        const qint32 code = in.readLong();
+        report.reads += 4;
+        if (!in.ok()) {
+            damaged(rowAt, QStringLiteral("row cut short"));
+            return false;
+        }
+        ddValue value;
+        const qint64 valueAt = in.pos();
+        if (isNumberCode(code)) {
+            const qint32 n = in.readLong();
+            ++report.reads;
+            if (!in.ok()) {
+                damaged(rowAt, QStringLiteral("row cut short"));
+                return false;
+            }
+            if (code == -1) {
+                value = readIdentifier(n);
+            } else {
+                auto object = ddFactory::make(code);
+                object->serializeREAD(depot, n, nullptr);
+                value = object;
+            }
+        } else {
+            const qint32 length = in.readLong();
+            ++report.reads;
+            const qint64 savedLimit = in.ok() ? in.beginBlock(length) : -1;
+            if (!in.ok() || savedLimit < 0) {
+                damaged(valueAt, QStringLiteral("value length %1 beyond the end of the file").arg(length));
+                return false;
+            }
+            const qint64 blockStart = in.pos();
+            const qint64 blockEnd = blockStart + length;
+            if (code == 0) {
+                const QByteArray bytes = in.readBytes(length);
+                value = plainValue(bytes);
+                in.endBlock(savedLimit, blockEnd);
+            } else if (auto object = ddFactory::make(code)) {
+                const bool readWell = object->serializeREAD(depot, length, &in);
+                const bool stayedInside = in.endBlock(savedLimit, blockEnd);
+                if (readWell && stayedInside) {
+                    value = object;
+                } else {
+                    // Keep the block's bytes so that nothing is lost, and say so.
+                    damaged(
+                        blockStart,
+                        QStringLiteral("block of class %1 does not read").arg(ddFactory::className(code)));
+                    in.seek(blockStart);
+                    value = std::make_shared<ddRawBlock>(code, in.readBytes(length));
+                }
+            } else {
+                value = std::make_shared<ddRawBlock>(code, in.readBytes(length));
+                in.endBlock(savedLimit, blockEnd);
+            }
+        }
+        const ddIDPtr obj = depot.fileReadColumnReference(objNo);
+        const ddIDPtr prp = depot.fileReadColumnReference(prpNo);
+        depot.fileReadRow(no, obj, prp, value, code, mark);
+        ++report.rows;
+        return true;
+    }
+
+    // Text when the bytes are UTF-8 (as plain values are written), the bytes themselves otherwise.
+    static ddValue plainValue(const QByteArray &bytes) {
+        QString text = QString::fromUtf8(bytes);
+        if (text.toUtf8() == bytes) return text;
+        return bytes;
+    }
+};
+
+} // namespace
+
+ddReadReport read(ddDepot &depot, ddStreamReader &in) {
+    Reader reader{depot, in, {}, ddUtils::markChg()};
+    depot.fileReadStart(reader.mark);
+    reader.report.status = ddReadStatus::Read;
+    if (!in.ok()) {
+        reader.report.status = ddReadStatus::NotReadable;
+        return reader.report;
+    }
+    if (!reader.readHeader()) return reader.report;
+    depot.fileReadStart(reader.mark);
+    if (reader.readNames()) {
+        while (!in.atEnd())
+            if (!reader.readRow()) break;
+    }
+    return reader.report;
+}
+
+ddReadReport fromBytes(ddDepot &depot, const QByteArray &bytes) {
+    ddStreamReader in(bytes);
+    return read(depot, in);
+}
+
+} // namespace ddStoreFormat

@@ -1,0 +1,41 @@
+// ddStoreFormat.h — the store file: the writer and the reader of a whole store.
+//
+// Every number is a 32-bit two's-complement integer, big-endian. A short token is a one-byte count
+// and that many bytes; a long token a four-byte count and that many bytes.
+//
+//   header       short token "XYLUNEddFile 0.3"                      (1 + 16 bytes)
+//   name count   N                                                   (4)
+//   N names      short token: the stored name in UTF-8 ("•" first     (1 + n + 4)
+//                for system names), then the identifier's number
+//   rows         one after another up to the end of the file, no end marker:
+//     row number 4 | object number 4 | property number 4 | type code T 4 | value
+//   value by T:
+//     T = -1, -2  one number: the identifier's number, the referenced row number
+//     T > 0 with a class, or any other T (raw block kept from a file): block length B (4), B bytes
+//     T = 0       plain value as a long token: its UTF-8 text (raw bytes as they are)
+//
+// Dead rows are not written; an empty object or property column is written as 0. The type code of
+// a row is the code of the value it holds now. Anonymous identifiers are not in the name table:
+// rows carry their (negative) numbers.
+//
+// Reading never trusts a count: each is bounded by the bytes that remain, a block's reader reads only
+// within its block, and the end of the file is tested before each row. A row cut short by the end of
+// the file is dropped and reported as damage.
+#pragma once
+#include "store/ddDepot.h"
+#include "store/ddStream.h"
+
+namespace ddStoreFormat {
+
+extern const QByteArray header; // "XYLUNEddFile 0.3"
+
+// Writes the whole store; flushes the writer at row boundaries. Answers the number of write
+// operations, or 0 when a value could not be written (the writer is then failed).
+int write(ddDepot &depot, ddStreamWriter &out);
+QByteArray toBytes(ddDepot &depot, bool *ok = nullptr);
+
+// Empties the store and reads it from the stream.
+ddReadReport read(ddDepot &depot, ddStreamReader &in);
+ddReadReport fromBytes(ddDepot &depot, const QByteArray &bytes);
+
+} // namespace ddStoreFormat
