@@ -47,6 +47,7 @@ const QHash<QString, Pair> &table() {
         def("noRecentMenu", "None", "(aucun)");
         def("docScreen", "Untitled", "Untitled");
         def("bClose", "Close", "Fermer");
+        def("bOpen", "Open...", "Ouvrir...");
         def("bRevert", "Revert", "Revenir");
         def("bCancel", "Cancel", "Annuler");
         def("bSave", "Save", "Enregistrer");

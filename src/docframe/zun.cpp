@@ -6,18 +6,6 @@
 #include <QStringList>
 
 namespace zun {
-namespace {
-bool &quitting() {
-    static bool flag = false;
-    return flag;
-}
-} // namespace
-
-bool duringApplicationQuitting() { return quitting(); }
-void setDuringApplicationQuitting(bool q) { quitting() = q; }
-
-QString documentFileExtension() { return QStringLiteral(".pim"); }
-QString documentFileType() { return QStringLiteral("document/pim"); }
 QString docFileFilter() { return QStringLiteral("PIM document (*.pim)"); }
 
 QString theDocumentFormatVersion() { return QStringLiteral("01.00.00"); }

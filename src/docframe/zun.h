@@ -1,7 +1,9 @@
-// zun.h — program-wide state of the document framework: the quitting flag, the document file's
-// type and extension, the format version, and the hooks by which documents reach the layer that
+// zun.h — program-wide helpers of the document framework: the document file's dialog filter,
+// the format version, and the hooks by which documents reach the layer that
 // creates their windows and keeps the list of open documents.
 #pragma once
+#include "base/appIdentity.h" // zun::duringApplicationQuitting, documentFileExtension, documentFileType
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,13 +13,7 @@ class zunWindowHost;
 
 namespace zun {
 
-// Set while the application is quitting; cleared when the pupil cancels a save question.
-bool duringApplicationQuitting();
-void setDuringApplicationQuitting(bool quitting);
-
-QString documentFileExtension(); // ".pim"
-QString documentFileType();      // "document/pim"
-QString docFileFilter();         // for the open and save dialogs
+QString docFileFilter(); // for the open and save dialogs
 
 // The format version written into documents, as text and as an integer (major×10000+minor×100+fix).
 QString theDocumentFormatVersion(); // "01.00.00"

@@ -114,7 +114,7 @@ void zunDocument::setChanged(bool flag) {
     if (privateWin_) privateWin_->setModifiedMark(flag);
 }
 
-QString zunDocument::withExtension(const QString &name) const { return name + zun::documentFileExtension(); }
+QString zunDocument::withExtension(const QString &name) const { return name + zun::documentFileExtension; }
 
 void zunDocument::prepareSerialize() {
     if (!privateWin_) return;
@@ -131,14 +131,14 @@ bool zunDocument::cancelClose() {
                                                    docTexts::text("bCancel"), docTexts::text("bClose"));
     if (answer == 1) {
         if (save()) return false;
-        zun::setDuringApplicationQuitting(false); // nothing was saved: the quit stops here too
+        zun::duringApplicationQuitting = false; // nothing was saved: the quit stops here too
         return true;
     }
     if (answer == 2) {
         setChanged(false);
         return false;
     }
-    zun::setDuringApplicationQuitting(false);
+    zun::duringApplicationQuitting = false;
     return true;
 }
 
@@ -152,8 +152,8 @@ bool zunDocument::saveAs() {
     const QString suggested = withExtension(docName_);
     QString chosen = dialogs::service().saveFile(docTexts::text("bSave"), suggested, zun::docFileFilter());
     if (chosen.isEmpty()) return false;
-    if (!chosen.endsWith(zun::documentFileExtension(), Qt::CaseInsensitive))
-        chosen += zun::documentFileExtension();
+    if (!chosen.endsWith(zun::documentFileExtension, Qt::CaseInsensitive))
+        chosen += zun::documentFileExtension;
     const QFileInfo info(chosen);
     if (!info.absoluteDir().exists() || info.isDir()) {
         dialogs::service().alert(DialogService::Icon::Stop, docTexts::text("appName"),

@@ -61,6 +61,9 @@ public:
     virtual void printSetup() {}
     virtual void print() {}
     virtual void help(const QString &topic) { (void)topic; }
+    // Imports file cards from another document (kind 3: characters, places and objects;
+    // kind 4: vocabulary and strategies). True when something was imported.
+    virtual bool importRecords(const QString &path, int kind) { return (void)path, (void)kind, false; }
     // Before writing: copies the window geometry into winLoc and winDim.
     virtual void prepareSerialize();
 

@@ -16,6 +16,8 @@ public:
     virtual QRect frame() const = 0;
     virtual void showMaximizedWindow() = 0;
     virtual bool isShown() const = 0;
+    // Shows the window in front of the others.
+    virtual void bringToFront() = 0;
     // The window's close command: asks the document's save question; false when it was cancelled.
     virtual bool closeWindow() = 0;
 };

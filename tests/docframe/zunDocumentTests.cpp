@@ -46,7 +46,7 @@ protected:
         dialogs::install(script);
         docTexts::setInterfaceLanguage(0);
         zun::hooks() = {};
-        zun::setDuringApplicationQuitting(false);
+        zun::duringApplicationQuitting = false;
     }
     QString path(const QString &name) const { return dir.filePath(name); }
     static QByteArray bytesOf(const QString &p) {
@@ -105,10 +105,10 @@ TEST_F(DocumentLifecycle, FailedSaveKeepsTheDocumentModifiedAndTheEarlierFileWho
     EXPECT_EQ(bytesOf(path("story.pim")), before);
 
     // Closing asks again; Save fails again, so the closing stops and a quit in progress too.
-    zun::setDuringApplicationQuitting(true);
+    zun::duringApplicationQuitting = true;
     script->questionAnswers.push_back(1);
     EXPECT_TRUE(doc->cancelClose());
-    EXPECT_FALSE(zun::duringApplicationQuitting());
+    EXPECT_FALSE(zun::duringApplicationQuitting);
     EXPECT_EQ(bytesOf(path("story.pim")), before);
 }
 
@@ -152,11 +152,11 @@ TEST_F(DocumentLifecycle, SaveQuestionOnCloseFollowsTheAnswer) {
     for (const auto &c : cases) {
         auto doc = newDoc();
         doc->setChanged(true);
-        zun::setDuringApplicationQuitting(true);
+        zun::duringApplicationQuitting = true;
         script->questionAnswers.push_back(c.answer);
         script->fileAnswers.push_back(path(QString("closing%1.pim").arg(c.answer)));
         EXPECT_EQ(doc->cancelClose(), c.cancelled) << c.answer;
-        EXPECT_EQ(zun::duringApplicationQuitting(), c.stillQuitting) << c.answer;
+        EXPECT_EQ(zun::duringApplicationQuitting, c.stillQuitting) << c.answer;
         EXPECT_EQ(doc->changed(), c.changedAfter) << c.answer;
         const auto *q = script->last("question");
         EXPECT_EQ(q->title, "\"Untitled-1\" has been modified. Do you want to save?"); // the question

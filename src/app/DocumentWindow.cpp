@@ -1,0 +1,145 @@
+// DocumentWindow.cpp — a document's window.
+#include "app/DocumentWindow.h"
+
+#include "app/documentList.h"
+#include "app/wkspMenubar.h"
+#include "base/DialogService.h"
+#include "base/trace.h"
+#include "docframe/docTexts.h"
+#include "docframe/zun.h"
+#include "docframe/zunDocument.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QWheelEvent>
+
+DocumentWindow::DocumentWindow(const std::shared_ptr<zunDocument> &document) : document_(document) {
+    setWindowTitle(docTexts::text("docScreen") + QStringLiteral("[*]"));
+    canvas_ = new QWidget(this); // the document's canvas takes this place
+    canvas_->setObjectName(QStringLiteral("privCanvas"));
+    canvas_->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(canvas_);
+    wkspMenubar::instance().fillMenuBar(menuBar());
+    resize(767, 615);
+}
+
+DocumentWindow::~DocumentWindow() = default;
+
+std::shared_ptr<DocumentWindow> DocumentWindow::make(const std::shared_ptr<zunDocument> &document) {
+    // Deleted later, never inside one of its own event handlers.
+    return std::shared_ptr<DocumentWindow>(new DocumentWindow(document),
+                                           [](DocumentWindow *w) { w->deleteLater(); });
+}
+
+void DocumentWindow::setTitle(const QString &title) { setWindowTitle(title + QStringLiteral("[*]")); }
+
+QString DocumentWindow::title() const {
+    QString t = windowTitle();
+    return t.endsWith(QLatin1String("[*]")) ? t.chopped(3) : t;
+}
+
+void DocumentWindow::setModifiedMark(bool changed) { setWindowModified(changed); }
+
+QRect DocumentWindow::frame() const { return geometry(); }
+
+void DocumentWindow::showMaximizedWindow() {
+    showMaximized();
+    bringToFront();
+}
+
+bool DocumentWindow::isShown() const { return isVisible() && !closed_; }
+
+void DocumentWindow::bringToFront() {
+    if (!isVisible()) show();
+    raise();
+    activateWindow();
+    if (const auto doc = document()) globApp::documentToFront(doc.get());
+}
+
+bool DocumentWindow::closeWindow() {
+    if (closed_) return true;
+    const auto doc = document();
+    if (doc && doc->cancelClose()) return false;
+    closing_ = true;
+    close();
+    return closed_;
+}
+
+void DocumentWindow::closeEvent(QCloseEvent *event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    const auto doc = document();
+    if (!closing_ && doc && doc->cancelClose()) {
+        event->ignore();
+        return;
+    }
+    closing_ = false;
+    finishClose();
+    event->accept();
+}
+
+void DocumentWindow::finishClose() {
+    closed_ = true;
+    hide();
+    const auto doc = document();
+    if (!doc) return;
+    globApp::documentUnregister(globApp::documentOf(doc.get()) ? globApp::documentOf(doc.get()) : doc);
+    doc->close();
+    document_.reset();
+    doc->dropWindow(); // the last hold on this window: it is deleted later
+}
+
+void DocumentWindow::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    const auto doc = document();
+    if (!doc || closed_) return;
+    if (isActiveWindow()) {
+        globApp::documentToFront(doc.get());
+        doc->winActivate();
+    } else {
+        doc->winDeactivate();
+    }
+}
+
+void DocumentWindow::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    if (const auto doc = document()) doc->winMovedOrResized();
+}
+
+void DocumentWindow::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    if (const auto doc = document()) doc->winMovedOrResized();
+}
+
+void DocumentWindow::wheelEvent(QWheelEvent *event) {
+    trace::put(QStringLiteral("WINDOW.mouseWheel"));
+    event->accept();
+}
+
+bool DocumentWindow::importRecords(int index) {
+    const QString chosen =
+        dialogs::service().openFile(docTexts::text("bOpen"), QString(), zun::docFileFilter());
+    if (chosen.isEmpty()) return false;
+    const auto doc = document();
+    if (!doc) return false;
+    if (doc->importRecords(chosen, index == 0 ? 3 : 4)) doc->setChanged(true);
+    return true;
+}
+
+bool DocumentWindow::handleCommand(const QString &name, int index) {
+    const auto doc = document();
+    if (!doc) return false;
+    if (name == QLatin1String("FileClose")) return closeWindow();
+    if (name == QLatin1String("FileSave")) return doc->save(), true;
+    if (name == QLatin1String("FileSaveas")) return doc->saveAs(), true;
+    if (name == QLatin1String("FilePageSetup")) return doc->printSetup(), true;
+    if (name == QLatin1String("FilePrint")) return doc->print(), true;
+    if (name == QLatin1String("FileImportRecords")) return importRecords(index);
+    if (name == QLatin1String("HelpAskTip")) return doc->help(QString()), true;
+    if (name == QLatin1String("helpAskIndex")) return doc->help(QStringLiteral("I00")), true;
+    if (name == QLatin1String("helpAskPDFlist")) return doc->help(QStringLiteral("PI-0")), true;
+    return false;
+}

@@ -1,0 +1,52 @@
+// DocumentWindow.h — the window of one document: its canvas fills it, it shares the program's
+// menus, turns activation, moves, resizes and close requests into document calls, and runs the
+// menu commands that need a document.
+#pragma once
+#include "docframe/zunWindowHost.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class zunDocument;
+
+class DocumentWindow : public QMainWindow, public zunWindowHost {
+    Q_OBJECT
+public:
+    explicit DocumentWindow(const std::shared_ptr<zunDocument> &document);
+    ~DocumentWindow() override;
+
+    // Makes the window of a document; the window is deleted once nothing holds it.
+    static std::shared_ptr<DocumentWindow> make(const std::shared_ptr<zunDocument> &document);
+
+    std::shared_ptr<zunDocument> document() const { return document_.lock(); }
+    QWidget *theCanvas() const { return canvas_; }
+
+    // The commands this window handles; false for any other name.
+    bool handleCommand(const QString &name, int index);
+
+    // zunWindowHost
+    void setTitle(const QString &title) override;
+    QString title() const override;
+    void setModifiedMark(bool changed) override;
+    QRect frame() const override;
+    void showMaximizedWindow() override;
+    bool isShown() const override;
+    void bringToFront() override;
+    bool closeWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void finishClose();
+    bool importRecords(int index);
+
+    std::weak_ptr<zunDocument> document_;
+    QWidget *canvas_ = nullptr;
+    bool closing_ = false; // the save question was answered already
+    bool closed_ = false;
+};

@@ -1,0 +1,94 @@
+// menuEnabling.cpp — the two-stage enabling of the menu bar.
+#include "app/menuEnabling.h"
+
+#include "app/menuTable.h"
+#include "docframe/docTexts.h"
+
+#include <QSet>
+
+namespace {
+// Commands the application handles: they need no document.
+const QSet<QString> &applicationCommands() {
+    static const QSet<QString> names = {"FileMenu",
+                                        "EditMenu",
+                                        "FormatMenu",
+                                        "viewMenu",
+                                        "WindowMenu",
+                                        "HelpMenu",
+                                        "FileNew",
+                                        "FileOpen",
+                                        "FileQuit",
+                                        "AppleAboutMe",
+                                        "HelpOpenPDF",
+                                        "HelpGoWeb",
+                                        "HelpGoWebPim",
+                                        "HelpAutoVerifyUpdate",
+                                        "HelpUpdateSoftware",
+                                        "SearchText",
+                                        "SearchTextNext",
+                                        "FileOpenRecent"};
+    return names;
+}
+} // namespace
+
+std::map<QString, ItemState> menuEnabling(const MenuState &s, int language) {
+    std::map<QString, ItemState> items;
+    // An item enables itself when someone handles it: the application always, the window when there is one.
+    for (const auto &row : menuTable::rows()) {
+        if (menuTable::isSeparator(row) || row.parent == QLatin1String("WindowMenu") ||
+            row.name == QLatin1String("RecentMenuList"))
+            continue;
+        items[row.name].enabled = applicationCommands().contains(row.name) || s.hasDocumentWindow;
+    }
+    auto set = [&items](const char *name, bool enabled) {
+        items[QString::fromLatin1(name)].enabled = enabled;
+    };
+
+    // The application's rules.
+    set("AppleAboutMe", !s.splashVisible);
+    set("HelpAutoVerifyUpdate", true);
+    set("HelpUpdateSoftware", true);
+    set("FileOpenRecent", s.recentNotEmpty);
+    set("FileSave", s.hasDocumentWindow && s.documentChanged);
+    for (const char *name : {"FileImport", "FileClose", "FileSaveas", "FilePageSetup", "FilePrint",
+                             "SearchText", "SearchTextNext"})
+        set(name, s.hasDocumentWindow);
+    for (const char *name : {"EditMenu", "FormatMenu", "viewMenu"})
+        set(name, s.hasDocumentWindow);
+    if (!s.hasDocumentWindow) return items;
+
+    // The front window's rules.
+    for (const char *name : {"EditMenu", "FormatMenu", "viewMenu", "FilePageSetup", "FilePrint"})
+        set(name, !s.modalSprite);
+    if (s.modalSprite) return items;
+
+    const bool textAndPicture = s.view != MenuState::View::Layout;
+    set("ExporterSousPNG", textAndPicture);
+    set("ExporterSousTXT", textAndPicture);
+    set("ExporterSousHTML", s.view == MenuState::View::StoryText);
+    set("EditCopySpecialText", textAndPicture);
+    set("EditCopySpecialImage", textAndPicture);
+    set("CompterLesMots", s.isText);
+
+    set("EditUndo", s.canUndo);
+    if (s.canUndo) items["EditUndo"].caption = docTexts::text("Undo", language) + s.undoText;
+    set("EditRedo", s.canRedo);
+    if (s.canRedo) items["EditRedo"].caption = docTexts::text("Redo", language) + s.redoText;
+
+    set("EditPaste", s.clipboardFull);
+    for (const char *name : {"EditCopy", "EditCut", "EditClear", "EditDeselect"})
+        set(name, s.hasSelection);
+    set("EditDuplicate", s.hasSelection && !s.isText);
+
+    const std::pair<const char *, int> styles[] = {
+        {"StyleBold", s.bold}, {"StyleItalic", s.italic}, {"StyleUnderline", s.underline}};
+    for (const auto &[name, state] : styles) {
+        set(name, s.isText);
+        items[QString::fromLatin1(name)].checked = s.workspace && state == 1;
+    }
+    for (const char *name : {"EditInsertPageBreak", "EditApplyStyleChapter", "EditApplyStyleCitation",
+                             "EditApplyStyleMainText", "FormatModifyStyles"})
+        set(name, s.onPage);
+    set("EditSelectAll", s.canSelectAll);
+    return items;
+}

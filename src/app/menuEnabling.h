@@ -1,0 +1,38 @@
+// menuEnabling.h — which menu items are enabled, checked and how Undo and Redo read, as a pure
+// function of the program's state: first the application's rules, then the front window's.
+#pragma once
+#include <QString>
+#include <map>
+
+struct MenuState {
+    // The application's part
+    bool splashVisible = false;
+    bool recentNotEmpty = false;
+    bool hasDocumentWindow = false; // a document window is in front
+    bool documentChanged = false;
+    // The front window's part
+    bool modalSprite = false; // a dialog sprite has taken over the canvas
+    enum class View { None, Other, Layout, StoryText };
+    View view = View::None;
+    bool isText = false; // the clipable object takes keyboard focus (a text editor)
+    bool onPage = false; // it is a text editor on a manuscript page
+    bool hasSelection = false;
+    bool canSelectAll = false;
+    bool clipboardFull = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    QString undoText; // label of the edit Undo would undo
+    QString redoText;
+    bool workspace = false;                  // checks of bold, italic, underline come from the style button
+    int bold = 0, italic = 0, underline = 0; // 0 off, 1 on, 2 mixed
+};
+
+struct ItemState {
+    bool enabled = false;
+    bool checked = false;
+    QString caption; // empty: the caption stays as it is
+};
+
+// Every named menu and item of the menu bar (separators and the Window menu's entries aside).
+// language picks the "Undo " / "Redo " prefix.
+std::map<QString, ItemState> menuEnabling(const MenuState &state, int language);

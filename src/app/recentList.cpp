@@ -1,0 +1,191 @@
+// recentList.cpp — the recent documents and the Open Recent submenu.
+#include "app/recentList.h"
+
+#include "app/documentList.h"
+#include "app/menuTable.h"
+#include "app/wkspMenubar.h"
+#include "base/DialogService.h"
+#include "base/trace.h"
+#include "docframe/docTexts.h"
+#include "docframe/zun.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace globApp {
+namespace {
+constexpr int keptEntries = 10;
+
+QStringList &list() {
+    static QStringList paths;
+    return paths;
+}
+
+std::function<QString()> &folderProvider() {
+    static std::function<QString()> provider;
+    return provider;
+}
+
+// The platform's per-user preferences folder, with the program's own folder in it.
+QString defaultFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty()) return {};
+    const QString folder = QDir(base).filePath(docTexts::text("appName") + QStringLiteral(" prefs"));
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+bool isDocumentFile(const QString &path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.fileName().endsWith(zun::documentFileExtension, Qt::CaseInsensitive);
+}
+
+QMenu *recentMenu() { return wkspMenubar::instance().menu(QStringLiteral("FileOpenRecent")); }
+
+// The submenu's entries; the first is the placeholder "RecentMenuList" until a file takes it.
+void addRecentMenuItem(const QString &path, int n) {
+    QMenu *menu = recentMenu();
+    if (!menu) return;
+    QAction *placeholder = wkspMenubar::instance().item(QStringLiteral("RecentMenuList"));
+    QAction *entry = nullptr;
+    if (n == 1 && menu->actions().size() == 1 && menu->actions().first() == placeholder) {
+        entry = placeholder;
+    } else {
+        entry = menu->addAction(QString());
+        entry->setObjectName(QStringLiteral("recentsMenuItem"));
+    }
+    entry->setText(nameRecentMenuItem(path));
+    entry->setData(path);
+    entry->setEnabled(true);
+    QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(entry, &QAction::triggered, entry, [entry] {
+        const QString file = entry->data().toString();
+        if (!file.isEmpty()) docRecentOpen(file);
+    });
+}
+
+void initRecentMenuItems(const QStringList &paths) {
+    for (int i = 0; i < paths.size(); ++i)
+        addRecentMenuItem(paths[i], i + 1);
+}
+
+void tellNotFound(const QString &path, const char *key) {
+    dialogs::service().question(DialogService::Icon::Caution,
+                                QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"') +
+                                    docTexts::text(key),
+                                QDir::toNativeSeparators(path), QStringLiteral(" OK "), QString(), QString());
+}
+} // namespace
+
+const QStringList &recentList() { return list(); }
+
+void setRecentsFolderProvider(std::function<QString()> provider) { folderProvider() = std::move(provider); }
+
+QString recentsFolder() { return folderProvider() ? folderProvider()() : defaultFolder(); }
+
+QString nameRecentMenuItem(const QString &path) {
+    const QString name = QFileInfo(path).fileName();
+    return QFileInfo::exists(path) ? name : name + QStringLiteral(" (?)");
+}
+
+void docRecentInit() {
+    const QString folder = recentsFolder();
+    if (folder.isEmpty()) return;
+    QFile file(QDir(folder).filePath(QStringLiteral("recents.txt")));
+    if (!file.exists()) return;
+    trace::put(QStringLiteral("[RECENT] loading..."));
+    if (!file.open(QIODevice::ReadOnly)) {
+        trace::msgReadError(file, docTexts::interfaceLanguage() == 1);
+        return;
+    }
+    list().clear();
+    const QStringList parts = QString::fromUtf8(file.readAll()).split(QLatin1Char('|'));
+    for (const QString &part : parts) {
+        const QString path = part.trimmed();
+        if (path.isEmpty() || QFileInfo(path).isRelative()) continue; // only full paths resolve
+        bool known = false;
+        for (const QString &p : list())
+            known = known || zun::samePath(p, path);
+        if (!known) list().append(QDir::cleanPath(path));
+    }
+    if (!list().isEmpty()) {
+        initRecentMenuItems(list());
+        trace::put(QStringLiteral("done."));
+    }
+}
+
+bool docRecentSave() {
+    if (list().isEmpty()) return true;
+    const QString folder = recentsFolder();
+    if (folder.isEmpty()) return true;
+    trace::put(QStringLiteral("[RECENT] saving...."));
+    QStringList kept;
+    for (const QString &p : list())
+        if (isDocumentFile(p)) kept.append(p);
+    kept = kept.mid(std::max<qsizetype>(0, kept.size() - keptEntries));
+    for (const QString &p : kept)
+        trace::put(QStringLiteral("   ") + p);
+    // With no entry left an empty file is written, so that stale entries do not come back.
+    QSaveFile file(QDir(folder).filePath(QStringLiteral("recents.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(kept.join(QLatin1Char('|')).toUtf8()) < 0 ||
+        !file.commit()) {
+        trace::msgWriteError(file, docTexts::interfaceLanguage() == 1);
+        return false;
+    }
+    trace::put(QStringLiteral("done."));
+    return true;
+}
+
+void docRecentRegister(const QString &path) {
+    if (path.isEmpty()) return;
+    for (const QString &p : list()) {
+        if (zun::samePath(p, path)) {
+            trace::put(QStringLiteral("[RECENT] this file is already registered:") + path);
+            return;
+        }
+    }
+    list().append(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    addRecentMenuItem(list().last(), int(list().size()));
+}
+
+bool docRecentOpen(const QString &path) {
+    const QFileInfo info(path);
+    if (isDocumentFile(path))
+        registryDocumentOpen(path);
+    else if (info.exists())
+        tellNotFound(path, "dlogNotPIMDoc");
+    else
+        tellNotFound(path, "dlogNotFound");
+    return true;
+}
+
+std::vector<RecentEntry> recentMenuEntries() {
+    std::vector<RecentEntry> entries;
+    if (QMenu *menu = recentMenu())
+        for (QAction *a : menu->actions())
+            entries.push_back({a->text(), a->data().toString()});
+    return entries;
+}
+
+void resetRecentList() {
+    list().clear();
+    QMenu *menu = recentMenu();
+    if (!menu) return;
+    QAction *placeholder = wkspMenubar::instance().item(QStringLiteral("RecentMenuList"));
+    for (QAction *a : menu->actions())
+        if (a != placeholder) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+    if (placeholder) {
+        placeholder->setText(
+            menuTable::caption(QStringLiteral("RecentMenuList"), 0, docTexts::interfaceLanguage()));
+        placeholder->setData(QVariant());
+    }
+}
+
+} // namespace globApp

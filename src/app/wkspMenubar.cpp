@@ -1,0 +1,130 @@
+// wkspMenubar.cpp — the shared menu bar.
+#include "app/wkspMenubar.h"
+
+#include "app/menuTable.h"
+#include "base/trace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QString itemKey(const QString &name, int index) { return name + QLatin1Char('#') + QString::number(index); }
+} // namespace
+
+wkspMenubar &wkspMenubar::instance() {
+    static wkspMenubar *bar = new wkspMenubar; // lives as long as the program (menus are parentless)
+    return *bar;
+}
+
+wkspMenubar::wkspMenubar() {
+    build();
+    // Shortcuts act on the enabling of the moment, not of the last menu display.
+    if (qApp) qApp->installEventFilter(this);
+}
+
+void wkspMenubar::build() {
+    for (const auto &row : menuTable::rows()) {
+        QMenu *parent = row.parent.isEmpty() ? nullptr : menus_.value(row.parent);
+        if (menuTable::isMenu(row.name)) {
+            auto *m = new QMenu(row.english);
+            m->setObjectName(row.name);
+            menus_.insert(row.name, m);
+            items_.insert(itemKey(row.name, 0), m->menuAction());
+            m->menuAction()->setObjectName(row.name);
+            if (parent)
+                parent->addMenu(m);
+            else
+                topMenus_.append(m);
+            connect(m, &QMenu::aboutToShow, this, &wkspMenubar::refreshEnabling);
+            continue;
+        }
+        if (!parent) continue;
+        if (menuTable::isSeparator(row)) {
+            parent->addSeparator()->setObjectName(row.name);
+            continue;
+        }
+        QAction *action = parent->addAction(row.english);
+        action->setObjectName(row.name);
+        action->setProperty("menuIndex", row.index);
+        if (!row.shortcut.isEmpty()) action->setShortcut(QKeySequence(row.shortcut));
+        if (row.name == QLatin1String("FileQuit")) action->setMenuRole(QAction::QuitRole);
+        if (row.name == QLatin1String("AppleAboutMe")) action->setMenuRole(QAction::AboutRole);
+        if (row.name.startsWith(QLatin1String("Style")) && row.name != QLatin1String("StylePlaintext"))
+            action->setCheckable(true);
+        items_.insert(itemKey(row.name, row.index), action);
+        if (row.name == QLatin1String("WindowMenuList") || row.name == QLatin1String("RecentMenuList"))
+            continue;
+        const QString name = row.name;
+        const int index = row.index;
+        connect(action, &QAction::triggered, this, [this, name, index] { dispatch(name, index); });
+    }
+}
+
+QAction *wkspMenubar::item(const QString &name, int index) const {
+    return items_.value(itemKey(name, index));
+}
+
+QMenu *wkspMenubar::menu(const QString &name) const { return menus_.value(name); }
+
+void wkspMenubar::fillMenuBar(QMenuBar *bar) const {
+    for (QMenu *m : topMenus_)
+        bar->addMenu(m);
+}
+
+void wkspMenubar::retranslate(int lang) {
+    language_ = lang == 1 ? 1 : 0;
+    for (const auto &row : menuTable::rows()) {
+        if (menuTable::isSeparator(row) || row.name == QLatin1String("WindowMenuList") ||
+            row.name == QLatin1String("RecentMenuList"))
+            continue;
+        if (QAction *a = item(row.name, row.index)) a->setText(language_ == 1 ? row.french : row.english);
+        if (QMenu *m = menu(row.name)) m->setTitle(language_ == 1 ? row.french : row.english);
+    }
+}
+
+void wkspMenubar::removeItem(const QString &name) {
+    for (auto it = items_.begin(); it != items_.end();) {
+        if (it.key().section(QLatin1Char('#'), 0, 0) == name) {
+            for (QMenu *m : menus_)
+                m->removeAction(it.value());
+            it = items_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool wkspMenubar::dispatch(const QString &name, int index) {
+    refreshEnabling();
+    if (QAction *a = item(name, index); a && !a->isEnabled()) {
+        trace::put(QStringLiteral("menu command refused (disabled): ") + name);
+        return false;
+    }
+    if (windowRouter_ && windowRouter_(name, index)) return true;
+    return appRouter_ && appRouter_(name, index);
+}
+
+void wkspMenubar::refreshEnabling() {
+    applyEnabling(menuEnabling(stateProvider_ ? stateProvider_() : MenuState{}, language_));
+    if (afterRefresh_) afterRefresh_();
+}
+
+void wkspMenubar::applyEnabling(const std::map<QString, ItemState> &states) {
+    for (auto it = items_.constBegin(); it != items_.constEnd(); ++it) {
+        const auto found = states.find(it.key().section(QLatin1Char('#'), 0, 0));
+        if (found == states.end()) continue;
+        QAction *a = it.value();
+        a->setEnabled(found->second.enabled);
+        if (a->isCheckable()) a->setChecked(found->second.checked);
+        if (!found->second.caption.isEmpty()) a->setText(found->second.caption);
+    }
+}
+
+bool wkspMenubar::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) refreshEnabling();
+    return QObject::eventFilter(watched, event);
+}

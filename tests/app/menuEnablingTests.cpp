@@ -1,0 +1,183 @@
+// Menu enabling as a function of the state, and the menu bar's names, captions and shortcuts.
+#include "app/menuEnabling.h"
+#include "app/menuTable.h"
+#include "app/wkspMenubar.h"
+#include "docframe/docTexts.h"
+
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList enabledNames(const MenuState &state) {
+    QStringList names;
+    for (const auto &[name, item] : menuEnabling(state, 0))
+        if (item.enabled) names << name;
+    names.sort();
+    return names;
+}
+
+MenuState withDocument() {
+    MenuState s;
+    s.hasDocumentWindow = true;
+    s.view = MenuState::View::Other;
+    return s;
+}
+
+TEST(MenuEnabling, WithoutADocumentOnlyTheApplicationItemsAreEnabled) {
+    MenuState s;
+    s.recentNotEmpty = true;
+    QStringList expected = {"AppleAboutMe",
+                            "FileMenu",
+                            "FileNew",
+                            "FileOpen",
+                            "FileOpenRecent",
+                            "FileQuit",
+                            "HelpAutoVerifyUpdate",
+                            "HelpGoWeb",
+                            "HelpGoWebPim",
+                            "HelpMenu",
+                            "HelpOpenPDF",
+                            "HelpUpdateSoftware",
+                            "WindowMenu"};
+    expected.sort();
+    EXPECT_EQ(enabledNames(s), expected);
+    s.recentNotEmpty = false;
+    s.splashVisible = true;
+    expected.removeAll("FileOpenRecent");
+    expected.removeAll("AppleAboutMe");
+    EXPECT_EQ(enabledNames(s), expected);
+}
+
+struct Rule {
+    const char *what;
+    MenuState state;
+    QStringList on;
+    QStringList off;
+};
+
+TEST(MenuEnabling, TheFrontWindowDecidesByItsViewFocusAndSelection) {
+    auto with = [](auto change) {
+        MenuState s = withDocument();
+        change(s);
+        return s;
+    };
+    const Rule rules[] = {
+        {"a document",
+         withDocument(),
+         {"FileClose", "FileSaveas", "FilePrint", "FilePageSetup", "FileImport", "SearchText", "EditMenu",
+          "ExporterSousTXT", "ExporterSousPNG", "EditCopySpecialText", "StylePlaintext", "ZoneGo",
+          "HelpAskTip"},
+         {"FileSave", "EditUndo", "EditRedo", "EditCopy", "EditPaste", "ExporterSousHTML", "StyleBold",
+          "CompterLesMots", "EditInsertPageBreak", "EditSelectAll"}},
+        {"changed", with([](MenuState &s) { s.documentChanged = true; }), {"FileSave"}, {}},
+        {"layout view (cannot export text or picture)",
+         with([](MenuState &s) { s.view = MenuState::View::Layout; }),
+         {},
+         {"ExporterSousTXT", "ExporterSousPNG", "ExporterSousHTML", "EditCopySpecialText",
+          "EditCopySpecialImage"}},
+        {"story text view",
+         with([](MenuState &s) { s.view = MenuState::View::StoryText; }),
+         {"ExporterSousHTML", "ExporterSousTXT"},
+         {}},
+        {"object selection",
+         with([](MenuState &s) { s.hasSelection = true; }),
+         {"EditCopy", "EditCut", "EditClear", "EditDeselect", "EditDuplicate"},
+         {"StyleBold"}},
+        {"text selection on a page",
+         with([](MenuState &s) { s.hasSelection = s.isText = s.onPage = true; }),
+         {"EditCopy", "EditCut", "StyleBold", "StyleItalic", "CompterLesMots", "EditInsertPageBreak",
+          "EditApplyStyleChapter", "FormatModifyStyles"},
+         {"EditDuplicate"}},
+        {"clipboard and select all",
+         with([](MenuState &s) { s.clipboardFull = s.canSelectAll = true; }),
+         {"EditPaste", "EditSelectAll"},
+         {}},
+        {"a dialog took the canvas",
+         with([](MenuState &s) { s.modalSprite = s.hasSelection = true; }),
+         {"FileClose", "FileSaveas"},
+         {"EditMenu", "FormatMenu", "viewMenu", "FilePrint", "FilePageSetup"}},
+    };
+    for (const auto &rule : rules) {
+        const auto items = menuEnabling(rule.state, 0);
+        for (const QString &name : rule.on)
+            EXPECT_TRUE(items.at(name).enabled) << rule.what << ": " << name.toStdString();
+        for (const QString &name : rule.off)
+            EXPECT_FALSE(items.at(name).enabled) << rule.what << ": " << name.toStdString();
+    }
+}
+
+TEST(MenuEnabling, UndoAndRedoReadTheirLabelInTheInterfaceLanguage) {
+    MenuState s = withDocument();
+    s.canUndo = true;
+    s.undoText = "Insert Text";
+    EXPECT_EQ(menuEnabling(s, 0).at("EditUndo").caption, "Undo Insert Text");
+    s.canRedo = true;
+    s.redoText = "Insérer du texte";
+    EXPECT_EQ(menuEnabling(s, 1).at("EditRedo").caption, "Rétablir Insérer du texte");
+    s.canUndo = false;
+    EXPECT_TRUE(menuEnabling(s, 0).at("EditUndo").caption.isEmpty()); // keeps its last text
+}
+
+TEST(MenuEnabling, StyleItemsAreCheckedFromTheStyleButtonOfAWorkspace) {
+    MenuState s = withDocument();
+    s.isText = s.workspace = true;
+    s.bold = 1;
+    s.italic = 2;
+    const auto items = menuEnabling(s, 0);
+    EXPECT_TRUE(items.at("StyleBold").checked);
+    EXPECT_FALSE(items.at("StyleItalic").checked);
+    EXPECT_FALSE(items.at("StyleUnderline").checked);
+}
+
+TEST(MenuBar, ItemsCarryTheirNamesCaptionsAndShortcuts) {
+    auto &bar = wkspMenubar::instance();
+    bar.retranslate(0);
+    struct Item {
+        const char *name;
+        int index;
+        const char *english;
+        const char *french;
+        const char *shortcut;
+    };
+    const Item items[] = {
+        {"FileNew", 0, "&New", "&Nouveau", "Ctrl+N"},
+        {"FileSaveas", 0, "Save as...", "Enregistrer sous...", ""},
+        {"EditRedo", 0, "&Redo", "&Rétablir", "Ctrl+Shift+Z"},
+        {"EditInsertPageBreak", 0, "Insert &Page Break", "Insérer un saut de &page", "Ctrl+/"},
+        {"ZoneGo", 5, "&Manuscript", "&Manuscrit", ""},
+        {"FileImportRecords", 1, "Vocabulary and Strategies", "Lexique et stratégies", ""},
+        {"FileQuit", 0, "&Quit", "&Quitter", "Ctrl+Q"},
+    };
+    for (const auto &it : items) {
+        QAction *a = bar.item(it.name, it.index);
+        ASSERT_TRUE(a) << it.name;
+        EXPECT_EQ(a->text(), QString(it.english)) << it.name;
+        EXPECT_EQ(a->shortcut().toString(), QString(it.shortcut)) << it.name;
+    }
+    bar.retranslate(1);
+    for (const auto &it : items)
+        EXPECT_EQ(bar.item(it.name, it.index)->text(), QString(it.french)) << it.name;
+    EXPECT_EQ(bar.menu("EditMenu")->title(), "É&dition");
+    bar.retranslate(0);
+    QStringList fileMenu;
+    for (QAction *a : bar.menu("FileMenu")->actions())
+        fileMenu << a->objectName();
+    EXPECT_EQ(fileMenu, (QStringList{"FileNew", "FileOpen", "FileOpenRecent", "fx1", "FileClose", "FileSave",
+                                     "FileSaveas", "fx3", "FileImport", "FichierExporter", "fx2",
+                                     "FilePageSetup", "FilePrint", "FileQuit"}));
+}
+
+TEST(MenuBar, ADisabledCommandDoesNotRun) {
+    auto &bar = wkspMenubar::instance();
+    int ran = 0;
+    bar.setStateProvider([] { return MenuState{}; });
+    bar.setWindowRouter({});
+    bar.setApplicationRouter([&ran](const QString &, int) { return ++ran, true; });
+    EXPECT_FALSE(bar.dispatch("FileSave"));
+    EXPECT_TRUE(bar.dispatch("FileNew"));
+    EXPECT_EQ(ran, 1);
+    bar.setApplicationRouter({});
+    bar.setStateProvider({});
+}
+} // namespace
