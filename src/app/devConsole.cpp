@@ -1,6 +1,8 @@
 // devConsole.cpp — dispatch of the developer console's commands.
 #include "app/devConsole.h"
 
+#include "app/devTextCommand.h"
+
 #include <functional>
 #include <map>
 
@@ -16,6 +18,7 @@ struct Entry {
 // One row per command: add new commands here.
 const std::map<QString, Entry>& commands() {
     static const std::map<QString, Entry> table = {
+        {"text", {"text KEY [LANGUAGE]", textCommand}},
     };
     return table;
 }

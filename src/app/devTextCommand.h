@@ -1,0 +1,12 @@
+// devTextCommand.h — the developer console's "text" command: a key's text from the dictionary.
+#pragma once
+#include <QStringList>
+#include <QTextStream>
+
+namespace devConsole {
+
+// text KEY [LANGUAGE]: prints MU(KEY, LANGUAGE) (or MU(KEY)) and a line end; answers 0, or 2 when
+// the arguments are wrong. Builds the dictionary first when nothing has yet.
+int textCommand(const QStringList &args, QTextStream &out, QTextStream &err);
+
+} // namespace devConsole

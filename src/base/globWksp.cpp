@@ -1,0 +1,184 @@
+// globWksp.cpp — the two-language text dictionary and its key table.
+#include "base/globWksp.h"
+
+#include <QFile>
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
+#include "base/macRoman.h"
+#include "base/trace.h"
+
+namespace globWksp {
+namespace {
+
+struct Entry {
+    QString key;
+    QString text[2];
+};
+
+// Entries in definition order; two indexes into them: by the key as written (the usual call
+// spells it as the table does, and needs no folding) and by its case-folded form.
+struct Dictionary {
+    std::vector<Entry> entries;
+    QHash<QString, int> byKey;
+    QHash<QString, int> byFoldedKey;
+};
+
+Dictionary &dictionary() {
+    static Dictionary d;
+    return d;
+}
+
+const Entry *find(const QString &key) {
+    const Dictionary &d = dictionary();
+    auto exact = d.byKey.constFind(key);
+    if (exact != d.byKey.constEnd()) return &d.entries[exact.value()];
+    auto folded = d.byFoldedKey.constFind(key.toCaseFolded());
+    if (folded != d.byFoldedKey.constEnd()) return &d.entries[folded.value()];
+    return nullptr;
+}
+
+QString unescape(const QString &field) {
+    if (!field.contains(u'\\')) return field;
+    QString out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field.at(i);
+        if (c != u'\\' || i + 1 == field.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = field.at(++i);
+        if (next == u'n')
+            out += u'\n';
+        else if (next == u't')
+            out += u'\t';
+        else if (next == u'r')
+            out += u'\r';
+        else
+            out += next;
+    }
+    return out;
+}
+
+QString compiledTable(const QString &name) {
+    QFile file(":/texts/" + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void parseInto(const QString &text, const QString &tableName, std::vector<TableRow> &rows,
+               QStringList *errors, int depth) {
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(u'\r')) line.chop(1);
+        const int lineNo = int(i) + 1;
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'@')) {
+            const QString directive = line.mid(1).trimmed();
+            if (directive.startsWith("include ") && depth < 4) {
+                const QString name = directive.mid(8).trimmed();
+                const QString included = compiledTable(name);
+                if (included.isEmpty())
+                    trace::put("globWksp: table " + name + " not found, its texts are not defined");
+                else
+                    parseInto(included, name, rows, errors, depth + 1);
+            } else if (errors) {
+                errors->append(tableName + ":" + QString::number(lineNo) + ": unknown directive " + line);
+            }
+            continue;
+        }
+        const QStringList columns = line.split(u'\t');
+        const bool marked = columns.size() == 4 && columns.at(3) == "empty";
+        if ((columns.size() != 3 && !marked) || columns.at(0).isEmpty()) {
+            if (errors)
+                errors->append(tableName + ":" + QString::number(lineNo) +
+                               ": expected key, English, French: " + line);
+            continue;
+        }
+        rows.push_back(
+            {columns.at(0), unescape(columns.at(1)), unescape(columns.at(2)), marked, lineNo, tableName});
+    }
+}
+
+} // namespace
+
+std::vector<TableRow> parseTable(const QString &text, const QString &tableName, QStringList *errors) {
+    std::vector<TableRow> rows;
+    parseInto(text, tableName, rows, errors, 0);
+    return rows;
+}
+
+std::vector<TableRow> compiledTableRows(QStringList *errors) {
+    const QString table = compiledTable("texts.tsv");
+    if (table.isEmpty()) {
+        if (errors) errors->append("texts.tsv: not compiled into the program");
+        return {};
+    }
+    return parseTable(table, "texts.tsv", errors);
+}
+
+void def(const QString &key, const QString &english, const QString &french) {
+    Dictionary &d = dictionary();
+    const QString folded = key.toCaseFolded();
+    auto it = d.byFoldedKey.constFind(folded);
+    if (it != d.byFoldedKey.constEnd()) {
+        Entry &entry = d.entries[it.value()];
+        entry.text[0] = english;
+        entry.text[1] = french;
+        return;
+    }
+    const int index = int(d.entries.size());
+    d.entries.push_back({key, {english, french}});
+    d.byKey.insert(key, index);
+    d.byFoldedKey.insert(folded, index);
+}
+
+bool buildDictionaryFromTable(const QString &table) {
+    dictionary() = Dictionary{};
+    QStringList errors;
+    const std::vector<TableRow> rows = parseTable(table, "texts.tsv", &errors);
+    for (const QString &error : errors)
+        trace::put("globWksp: " + error);
+    dictionary().entries.reserve(rows.size());
+    for (const TableRow &row : rows)
+        def(row.key, row.english, row.french);
+    return !rows.empty();
+}
+
+bool initGlobWkspTranslationDictionary() {
+    const QString table = compiledTable("texts.tsv");
+    if (table.isEmpty()) {
+        trace::put("globWksp: the key table is missing from the program");
+        dictionary() = Dictionary{};
+        return false;
+    }
+    return buildDictionaryFromTable(table);
+}
+
+QString MU(const QString &key) { return MU(key, theApplicationLanguage); }
+
+QString MU(const QString &key, int language) {
+    const Entry *entry = find(key);
+    if (!entry) return key;
+    return entry->text[std::clamp(language, 0, 1)];
+}
+
+QString getTagDictionary(const QString &text, int language) {
+    const int lang = std::clamp(language, 0, 1);
+    for (const Entry &entry : dictionary().entries)
+        if (entry.text[lang].compare(text, Qt::CaseInsensitive) == 0) return entry.key;
+    return {};
+}
+
+bool isDictionaryExist(int language) { return language <= 1; }
+
+int dictionaryKeyCount() { return int(dictionary().entries.size()); }
+
+QString convertEncondingAuto(const QString &text) { return macRoman::decode(macRoman::encode(text)); }
+
+QString theSoftwarePrintSignature() { return MU("printSign"); }
+
+} // namespace globWksp
