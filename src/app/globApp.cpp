@@ -6,6 +6,7 @@
 #include "base/appIdentity.h"
 #include "base/prefs.h"
 #include "base/trace.h"
+#include "geometry/mathAndGraphics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +58,7 @@ void bySequence() {}
 std::vector<StartupStage> programStages() {
     return {
         {1, "openTraceFile", bySequence},
-        {2, "initMath", {}},
+        {2, "initMath", mathAndGraphics::initMath},
         {3, "initFontAndSizeMenus", initFontAndSizeMenus},
         {4, "cursLinkToBuggyRessource", {}},
         {5, "initGlobWkspTranslationDictionary", initTranslationDictionary},

@@ -4,9 +4,9 @@
 #include <QColor>
 #include <QHash>
 #include <algorithm>
-#include <cmath>
 
 #include "base/appIdentity.h"
+#include "geometry/mathAndGraphics.h"
 
 namespace globApp {
 namespace {
@@ -55,7 +55,7 @@ void setInterfaceLanguage(int lang) {
 int interfaceLanguageIndex() { return language(); }
 
 QColor colourFromHSB(double hue, double saturation, double brightness) {
-    return QColor::fromHsvF(std::fmod(hue, 360.0) / 360.0, saturation / 100.0, brightness / 100.0);
+    return mathAndGraphics::HSB(hue, saturation, brightness);
 }
 
 void setWorkspaceColours() {
