@@ -1,0 +1,347 @@
+// textPresenter.cpp — layout bookkeeping, positions, pagination and the HTML export.
+#include "text/textPresenter.h"
+#include "base/trace.h"
+#include "text/paragPresenter.h"
+#include "text/paragStyle.h"
+#include "text/someParams.h"
+#include "text/textLocator.h"
+#include "text/textStyle.h"
+#include "text/textUtils.h"
+#include <cmath>
+
+textPresenter::textPresenter() = default;
+textPresenter::~textPresenter() = default;
+
+double textPresenter::zoom() const { return ownZoom > 0 ? ownZoom : 1; }
+
+bool textPresenter::setZoom(double z) {
+    ownZoom = z;
+    if (zoom() == lastZ) return false;
+    recalcAfter(true);
+    return true;
+}
+
+void textPresenter::chopTouched(int i) {
+    textObj::chopTouched(i);
+    pending.push_back(i);
+}
+
+void textPresenter::chopsChanged() {
+    textObj::chopsChanged();
+    pendingAll = true;
+}
+
+std::shared_ptr<paragStyle> textPresenter::paragStyleOfOrEmpty(int i) const {
+    if (i >= 0 && i < int(chops.size())) return paragStyleOf(i);
+    return defaultParagStyle ? defaultParagStyle : textUtils::getDefaultParagStyle();
+}
+
+void textPresenter::prepareEmpty() {
+    if (!emptyParag) emptyParag = std::make_shared<paragObj>(QString(), nullptr, nullptr);
+    emptyParag->pStyle = defaultParagStyle;
+    emptyParag->tString.front()->pasteStyle(defaultTextStyle);
+    if (!emptyParag->presenterData) emptyParag->presenterData = std::make_shared<paragPresenter>();
+    calculator.calculateFor(*this, -1, width, wrap, zoom(), *emptyParag, *emptyParag->presenterData);
+    calculator.phazALL();
+}
+
+void textPresenter::paragRecalc(int i) {
+    paragObj &p = *chops[size_t(i)];
+    if (!p.presenterData) p.presenterData = std::make_shared<paragPresenter>();
+    p.presenterData->recalc(*this, p, i);
+    p.dirtyAt = 0;
+}
+
+paragPresenter &textPresenter::layoutOf(int i) {
+    if (i < 0 || i >= int(chops.size())) {
+        if (!emptyParag || !emptyParag->presenterData) prepareEmpty();
+        return *emptyParag->presenterData;
+    }
+    paragObj &p = *chops[size_t(i)];
+    if (!p.presenterData || p.dirtyAt > 0) paragRecalc(i);
+    return *p.presenterData;
+}
+
+void textPresenter::recalcAfter(bool all) {
+    lastZ = zoom();
+    if (chops.empty()) {
+        prepareEmpty();
+        height = emptyParag->presenterData->height;
+        firstAscent = emptyParag->presenterData->lnASC.value(0);
+        biggestWidth = emptyParag->presenterData->widthUnwrap;
+        heights.reset({});
+        heightsValid = true;
+        pending.clear();
+        pendingAll = false;
+        needRedraw = true;
+        return;
+    }
+    if (all || pendingAll || !heightsValid || heights.size() != int(chops.size())) {
+        std::vector<double> h;
+        h.reserve(chops.size());
+        biggestWidth = 0;
+        for (size_t i = 0; i < chops.size(); ++i) {
+            paragObj &p = *chops[i];
+            if (all || !p.presenterData) p.dirtyAt = 1;
+            if (p.dirtyAt > 0) paragRecalc(int(i));
+            h.push_back(p.presenterData->height);
+            biggestWidth = std::max(biggestWidth, p.presenterData->widthUnwrap);
+        }
+        heights.reset(h);
+        heightsValid = true;
+    } else {
+        for (int i : pending) {
+            if (i < 0 || i >= int(chops.size())) continue;
+            paragObj &p = *chops[size_t(i)];
+            if (p.dirtyAt > 0 || !p.presenterData) paragRecalc(i);
+            heights.set(i, p.presenterData->height);
+            biggestWidth = std::max(biggestWidth, p.presenterData->widthUnwrap);
+        }
+    }
+    pending.clear();
+    pendingAll = false;
+    height = heights.total();
+    firstAscent = chops.front()->presenterData->lnASC.value(0);
+    needRedraw = true;
+}
+
+void textPresenter::setWidth(double w) {
+    if (w == width) return;
+    width = w;
+    touchRESETALL();
+    recalcAfter(true);
+}
+
+void textPresenter::setWrap(bool b) {
+    if (b == wrap) return;
+    wrap = b;
+    touchRESETALL();
+    recalcAfter(true);
+}
+
+void textPresenter::setWrapAndWidth(double w, bool b) {
+    if (w == width && b == wrap) return;
+    width = w;
+    wrap = b;
+    touchRESETALL();
+    recalcAfter(true);
+}
+
+void textPresenter::touchChars(int at, int removed, int inserted) {
+    touchedCHARS[0] = at;
+    touchedCHARS[1] = removed;
+    touchedCHARS[2] = inserted;
+}
+
+void textPresenter::afterEdit(int at, int removed, int inserted) {
+    touchChars(at, removed, inserted);
+    recalcAfter(false);
+}
+
+void textPresenter::becomesWith(const QString &text, const someParams *params) {
+    const int old = length();
+    textObj::becomesWith(text, params);
+    touchChars(0, old, length());
+    recalcAfter(true);
+}
+
+void textPresenter::becomes(const textObj &other) {
+    const int old = length();
+    textObj::becomes(other);
+    touchChars(0, old, length());
+    recalcAfter(true);
+}
+
+std::shared_ptr<textObj> textPresenter::cut(int at, int n) {
+    auto r = copy(at, n);
+    clear(at, n);
+    return r;
+}
+
+void textPresenter::clear(int at, int n) {
+    const int old = length();
+    textObj::clear(at, n);
+    afterEdit(at, old - length(), 0);
+}
+
+void textPresenter::paste(int at, int n, const QString &text, const someParams *params) {
+    const int old = length();
+    textObj::paste(at, n, text, params);
+    const int now = length();
+    const int removed = std::min(n, old - at + 1);
+    afterEdit(at, std::max(0, removed), std::max(0, now - old + std::max(0, removed)));
+}
+
+void textPresenter::paste(int at, int n, const textObj &other, bool plain) {
+    const int old = length();
+    textObj::paste(at, n, other, plain);
+    const int removed = std::max(0, std::min(n, old - at + 1));
+    afterEdit(at, removed, std::max(0, length() - old + removed));
+}
+
+void textPresenter::pasteStyle(int at, int n, const someParams *params) {
+    textObj::pasteStyle(at, n, params);
+    afterEdit(at, n, n);
+}
+
+void textPresenter::styleApply(int at, int n, const std::shared_ptr<paragStyle> &p,
+                               const std::shared_ptr<textStyle> &t) {
+    textObj::styleApply(at, n, p, t);
+    afterEdit(at, n, n);
+}
+
+double textPresenter::paragTop(int i) const { return heightsValid ? heights.prefix(i) : 0; }
+
+double textPresenter::paragHeight(int i) const {
+    return heightsValid && i >= 0 && i < heights.size() ? heights.value(i) : 0;
+}
+
+void textPresenter::char2Loc(int ch, textLocator &locator) {
+    if (pendingAll || !pending.empty() || !heightsValid) recalcAfter(false);
+    const int len = length();
+    ch = std::clamp(ch, 0, len + 1);
+    locator.src = weak_from_this();
+    locator.ch = ch;
+    locator.pleaseRefresh = 0;
+    if (chops.empty()) {
+        paragPresenter &pp = layoutOf(-1);
+        pp.char2loc(*this, *emptyParag, -1, 0, 0, 1, locator);
+        locator.pgiNo = 0;
+        return;
+    }
+    int pos = std::max(1, ch);
+    const int i = findChop(pos);
+    if (i < 0) {
+        trace::put("char2Loc() --> CHLOC was not found??  CH=" + QString::number(ch));
+        return;
+    }
+    layoutOf(i).char2loc(*this, *chops[size_t(i)], i, 0, paragTop(i), pos, locator);
+    locator.pgiNo = i;
+}
+
+void textPresenter::loc2char(double x, double y, textLocator &locator) {
+    if (pendingAll || !pending.empty() || !heightsValid) recalcAfter(false);
+    locator.src = weak_from_this();
+    locator.pleaseRefresh = 0;
+    if (chops.empty()) {
+        layoutOf(-1).loc2char(*this, *emptyParag, -1, 0, 0, x, y, locator);
+        locator.ch = 1;
+        locator.x = 0;
+        locator.pgiNo = 0;
+        return;
+    }
+    int i = y <= 0 ? 0 : heights.find(y);
+    if (i < 0) i = 0;
+    // A point exactly on a boundary belongs to the paragraph below it.
+    while (i + 1 < int(chops.size()) && paragTop(i + 1) <= y)
+        ++i;
+    const int local = layoutOf(i).loc2char(*this, *chops[size_t(i)], i, 0, paragTop(i), x, y, locator);
+    locator.pgiNo = i;
+    locator.ch = chopStart(i) + local - 1;
+    textLocator placed = locator;
+    char2Loc(locator.ch, placed);
+    locator.x = placed.x;
+}
+
+int textPresenter::lineStart(int paragraph, int line) const {
+    int pos = chops.empty() ? 1 : chopStart(paragraph);
+    if (chops.empty()) return 1;
+    const paragPresenter &pp = *chops[size_t(paragraph)]->presenterData;
+    for (int l = 0; l < line && l < pp.lineCount(); ++l)
+        pos += pp.lineChars(l);
+    return pos;
+}
+
+void textPresenter::caretChangeWrapline(textLocator &locator, int direction) {
+    if (chops.empty()) return;
+    char2Loc(locator.ch, locator);
+    int i = locator.pgiNo, line = locator.wrapLine;
+    const int column = locator.ch - lineStart(i, line);
+    auto positions = [&](int pi, int l) { // positions a caret can take on that line
+        const paragPresenter &pp = layoutOf(pi);
+        return pp.lineChars(l) + (l == pp.lineCount() - 1 ? 1 : 0);
+    };
+    if (direction < 0) {
+        if (line > 0)
+            --line;
+        else if (i > 0)
+            --i, line = layoutOf(i).lineCount() - 1;
+        else {
+            locator.setCH(1);
+            return;
+        }
+    } else {
+        if (line < layoutOf(i).lineCount() - 1)
+            ++line;
+        else if (i + 1 < int(chops.size()))
+            ++i, line = 0;
+        else
+            return;
+    }
+    const int n = std::max(1, positions(i, line));
+    locator.setCH(lineStart(i, line) + std::min(column, n - 1));
+}
+
+bool textPresenter::pageBreakBefore(int i) const {
+    if (i < 0 || i >= int(chops.size())) return false;
+    const paragObj &p = *chops[size_t(i)];
+    if (!p.tString.empty() && p.tString.front()->startsWithFormFeed()) return true;
+    const auto isChap = [&](int k) {
+        return paragStyleOf(k)->name.compare(QLatin1String("chapitre"), Qt::CaseInsensitive) == 0;
+    };
+    return isChap(i) && (i == 0 || !isChap(i - 1));
+}
+
+void textPresenter::drawInto(bGraphics *g, double x, double y, double budget, textLocator &locator) {
+    if (pendingAll || !pending.empty() || !heightsValid) recalcAfter(false);
+    const int n = int(chops.size());
+    if (locator.pgiNo >= n || n == 0) {
+        locator.pgiNo = n;
+        locator.inactive = false;
+        return;
+    }
+    const int firstOnPage = locator.pgiNo;
+    bool pageEmpty = true;
+    for (int i = locator.pgiNo; i < n; ++i) {
+        if (i != firstOnPage && pageBreakBefore(i)) {
+            locator.pgiNo = i;
+            locator.wrapLine = 0;
+            locator.inactive = true;
+            return;
+        }
+        const bool finished =
+            layoutOf(i).drawInto(g, *this, *chops[size_t(i)], i, x, y, budget, locator, pageEmpty);
+        if (!finished) {
+            locator.pgiNo = i;
+            locator.inactive = true;
+            return;
+        }
+        pageEmpty = false;
+        locator.wrapLine = 0;
+        y += locator.usedHeight;
+        budget -= locator.usedHeight;
+    }
+    locator.pgiNo = n;
+    locator.inactive = false;
+}
+
+QString textPresenter::exportAsHTML() const {
+    const QString eol = QStringLiteral("\n");
+    if (chops.empty()) return " <p class='StoryText'></p>" + eol;
+    int K = (int(chops.size()) - 1) / 10, p = 1;
+    while (K > 1)
+        p *= 10, K /= 10;
+    trace::put("----TEXTPRESENTER.exportAsHTML()  qty parags=" + QString::number(chops.size()));
+    trace::put("    Put A Progress Bullet Each " + QString::number(p));
+    QString html;
+    for (const auto &par : chops) {
+        const QString name = par->pStyle ? par->pStyle->name : QStringLiteral("texte");
+        QString cls = QStringLiteral("StoryText");
+        if (name.compare(QLatin1String("chapitre"), Qt::CaseInsensitive) == 0)
+            cls = QStringLiteral("StoryChap");
+        else if (name.compare(QLatin1String("extrait"), Qt::CaseInsensitive) == 0)
+            cls = QStringLiteral("StoryExtra");
+        html += "<p class='" + cls + "'>" + par->xtractHtml(QString()) + "</p>" + eol;
+    }
+    return html;
+}

@@ -1,0 +1,94 @@
+// textPresenter.h — a styled text that knows its layout: wrapping width, zoom, the height of
+// every paragraph; maps characters and points, paginates, exports HTML. Every edit lays out
+// again only the paragraphs it touched.
+#pragma once
+#include "text/chopIndex.h"
+#include "text/paragCalculator.h"
+#include "text/textObj.h"
+#include <QString>
+#include <memory>
+#include <vector>
+
+class textLocator;
+class paragPresenter;
+class bGraphics;
+class bGContext;
+
+class textPresenter : public textObj {
+public:
+    textPresenter();
+    ~textPresenter() override;
+
+    bool wrap = true;
+    double width = 0;
+    double height = 0;
+    bool needRedraw = true;
+    double firstAscent = 0;
+    double biggestWidth = 0;
+    int touchedCHARS[3] = {0, 0, 0};
+    std::shared_ptr<paragObj> emptyParag;
+    double lastZ = 1;
+    bool debogRecalc = false;
+
+    // Measuring zoom: widths follow it.
+    double zoom() const;
+    bool setZoom(double z); // without a context of its own; answers whether everything was laid out again
+
+    void recalcAfter(bool all);
+    void setWidth(double w);
+    void setWrap(bool b);
+    void setWrapAndWidth(double w, bool b);
+    void touchChars(int at, int removed, int inserted);
+    void touchRESETALL() { touchedCHARS[0] = touchedCHARS[1] = touchedCHARS[2] = 0; }
+
+    // Editing wrappers: do the edit, then lay out what it touched.
+    void becomesWith(const QString &text, const someParams *params) override;
+    void becomes(const textObj &other) override;
+    std::shared_ptr<textObj> cut(int at, int n) override;
+    void clear(int at, int n) override;
+    void paste(int at, int n, const QString &text, const someParams *params) override;
+    void paste(int at, int n, const textObj &other, bool plain = false) override;
+    void pasteStyle(int at, int n, const someParams *params) override;
+    void styleApply(int at, int n, const std::shared_ptr<paragStyle> &p,
+                    const std::shared_ptr<textStyle> &t) override;
+
+    // Positions; coordinates are relative to the text's origin.
+    void char2Loc(int ch, textLocator &locator);
+    void loc2char(double x, double y, textLocator &locator);
+    void caretChangeWrapline(textLocator &locator, int direction);
+    double paragTop(int i) const;
+    double paragHeight(int i) const;
+    int lineStart(int paragraph, int line) const; // text position of a display line's first character
+
+    // Drawing through the graphics wrapper (whole text, selection, caret, and page by page).
+    void draw(bGraphics &g, double x, double y);
+    void drawSelection(bGraphics &g, double x, double y, double maxX, quint32 colour, const textLocator &from,
+                       const textLocator &to);
+    void drawCaret(bGraphics &g, double x, double y, bool visible, quint32 colour,
+                   const textLocator &locator);
+    // One page: prints from the locator's paragraph and line while the budget lasts. The locator's
+    // inactive flag stays true while pages remain; g may be null to paginate without drawing.
+    void drawInto(bGraphics *g, double x, double y, double budget, textLocator &locator);
+
+    QString exportAsHTML() const;
+
+    paragCalculator &getCalculator() { return calculator; }
+    paragPresenter &layoutOf(int i); // laid out on demand
+    std::shared_ptr<paragStyle> paragStyleOfOrEmpty(int i) const;
+    bool pageBreakBefore(int i) const; // a "chapitre" after another style, or a form feed
+
+protected:
+    void chopTouched(int i) override;
+    void chopsChanged() override;
+
+private:
+    void prepareEmpty();
+    void paragRecalc(int i);
+    void afterEdit(int at, int removed, int inserted);
+    double ownZoom = 1;
+    paragCalculator calculator;
+    chopIndex heights;
+    bool heightsValid = false;
+    std::vector<int> pending;
+    bool pendingAll = true;
+};

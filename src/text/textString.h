@@ -1,0 +1,46 @@
+// textString.h — a run: characters sharing one character style. Runs are overridable so that
+// special runs (links of the help pages) can draw, measure and export themselves differently.
+#pragma once
+#include <QString>
+#include <memory>
+
+class textStyle;
+class textMeasurer;
+class bGraphics;
+
+class textString {
+public:
+    textString() = default;
+    textString(const QString &text, std::shared_ptr<textStyle> style);
+    virtual ~textString() = default;
+
+    QString tData;                          // a leading form feed marks a page break
+    std::shared_ptr<textStyle> tStyle;      // shared, never changed in place once attached
+    double lastW = 0, lastH = 0, lastA = 0; // cached metrics of the whole run; lastW 0: not measured
+    double lastSUBW = 0;                    // width of the last measured prefix ...
+    int lastTSUBat = 0, lastTSUBlen = -1;   // ... and which prefix it was (start, length)
+
+    int length() const { return int(tData.size()); }
+    bool startsWithFormFeed() const { return !tData.isEmpty() && tData.front() == QChar(12); }
+    void touch() { lastW = 0, lastTSUBlen = -1; }
+
+    virtual std::shared_ptr<textString> clone() const; // same class, same style object
+    // Removes n characters from position at (1-based); false when the whole run went.
+    bool clear(int at, int n);
+    std::shared_ptr<textString> copy(int at, int n) const; // nullptr when at is past the end or n < 1
+    void becomes(const textString &other);
+    void pasteStyle(std::shared_ptr<textStyle> style) { tStyle = std::move(style), touch(); }
+    // Appends other's text when both styles are the same; b false: a run without style is taken blindly.
+    bool merge(const textString &other, bool b);
+    void insert(int at, const QString &text);
+    QString toStr() const;
+    virtual QString toHtml(const QString &cls) const;
+
+    // Layout: measure the whole run, and the width of len characters from at, in style s.
+    virtual void vCalcStyle(textMeasurer &m, const textStyle &s, double zoom);
+    virtual double vWidth(textMeasurer &m, const textStyle &s, double zoom, int at, int len);
+    // The largest count L of leading characters of [at, at + len) narrower than w; remembers the prefix.
+    virtual int vLoc2Char(textMeasurer &m, const textStyle &s, double zoom, int at, int len, double w,
+                          double knownWidth);
+    virtual void vDraw(bGraphics &g, const textStyle &s, int at, int len, double x, double baseline);
+};
