@@ -309,6 +309,7 @@ ddIDPtr ddDepot::fileReadUniqID(qint32 no, const QString &name) {
     if (name.isEmpty() && no > 0) return fileReadUniqID(no, QStringLiteral("N/A"));
     if (!name.isEmpty()) {
         if (auto found = nm2id.value(nameKey(name))) return found;
+        if (!fitsNameTable(name)) return nullptr;
         // A number already taken by another name (a damaged table) keeps its first identifier.
         if (id2nm.contains(no)) return nullptr;
         followCounters(no);

@@ -136,13 +136,15 @@ struct Reader {
         }
         for (qint32 i = 1; i <= count; ++i) {
             const qint64 entryAt = in.pos();
-            const QString name = QString::fromUtf8(in.readToken(1));
+            const QByteArray nameBytes = in.readToken(1);
             const qint32 no = in.readLong();
             report.reads += 2;
             if (!in.ok()) {
                 damaged(entryAt, QStringLiteral("name %1").arg(i));
                 return false;
             }
+            const QString name = QString::fromUtf8(nameBytes);
+            if (name.toUtf8() != nameBytes) damaged(entryAt, QStringLiteral("name %1 is not UTF-8").arg(i));
             if (!depot.fileReadUniqID(no, name))
                 trace::put(QStringLiteral("ERREUR id=nil AT i:%1  nm=%2  no=%3").arg(i).arg(name).arg(no));
         }

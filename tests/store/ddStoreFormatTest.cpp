@@ -1,0 +1,253 @@
+// The store file: exact bytes, round trips, and files that are damaged, truncated or foreign.
+#include "store/ddStoreFormat.h"
+#include "store/ddArray.h"
+#include "store/ddFactory.h"
+#include "store/ddIndiRef.h"
+#include "store/ddRawBlock.h"
+#include "store/pClassID.h"
+
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray be32(qint32 v) {
+    char b[4];
+    qToBigEndian(v, b);
+    return QByteArray(b, 4);
+}
+
+QByteArray headerBytes() { return QByteArray(1, 16) + "XYLUNEddFile 0.3"; }
+
+// A store with every kind of value the store itself knows, plus a block of a class it does not.
+ddDepotPtr sampleStore() {
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr root = dd->asIDsystem("ROOT"), card = dd->asID("card"), anon = dd->asIDsystem();
+    const ddIDPtr name = dd->asIDsystem("NAME"), list = dd->asIDsystem("LIST");
+    dd->directAdd(root, name, QString::fromUtf8("Élodie \"la\" conteuse"));
+    dd->directAdd(root, dd->asIDsystem("SUB"), anon);
+    dd->directAdd(card, name, card);
+    auto ids = std::make_shared<ddArray>();
+    ids->append(card);
+    ids->append(-5);
+    dd->directAdd(anon, list, ids);
+    dd->directAdd(anon, dd->asIDsystem("KIND"), std::make_shared<pClassID>("TXT"));
+    dd->directAdd(anon, dd->asIDsystem("REF"), std::make_shared<ddIndiRef>(*dd, 1));
+    dd->directAdd(anon, dd->asIDsystem("ODD"),
+                  std::make_shared<ddRawBlock>(7, QByteArray("\x01\x02\x03", 3)));
+    dd->directAdd(card, dd->asIDsystem("EMPTY"), QString());
+    return dd;
+}
+
+QByteArray bytesOf(ddDepot &dd) {
+    bool ok = false;
+    const QByteArray bytes = ddStoreFormat::toBytes(dd, &ok);
+    EXPECT_TRUE(ok);
+    return bytes;
+}
+
+} // namespace
+
+TEST(ddStoreFormat, SmallestStoreIsTheLayoutsFiftySixBytes) {
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr a = dd->asID("a");
+    const ddIDPtr x = dd->asIDsystem("x");
+    ASSERT_EQ(dd->directAdd(a, x, a), 1);
+    const QByteArray expected = headerBytes() + be32(2) + QByteArray(1, 1) + "a" + be32(1) +
+                                QByteArray(1, 4) + QString::fromUtf8("•x").toUtf8() + be32(-1) + be32(1) +
+                                be32(1) + be32(-1) + be32(-1) + be32(1);
+    ASSERT_EQ(expected.size(), 56);
+    EXPECT_EQ(bytesOf(*dd).toHex(' '), expected.toHex(' '));
+}
+
+TEST(ddStoreFormat, ReadingAndWritingAgainGivesTheSameBytes) {
+    auto dd = sampleStore();
+    const QByteArray bytes = bytesOf(*dd);
+    auto back = std::make_shared<ddDepot>();
+    const ddReadReport report = ddStoreFormat::fromBytes(*back, bytes);
+    EXPECT_EQ(report.status, ddReadStatus::Read) << report.describe().toStdString();
+    EXPECT_EQ(report.rows, 8);
+    EXPECT_EQ(bytesOf(*back), bytes);
+
+    EXPECT_EQ(back->getV(1), ddValue(QString::fromUtf8("Élodie \"la\" conteuse")));
+    EXPECT_EQ(back->getV(3).id(), back->toID(QString("card")));
+    EXPECT_EQ(back->getV(4).as<ddArray>()->toStr(), "ddArray[1,-5]");
+    EXPECT_EQ(back->getV(5).as<pClassID>()->k4(), QString::fromLatin1("TXT\0", 4));
+    EXPECT_EQ(back->getV(6).as<ddIndiRef>()->rec, 1);
+    EXPECT_EQ(back->getT(7), 7);
+    EXPECT_EQ(back->getV(7).as<ddRawBlock>()->data(), QByteArray("\x01\x02\x03", 3));
+    EXPECT_EQ(back->getV(8), ddValue(QString()));
+    EXPECT_TRUE(back->getO(4)->isAnonymous());
+    EXPECT_EQ(back->getO(4)->no(), dd->getO(4)->no());
+    EXPECT_EQ(back->lastMrk(), back->getC(1));
+    EXPECT_EQ(back->getC(8), back->getC(1));
+}
+
+TEST(ddStoreFormat, UnknownClassIsKeptAsItsBytesAndLaterRowsLoad) {
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
+    dd->directAdd(o, p, "before");
+    dd->directAdd(o, p, "after");
+    // Hand-made row 3 of type 7 (no class here) with a three-byte block, then row 4.
+    QByteArray bytes = bytesOf(*dd);
+    bytes += be32(3) + be32(1) + be32(-1) + be32(7) + be32(3) + "xyz";
+    bytes += be32(4) + be32(1) + be32(-1) + be32(0) + be32(4) + "last";
+    auto back = std::make_shared<ddDepot>();
+    EXPECT_TRUE(ddStoreFormat::fromBytes(*back, bytes).isRead());
+    ASSERT_EQ(back->lastIndex(), 4);
+    EXPECT_EQ(back->getT(3), 7);
+    EXPECT_EQ(back->getV(3).as<ddRawBlock>()->data(), "xyz");
+    EXPECT_EQ(back->getV(4), ddValue("last"));
+    EXPECT_EQ(bytesOf(*back), bytes);
+}
+
+// A row read as an identifier and then given a text must be written as a text row, or every row
+// after it would be read out of step.
+TEST(ddStoreFormat, TypeCodeIsTheValuesOwnNotTheOneRead) {
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
+    dd->directAdd(o, p, o);
+    dd->directAdd(o, p, "next");
+    auto back = std::make_shared<ddDepot>();
+    ASSERT_TRUE(ddStoreFormat::fromBytes(*back, bytesOf(*dd)).isRead());
+    ASSERT_EQ(back->getT(1), -1);
+    back->setV(1, "now a text");
+    auto again = std::make_shared<ddDepot>();
+    ASSERT_TRUE(ddStoreFormat::fromBytes(*again, bytesOf(*back)).isRead());
+    EXPECT_EQ(again->getV(1), ddValue("now a text"));
+    EXPECT_EQ(again->getV(2), ddValue("next"));
+}
+
+TEST(ddStoreFormat, DeletedRowsAreLeftOutAndNumbersKept) {
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
+    for (int i = 0; i < 5; ++i)
+        dd->directAdd(o, p, i);
+    dd->directDelete(2);
+    dd->directDelete(5);
+    auto back = std::make_shared<ddDepot>();
+    ASSERT_TRUE(ddStoreFormat::fromBytes(*back, bytesOf(*dd)).isRead());
+    ASSERT_EQ(back->lastIndex(), 3);
+    EXPECT_EQ(back->getN(1), 1);
+    EXPECT_EQ(back->getN(2), 3);
+    EXPECT_EQ(back->getN(3), 4);
+    EXPECT_EQ(back->nextNOvalue(), 4);
+}
+
+TEST(ddStoreFormat, AFileWithoutRowsHasNoRows) {
+    auto dd = std::make_shared<ddDepot>();
+    dd->asID("lonely");
+    auto back = std::make_shared<ddDepot>();
+    const ddReadReport report = ddStoreFormat::fromBytes(*back, bytesOf(*dd));
+    EXPECT_TRUE(report.isRead());
+    EXPECT_EQ(back->lastIndex(), 0);
+    EXPECT_TRUE(back->isValidName("lonely"));
+}
+
+TEST(ddStoreFormat, ForeignOrOlderHeaderLoadsNothing) {
+    auto dd = sampleStore();
+    QByteArray bytes = bytesOf(*dd);
+    bytes[16] = '2'; // "XYLUNEddFile 0.2"
+    auto back = sampleStore();
+    const ddReadReport report = ddStoreFormat::fromBytes(*back, bytes);
+    EXPECT_EQ(report.status, ddReadStatus::ForeignHeader);
+    EXPECT_EQ(back->lastIndex(), 0);
+    EXPECT_TRUE(back->namedIDs().empty());
+    EXPECT_EQ(ddStoreFormat::fromBytes(*back, "<html>hello</html>").status, ddReadStatus::ForeignHeader);
+}
+
+TEST(ddStoreFormat, MissingIdentifierNumbersMapToOneCorruptedIdentifier) {
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
+    QByteArray bytes = bytesOf(*dd);
+    bytes += be32(1) + be32(1) + be32(-1) + be32(-1) + be32(40);
+    bytes += be32(2) + be32(1) + be32(-1) + be32(-1) + be32(41);
+    bytes += be32(3) + be32(99) + be32(-9) + be32(0) + be32(0);
+    auto back = std::make_shared<ddDepot>();
+    ASSERT_TRUE(ddStoreFormat::fromBytes(*back, bytes).isRead());
+    const ddIDPtr corrupted = back->toID(QString("<corrupted>"));
+    ASSERT_TRUE(corrupted);
+    EXPECT_EQ(back->getV(1).id(), corrupted);
+    EXPECT_EQ(back->getV(2).id(), corrupted);
+    EXPECT_EQ(back->getO(3), nullptr);         // unregistered positive: empty column
+    EXPECT_TRUE(back->getP(3)->isAnonymous()); // unregistered negative: a new anonymous one
+    EXPECT_EQ(back->getP(3)->no(), -9);
+}
+
+// A block whose class cannot read it (a list claiming more elements than its block holds) keeps its
+// bytes, is reported, and the rows after it still load.
+TEST(ddStoreFormat, BlockThatDoesNotReadIsKeptAndReported) {
+    auto dd = std::make_shared<ddDepot>();
+    dd->asID("o");
+    dd->asIDsystem("p");
+    QByteArray bytes = bytesOf(*dd);
+    const qint64 blockAt = bytes.size() + 20;
+    bytes += be32(1) + be32(1) + be32(-1) + be32(1) + be32(8) + be32(1000) + be32(5);
+    bytes += be32(2) + be32(1) + be32(-1) + be32(0) + be32(2) + "ok";
+    auto back = std::make_shared<ddDepot>();
+    const ddReadReport report = ddStoreFormat::fromBytes(*back, bytes);
+    EXPECT_EQ(report.status, ddReadStatus::Damaged);
+    EXPECT_EQ(report.damageOffset, blockAt);
+    ASSERT_EQ(back->lastIndex(), 2);
+    EXPECT_TRUE(back->getV(1).as<ddRawBlock>());
+    EXPECT_EQ(back->getV(2), ddValue("ok"));
+    EXPECT_EQ(bytesOf(*back), bytes);
+}
+
+// Cutting the file at every offset: a cut inside a row, the header or the name table is damage; a cut
+// between rows reads as a smaller store that writes back exactly as the cut file.
+TEST(ddStoreFormat, TruncatedAtEveryOffsetNeverCrashesAndReportsDamage) {
+    const QByteArray bytes = bytesOf(*sampleStore());
+    int whole = 0;
+    for (int cut = 0; cut < bytes.size(); ++cut) {
+        const QByteArray part = bytes.left(cut);
+        auto back = std::make_shared<ddDepot>();
+        const ddReadReport report = ddStoreFormat::fromBytes(*back, part);
+        if (report.status == ddReadStatus::Read) {
+            ++whole;
+            EXPECT_LT(report.rows, 8) << cut;
+            EXPECT_EQ(bytesOf(*back), part) << "cut at " << cut;
+        } else {
+            EXPECT_EQ(report.status, ddReadStatus::Damaged) << "cut at " << cut;
+            EXPECT_GE(report.damageOffset, 0) << cut;
+            EXPECT_LE(report.damageOffset, cut) << cut;
+        }
+    }
+    EXPECT_EQ(whole, 8); // the cut after the name table and after each of the first seven rows
+}
+
+// Random bytes changed: whatever the reader makes of it, it does not crash, and what it got writes
+// back as a file that reads back to the same store (blocks that did not read are kept as they were).
+TEST(ddStoreFormat, RandomlyChangedBytesNeverCrash) {
+    const QByteArray bytes = bytesOf(*sampleStore());
+    QRandomGenerator random(1234);
+    int damaged = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        QByteArray changed = bytes;
+        const int changes = 1 + random.bounded(4);
+        for (int i = 0; i < changes; ++i)
+            changed[random.bounded(changed.size())] = char(random.bounded(256));
+        auto back = std::make_shared<ddDepot>();
+        const ddReadReport report = ddStoreFormat::fromBytes(*back, changed);
+        if (report.status == ddReadStatus::Damaged) ++damaged;
+        bool ok = false;
+        const QByteArray again = ddStoreFormat::toBytes(*back, &ok);
+        if (report.status == ddReadStatus::ForeignHeader) continue;
+        ASSERT_TRUE(ok) << trial;
+        auto third = std::make_shared<ddDepot>();
+        const ddReadReport second = ddStoreFormat::fromBytes(*third, again);
+        EXPECT_NE(second.status, ddReadStatus::ForeignHeader) << trial;
+        EXPECT_EQ(bytesOf(*third), again) << trial;
+    }
+    EXPECT_GT(damaged, 0);
+}
+
+TEST(ddFactory, RegistersClassesOncePerCode) {
+    EXPECT_EQ(ddFactory::className(1), "ddArray");
+    EXPECT_TRUE(ddFactory::isKnown(-2));
+    EXPECT_FALSE(ddFactory::isKnown(3));
+    EXPECT_FALSE(ddFactory::registerClass<ddArray>(5, "notAClassID"));
+    EXPECT_EQ(ddFactory::className(5), "pClassID");
+    EXPECT_EQ(ddFactory::make(3), nullptr);
+}
