@@ -1,0 +1,152 @@
+// pBitmap.cpp — stored pictures.
+//
+// Block, by its first byte:
+//   255  no picture
+//    14  PNG without mask: long L, L bytes
+//    15  PNG with mask (its transparency): long L, L bytes
+//     0  raw without mask: long W, long H, then column by column (x outer, y inner) red, green, blue
+//     1  raw with mask: as 0, then column by column one byte per pixel, the mask's grey
+#include "store/pBitmap.h"
+
+#include "base/trace.h"
+#include "store/ddStream.h"
+#include "store/fileUtilsStreams.h"
+
+namespace {
+constexpr quint8 noPicture = 255;
+constexpr quint8 pngPlain = 14;
+constexpr quint8 pngMasked = 15;
+constexpr quint8 rawPlain = 0;
+constexpr quint8 rawMasked = 1;
+} // namespace
+
+pBitmap::pBitmap(const QImage &picture) { setPicture(picture, picture.hasAlphaChannel()); }
+
+void pBitmap::setPicture(const QImage &picture, bool withMask) {
+    pic = picture.isNull() ? QImage()
+                           : picture.convertToFormat(withMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    hasMask = withMask && !pic.isNull();
+    undecodedPng.clear();
+}
+
+QString pBitmap::serializeDUMP() {
+    if (pic.isNull()) return undecodedPng.isEmpty() ? "<no picture>" : "<undecodable PNG PNG!>";
+    QString s = "<" + QString::number(pic.width()) + "x" + QString::number(pic.height()) + " " +
+                QString::number(hasMask ? 32 : 24) + " bits,HasMask=" + (hasMask ? "true" : "false");
+    if (saveAsPng) s += " PNG!";
+    return s + ">";
+}
+
+bool pBitmap::serializeREAD(ddDepot &, qint32, ddStreamReader *stream) {
+    if (!stream) return false;
+    const quint8 kind = stream->readByte();
+    if (!stream->ok()) return false;
+    switch (kind) {
+    case noPicture:
+        pic = QImage();
+        hasMask = false;
+        undecodedPng.clear();
+        return true;
+    case pngPlain:
+    case pngMasked: {
+        const QByteArray png = stream->readBytes(stream->readLong());
+        if (!stream->ok()) return false;
+        hasMask = kind == pngMasked;
+        saveAsPng = true;
+        pic = fileUtils::strpng2picture(png, hasMask);
+        undecodedPng.clear();
+        if (pic.isNull()) {
+            trace::put("pBitmap.read() <ERROR> PNG does not decode, " + QString::number(png.size()) +
+                       " bytes");
+            undecodedPng = png;
+        }
+        return true;
+    }
+    case rawPlain:
+    case rawMasked:
+        return readRaw(*stream, kind == rawMasked);
+    default:
+        return false;
+    }
+}
+
+bool pBitmap::readRaw(ddStreamReader &stream, bool withMask) {
+    const qint32 w = stream.readLong();
+    const qint32 h = stream.readLong();
+    if (!stream.ok()) return false;
+    const qint64 perPixel = withMask ? 4 : 3;
+    // Every count is bounded by what the block still holds before anything is allocated.
+    if (w <= 0 || h <= 0 || qint64(w) * qint64(h) > stream.remaining() / perPixel) {
+        trace::put("pBitmap.read() <ERROR> newPicture() w,h = " + QString::number(w) + "," +
+                   QString::number(h));
+        hasMask = false;
+        return false;
+    }
+    QImage image(w, h, withMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) {
+        trace::put("pBitmap.read() <ERROR> newPicture() w,h = " + QString::number(w) + "," +
+                   QString::number(h));
+        hasMask = false;
+        return false;
+    }
+    for (qint32 x = 0; x < w; ++x) {
+        for (qint32 y = 0; y < h; ++y) {
+            const int r = stream.readByte(), g = stream.readByte(), b = stream.readByte();
+            image.setPixel(x, y, qRgba(r, g, b, 255));
+        }
+    }
+    if (withMask) {
+        for (qint32 x = 0; x < w; ++x) {
+            for (qint32 y = 0; y < h; ++y) {
+                const QRgb p = image.pixel(x, y);
+                image.setPixel(x, y, qRgba(qRed(p), qGreen(p), qBlue(p), 255 - stream.readByte()));
+            }
+        }
+    }
+    if (!stream.ok()) return false;
+    pic = image;
+    hasMask = withMask;
+    saveAsPng = false;
+    undecodedPng.clear();
+    return true;
+}
+
+bool pBitmap::serializeWRITE(ddDepot &, ddStreamWriter &stream) {
+    if (pic.isNull() && !undecodedPng.isEmpty()) {
+        stream.writeByte(hasMask ? pngMasked : pngPlain);
+        stream.writeLong(qint32(undecodedPng.size()));
+        stream.writeBytes(undecodedPng);
+        return true;
+    }
+    if (pic.isNull()) {
+        stream.writeByte(noPicture);
+        return true;
+    }
+    if (saveAsPng) {
+        const QImage source = pic.convertToFormat(hasMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        const QByteArray png = fileUtils::picture2strpng(source);
+        if (png.isEmpty()) return false; // never write a picture as nothing
+        stream.writeByte(hasMask ? pngMasked : pngPlain);
+        stream.writeLong(qint32(png.size()));
+        stream.writeBytes(png);
+        return true;
+    }
+    const int w = pic.width(), h = pic.height();
+    stream.writeByte(hasMask ? rawMasked : rawPlain);
+    stream.writeLong(w);
+    stream.writeLong(h);
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) {
+            const QRgb p = pic.pixel(x, y);
+            stream.writeByte(quint8(qRed(p)));
+            stream.writeByte(quint8(qGreen(p)));
+            stream.writeByte(quint8(qBlue(p)));
+        }
+    }
+    if (hasMask) {
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                stream.writeByte(quint8(255 - qAlpha(pic.pixel(x, y))));
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+// pBitmap.h — a picture kept in a store (type code 11), as PNG (how new values are written) or as
+// raw pixels. A mask is the picture's alpha channel: in the raw form it is written as a grey in which
+// white is fully transparent and black fully opaque.
+#pragma once
+#include "store/ddSerializable.h"
+
+#include <QByteArray>
+#include <QImage>
+
+class pBitmap;
+using pBitmapPtr = std::shared_ptr<pBitmap>;
+
+class pBitmap : public ddSerializable {
+public:
+    static constexpr qint32 typeCode = 11;
+
+    QImage pic;            // null: no picture
+    bool hasMask = false;  // the alpha channel is the picture's mask
+    bool saveAsPng = true; // false only for values read in the raw form
+
+    pBitmap() = default;
+    // A picture with a mask when it has an alpha channel.
+    explicit pBitmap(const QImage &picture);
+    void setPicture(const QImage &picture, bool withMask);
+
+    QString serializeDUMP() override;
+    qint32 serializTYP() const override { return typeCode; }
+    // A first byte the class does not know, or raw pixels that do not fit the block or cannot be
+    // allocated, answer false: the file reader then keeps the block's bytes as they are.
+    bool serializeREAD(ddDepot &depot, qint32 n, ddStreamReader *stream) override;
+    bool serializeWRITE(ddDepot &depot, ddStreamWriter &stream) override;
+
+private:
+    bool readRaw(ddStreamReader &stream, bool withMask);
+    // PNG bytes that did not decode: written back unchanged while no new picture is set, so that a
+    // picture the codec cannot read is not lost by saving.
+    QByteArray undecodedPng;
+};

@@ -1,0 +1,55 @@
+// The stream helpers: counted texts, colours, integer arrays and PNG bytes.
+#include "store/fileUtilsStreams.h"
+#include "store/ddStream.h"
+
+#include <gtest/gtest.h>
+
+TEST(fileUtilsStreams, ColoursAreThreeBytes) {
+    ddStreamWriter w;
+    fileUtils::writeColor(w, QColor(1, 2, 250));
+    EXPECT_EQ(w.data(), QByteArray("\x01\x02\xfa", 3));
+    ddStreamReader r(w.data());
+    EXPECT_EQ(fileUtils::readColor(r), QColor(1, 2, 250));
+}
+
+TEST(fileUtilsStreams, IntegerArraysRoundTripInEachWidth) {
+    const QList<qint32> values{0, 1, 200};
+    for (int width : {1, 2, 4}) {
+        ddStreamWriter w;
+        ASSERT_TRUE(fileUtils::writeIntegerArray(w, values, width));
+        EXPECT_EQ(w.data().size(), 4 + 3 * width);
+        ddStreamReader r(w.data());
+        QList<qint32> back{9, 9, 9, 9, 9};
+        fileUtils::readIntegerArray(r, back, width);
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(back, values) << width;
+    }
+    ddStreamWriter w;
+    EXPECT_FALSE(fileUtils::writeIntegerArray(w, {256}, 1));
+    EXPECT_FALSE(fileUtils::writeIntegerArray(w, {40000}, 2));
+}
+
+TEST(fileUtilsStreams, ArrayCountsAreBoundedByWhatRemains) {
+    ddStreamReader r(QByteArray("\x7f\xff\xff\xff\x01\x02", 6));
+    QList<qint32> list{5};
+    fileUtils::readIntegerArray(r, list, 1);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(list, QList<qint32>{5});
+    ddStreamReader negative(QByteArray("\xff\xff\xff\xff", 4));
+    fileUtils::readIntegerArray(negative, list, 4);
+    EXPECT_TRUE(list.isEmpty());
+}
+
+TEST(fileUtilsStreams, PngBytesKeepPixelsAndTransparencyOnlyWhenAsked) {
+    QImage pic(3, 2, QImage::Format_ARGB32);
+    pic.fill(qRgba(10, 200, 30, 0));
+    pic.setPixel(2, 1, qRgba(1, 2, 3, 255));
+    const QByteArray png = fileUtils::picture2strpng(pic);
+    ASSERT_TRUE(png.startsWith("\x89PNG"));
+    const QImage masked = fileUtils::strpng2picture(png, true);
+    EXPECT_EQ(masked.pixel(2, 1), qRgba(1, 2, 3, 255));
+    EXPECT_EQ(qAlpha(masked.pixel(0, 0)), 0);
+    EXPECT_FALSE(fileUtils::strpng2picture(png, false).hasAlphaChannel());
+    EXPECT_TRUE(fileUtils::strpng2picture("not a png", true).isNull());
+    EXPECT_TRUE(fileUtils::picture2strpng(QImage()).isEmpty());
+}

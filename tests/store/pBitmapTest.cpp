@@ -1,0 +1,93 @@
+// Stored pictures: PNG and raw forms, masks, and damaged blocks.
+#include "store/pBitmap.h"
+#include "pValueTestSupport.h"
+#include "store/fileUtilsStreams.h"
+
+#include <gtest/gtest.h>
+
+using namespace pValueTest;
+
+namespace {
+QImage twoByOne(bool alpha) {
+    QImage pic(2, 1, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    pic.setPixel(0, 0, qRgba(10, 20, 30, alpha ? 0 : 255));
+    pic.setPixel(1, 0, qRgba(40, 50, 60, 255));
+    return pic;
+}
+} // namespace
+
+TEST(pBitmap, NoPictureIsTheSingleByte255) {
+    pBitmap b;
+    EXPECT_EQ(blockOf(b), QByteArray("\xff", 1));
+    pBitmap back(twoByOne(true));
+    ASSERT_TRUE(readBlock(back, QByteArray("\xff", 1)));
+    EXPECT_TRUE(back.pic.isNull());
+    EXPECT_FALSE(back.hasMask);
+}
+
+TEST(pBitmap, NewValuesAreWrittenAsPngAndKeepTheirMask) {
+    for (bool alpha : {false, true}) {
+        pBitmap b(twoByOne(alpha));
+        EXPECT_TRUE(b.saveAsPng);
+        const QByteArray block = blockOf(b);
+        EXPECT_EQ(quint8(block[0]), alpha ? 15 : 14);
+        pBitmap back;
+        ASSERT_TRUE(readBlock(back, block));
+        EXPECT_EQ(back.hasMask, alpha);
+        EXPECT_EQ(back.pic.pixel(1, 0), qRgba(40, 50, 60, 255));
+        EXPECT_EQ(qAlpha(back.pic.pixel(0, 0)), alpha ? 0 : 255);
+    }
+}
+
+TEST(pBitmap, RawFormIsColumnByColumnRgbThenTheMask) {
+    QByteArray raw("\x00\x00\x00\x00\x02\x00\x00\x00\x01", 9);
+    raw += QByteArray("\x0a\x14\x1e\x28\x32\x3c", 6);
+    pBitmap b;
+    ASSERT_TRUE(readBlock(b, raw));
+    EXPECT_FALSE(b.saveAsPng);
+    EXPECT_FALSE(b.hasMask);
+    EXPECT_EQ(b.pic.pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(b.pic.pixel(1, 0), qRgb(40, 50, 60));
+    EXPECT_EQ(blockOf(b), raw); // written back in its own form
+
+    QByteArray masked = raw;
+    masked[0] = 1;
+    masked += QByteArray("\xff\x00", 2); // white: transparent, black: opaque
+    pBitmap m;
+    ASSERT_TRUE(readBlock(m, masked));
+    EXPECT_TRUE(m.hasMask);
+    EXPECT_EQ(qAlpha(m.pic.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(m.pic.pixel(1, 0)), 255);
+    EXPECT_EQ(blockOf(m), masked);
+}
+
+TEST(pBitmap, SizesBeyondTheBlockAreRefusedBeforeAnyAllocation) {
+    const QByteArray cases[] = {
+        QByteArray("\x00\x7f\xff\xff\xff\x7f\xff\xff\xff", 9),              // 2^31 x 2^31
+        QByteArray("\x00\x00\x00\x00\x02\x00\x00\x00\x01\x0a\x14", 11),     // pixels cut short
+        QByteArray("\x01\x00\x00\x00\x01\x00\x00\x00\x01\x0a\x14\x1e", 12), // mask missing
+        QByteArray("\x00\xff\xff\xff\xff\x00\x00\x00\x01", 9),              // negative width
+        QByteArray("\x0e\x7f\xff\xff\xff", 5),                              // PNG length beyond the block
+        QByteArray("\x07", 1),                                              // unknown form
+    };
+    for (const auto &block : cases) {
+        pBitmap b;
+        EXPECT_FALSE(readBlock(b, block)) << block.toHex().toStdString();
+        EXPECT_TRUE(b.pic.isNull());
+    }
+}
+
+TEST(pBitmap, PngThatDoesNotDecodeIsKeptAndWrittenBackUnchanged) {
+    const QByteArray block = QByteArray("\x0f\x00\x00\x00\x04", 5) + QByteArray("junk");
+    pBitmap b;
+    ASSERT_TRUE(readBlock(b, block));
+    EXPECT_TRUE(b.pic.isNull());
+    EXPECT_EQ(blockOf(b), block);
+    b.setPicture(QImage(), false);
+    EXPECT_EQ(blockOf(b), QByteArray("\xff", 1));
+}
+
+TEST(pBitmap, DumpNamesSizeDepthMaskAndForm) {
+    pBitmap b(twoByOne(true));
+    EXPECT_EQ(b.serializeDUMP(), "<2x1 32 bits,HasMask=true PNG!>");
+}
