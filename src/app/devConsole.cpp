@@ -1,5 +1,6 @@
 // devConsole.cpp — dispatch of the developer console's commands.
 #include "app/devConsole.h"
+#include "app/devStoreCommands.h"
 
 #include "app/devTextCommand.h"
 
@@ -18,6 +19,8 @@ struct Entry {
 // One row per command: add new commands here.
 const std::map<QString, Entry>& commands() {
     static const std::map<QString, Entry> table = {
+        {"dump", {"dump FILE", devStoreCommands::dump}},
+        {"copy", {"copy IN OUT", devStoreCommands::copy}},
         {"text", {"text KEY [LANGUAGE]", textCommand}},
     };
     return table;
