@@ -1,0 +1,124 @@
+// The preferences folder, the file types, the cursors and the value conversions.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "base/FileTypes.h"
+#include "base/appIdentity.h"
+#include "base/conversions.h"
+#include "base/prefs.h"
+#include "base/theCursorUTILS.h"
+
+namespace {
+
+TEST(PreferencesFolder, IsMadeOnFirstRequestInsideTheUsersConfigurationFolder) {
+    QTemporaryDir config;
+    prefs::setUserConfigFolder(config.path());
+    const QString expected = QDir(config.path()).filePath(globWksp::theApplicationName + " prefs");
+    EXPECT_FALSE(QFileInfo::exists(expected));
+    EXPECT_EQ(prefs::myPreferencesFolder(), expected);
+    EXPECT_TRUE(QFileInfo(expected).isDir());
+    EXPECT_EQ(prefs::myPreferencesFolder(), expected);
+    prefs::setUserConfigFolder({});
+}
+
+TEST(PreferencesFolder, IsNoneWhenItCannotBeAFolder) {
+    QTemporaryDir config;
+    prefs::setUserConfigFolder(config.path());
+    QFile blocker(QDir(config.path()).filePath(globWksp::theApplicationName + " prefs"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(prefs::myPreferencesFolder(), "");
+    prefs::setUserConfigFolder(blocker.fileName() + "/inner"); // a configuration folder under a file
+    EXPECT_EQ(prefs::myPreferencesFolder(), "");
+    prefs::setUserConfigFolder({});
+}
+
+TEST(FileTypeTable, NamesFilesByExtensionWithoutRegardToCase) {
+    const std::pair<QString, QString> cases[] = {
+        {"story.pim", "document/pim"},
+        {"STORY.PIM", "document/pim"},
+        {"deck.u8", "u8"},
+        {"deck.utf8", "u8"},
+        {"photo.JPEG", "image/jpeg"},
+        {"lib.vPref", "application/zunPref"},
+        {"page.htm", "text/html"},
+        {"notes.txt", "text"},
+        {"archive.zip", ""},
+        {".u8", ""},
+        {"noextension", ""},
+    };
+    for (const auto &[name, type] : cases)
+        EXPECT_EQ(FileTypes::typeOf(name), type) << name.toStdString();
+    EXPECT_EQ(FileTypes::all().size(), 14u);
+    EXPECT_EQ(FileTypes::all().front().name, FileTypes::pText);
+}
+
+TEST(FileTypeTable, BuildsDialogFilters) {
+    EXPECT_EQ(FileTypes::dialogFilter({FileTypes::pDocument_Pim}), "document/pim (*.pim)");
+    EXPECT_EQ(FileTypes::dialogFilter({FileTypes::pImagePng, FileTypes::pImageGif}),
+              "(*.png *.gif);;image/png (*.png);;image/gif (*.gif)");
+    EXPECT_EQ(FileTypes::defaultExtension(FileTypes::pU8), ".u8");
+}
+
+TEST(Cursors, EveryCursorIsFilledAndLibraryPicturesComeFirst) {
+    QPixmap finger(16, 16);
+    finger.fill(Qt::black);
+    theCursorUTILS::setPictureSource(
+        [&](const QString &stem) -> std::optional<theCursorUTILS::CursorPicture> {
+            if (stem == "PrivcursDoigt") return theCursorUTILS::CursorPicture{finger, {3, 1}};
+            return std::nullopt;
+        });
+    const QStringList withoutPicture = theCursorUTILS::cursLinkToBuggyRessource();
+    EXPECT_EQ(withoutPicture.size(), 18);
+    EXPECT_FALSE(withoutPicture.contains("PrivcursDoigt"));
+    ASSERT_TRUE(theCursorUTILS::cursDoigt.has_value());
+    EXPECT_EQ(theCursorUTILS::cursDoigt->shape(), Qt::BitmapCursor);
+    EXPECT_EQ(theCursorUTILS::cursDoigt->hotSpot(), QPoint(3, 1));
+    ASSERT_TRUE(theCursorUTILS::cursTexte.has_value());
+    EXPECT_EQ(theCursorUTILS::cursTexte->shape(), Qt::IBeamCursor);
+    ASSERT_TRUE(theCursorUTILS::cursZoomIn.has_value());
+    EXPECT_FALSE(theCursorUTILS::cursZoomIn->pixmap().isNull());
+    theCursorUTILS::setPictureSource({});
+}
+
+TEST(Cursors, BusyCursorAdvancesAtMostOncePer250Microseconds) {
+    theCursorUTILS::cursLinkToBuggyRessource();
+    double now = 1000;
+    theCursorUTILS::setClock([&] { return now; });
+    theCursorUTILS::waitCycle = 0;
+    theCursorUTILS::chronoDelay = 0;
+    std::vector<int> frames;
+    for (double step : {0.0, 300.0, 300.0, 300.0, 300.0, 100.0, 100.0}) {
+        now += step;
+        theCursorUTILS::cursChrono();
+        frames.push_back(theCursorUTILS::waitCycle);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 1, 1, 1}));
+    const QPixmap frame = theCursorUTILS::cursChrono().pixmap();
+    EXPECT_EQ(frame.toImage(), theCursorUTILS::cursChrono1->pixmap().toImage());
+    theCursorUTILS::setClock({});
+}
+
+TEST(Conversions, StoredFlagIsTrueOnlyForANonZeroNumber) {
+    const std::pair<QVariant, bool> cases[] = {
+        {QVariant(), false},    {QVariant(0), false},     {QVariant(1), true},    {QVariant(-2), true},
+        {QVariant(""), false},  {QVariant("0"), false},   {QVariant("3"), true},  {QVariant("yes"), false},
+        {QVariant(true), true}, {QVariant(false), false}, {QVariant(0.5), false},
+    };
+    for (const auto &[value, flag] : cases)
+        EXPECT_EQ(conversions::asBool(value), flag) << value.toString().toStdString();
+    EXPECT_EQ(conversions::asInt(true), 1);
+    EXPECT_EQ(conversions::asInt(false), 0);
+}
+
+TEST(Conversions, ColourTexts) {
+    EXPECT_EQ(conversions::color2strHSB(QColor::fromHsvF(0.5, 0.25, 1.0)), "HSB(180, 25, 100)");
+    EXPECT_EQ(conversions::color2strHSB(QColor(128, 128, 128)), "HSB(0, 0, 50)");
+    EXPECT_EQ(conversions::color2strHSL(QColor(255, 0, 0)), "HSL:0 ; 1 ; 1");
+}
+
+} // namespace
