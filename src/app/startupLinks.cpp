@@ -2,57 +2,30 @@
 #include "app/startupLinks.h"
 
 #include <QColor>
-#include <QHash>
 #include <algorithm>
 
 #include "base/appIdentity.h"
+#include "base/globWksp.h"
+#include "base/trace.h"
 #include "geometry/mathAndGraphics.h"
 
 namespace globApp {
-namespace {
-int &language() {
-    static int index = 0;
-    return index;
+
+void initTranslationDictionary() {
+    if (!globWksp::initGlobWkspTranslationDictionary())
+        trace::put("initGlobWkspTranslationDictionary: table unreadable");
 }
 
-// The texts start-up itself shows, until the program's dictionary is linked in.
-const QHash<QString, std::pair<QString, QString>> &startupTexts() {
-    static const QHash<QString, std::pair<QString, QString>> texts = {
-        {"appname", {"Pim! Zuzevuv", "Pim! Zuzevuv"}},
-        {"init01", {"Initializing", "Initialisation"}},
-        {"init02", {"Loading Libraries", "Chargement des librairies"}},
-        {"init03", {"Loading Preferences", QString::fromUtf8("Chargement des préférences")}},
-        {"init03b",
-         {"Checking for software updates", QString::fromUtf8("Vérification des mises-à-jour disponibles")}},
-        {"init04", {"Creating empty document", QString::fromUtf8("Création d'un document vide")}},
-        {"init05", {"Finishing startup", "Finalisation de l'initialisation"}},
-        {"splashscreen", {"Splash", "Splash"}},
-        {"progressscreen", {"Status", "Traitement en cours"}},
-        {"dlognotfound",
-         {" not found. (May have been moved, renamed or deleted)",
-          QString::fromUtf8(" est introuvable. (Il a pu être déplacé, renommé ou effacé)")}},
-        {"userguidepdf", {"Pim User's guide.pdf", "Guide utilisation Pim.pdf"}},
-    };
-    return texts;
-}
-} // namespace
+QString appText(const QString &key, int language) { return globWksp::MU(key, language); }
 
-void initTranslationDictionary() {}
+QString appText(const QString &key) { return globWksp::MU(key); }
 
-QString appText(const QString &key, int lang) {
-    const auto it = startupTexts().find(key.toLower());
-    if (it == startupTexts().end()) return key;
-    return std::clamp(lang, 0, 1) == 0 ? it->first : it->second;
+void setInterfaceLanguage(int language) {
+    globWksp::theApplicationLanguage = std::clamp(language, 0, 1);
+    globWksp::theApplicationName = globWksp::MU("appName");
 }
 
-QString appText(const QString &key) { return appText(key, language()); }
-
-void setInterfaceLanguage(int lang) {
-    language() = std::clamp(lang, 0, 1);
-    globWksp::theApplicationName = appText("appName");
-}
-
-int interfaceLanguageIndex() { return language(); }
+int interfaceLanguageIndex() { return globWksp::theApplicationLanguage; }
 
 QColor colourFromHSB(double hue, double saturation, double brightness) {
     return mathAndGraphics::HSB(hue, saturation, brightness);

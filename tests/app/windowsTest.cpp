@@ -7,6 +7,7 @@
 #include "app/splashViewer.h"
 #include "base/DialogService.h"
 #include "base/appIdentity.h"
+#include "base/globWksp.h"
 #include "base/prefs.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,8 @@ namespace {
 class AppWindows : public ::testing::Test {
 protected:
     void SetUp() override {
+        globWksp::initGlobWkspTranslationDictionary();
+        globWksp::theApplicationLanguage = 0;
         dialogs::install(scripted);
         zun::duringApplicationQuitting = false;
     }
