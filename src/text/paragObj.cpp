@@ -132,7 +132,7 @@ void paragObj::simplify() {
             out.back() = r;
             continue;
         }
-        if (!out.empty() && out.back()->merge(*r, false)) continue;
+        if (!out.empty() && out.back()->merge(*r, true)) continue;
         out.push_back(r);
     }
     tString = std::move(out);
