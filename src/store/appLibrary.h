@@ -1,0 +1,35 @@
+// appLibrary.h — the application's picture library: "appLib.vPref" beside the program, a store file
+// whose object "BMP" holds one row per picture name with a pBitmap value. Cursor pictures also have
+// a row of the same name under "HOTSPOT" holding their hot spot as a pPoint.
+#pragma once
+#include "store/pBitmap.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zun {
+
+inline const QString appLibraryName = QStringLiteral("appLib"); // + ".vPref"
+
+// Start-up: loads the library beside the program. When it is missing or unreadable, shows the
+// stop alert titled with "libError" ("[appLib.vPref]" followed by that text) and answers false;
+// the caller then quits.
+bool initAppLibrary();
+// Loads the library at path without any alert; why gets the reason on failure.
+bool loadAppLibrary(const QString &path, QString *why = nullptr);
+// Forgets the library (tests); the next lookup tries the program folder again.
+void closeAppLibrary();
+bool hasAppLibrary();
+
+// The picture of that name (letter case ignored), or none. Lookups made before start-up reached
+// the library (the splash, the cursors) load it from the program folder first, silently.
+pBitmapPtr getAppBmp(const QString &name);
+QImage getAppBmpPicture(const QString &name);
+std::optional<QPoint> getAppBmpHotSpot(const QString &name);
+// Every picture name, sorted.
+QStringList appBmpNames();
+
+} // namespace zun

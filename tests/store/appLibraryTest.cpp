@@ -1,0 +1,145 @@
+// The picture library: packed from the SVG sources, loaded at start-up, looked up by name.
+#include "store/appLibrary.h"
+#include "store/appLibraryPacker.h"
+
+#include "base/DialogService.h"
+#include "base/globWksp.h"
+#include "base/prefs.h"
+#include "support/testFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList pictureSources() {
+    const QDir folder(testFolders::sourceRoot() + "/resources/pictures");
+    QStringList paths;
+    for (const QString &name : folder.entryList({"*.svg"}, QDir::Files, QDir::Name))
+        paths << folder.filePath(name);
+    return paths;
+}
+
+QStringList sourceNames() {
+    QStringList names;
+    for (const QString &path : pictureSources())
+        names << QFileInfo(path).completeBaseName();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+// What start-up and the first windows ask the library for.
+const QStringList neededNames = {"splash",         "credits",         "progress",        "PrivcursCenter",
+                                 "PrivcursZoomin", "PrivcursZoomout", "PrivcursPick",    "privcursNote",
+                                 "privcursElasti", "PrivcursChrono1", "PrivcursChrono2", "PrivcursChrono3",
+                                 "PrivcursChrono4"};
+
+struct AppLibraryTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString savedFolder = prefs::programFolder();
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    void SetUp() override {
+        dialogs::install(dialogs);
+        zun::closeAppLibrary();
+    }
+    void TearDown() override {
+        zun::closeAppLibrary();
+        prefs::setProgramFolder(savedFolder);
+        dialogs::installQtDialogs();
+    }
+    QString packed() {
+        const QString path = dir.filePath("appLib.vPref");
+        QString why;
+        EXPECT_TRUE(appLibraryPacker::pack(pictureSources(), path, &why)) << why.toStdString();
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(AppLibraryTest, TheBuiltLibraryHoldsEverySourcePicture) {
+    const QString built = QCoreApplication::applicationDirPath() + "/../appLib.vPref";
+    ASSERT_TRUE(QFileInfo::exists(built)) << "the build makes appLib.vPref beside the program";
+    QString why;
+    ASSERT_TRUE(zun::loadAppLibrary(built, &why)) << why.toStdString();
+    EXPECT_EQ(zun::appBmpNames(), sourceNames());
+    for (const QString &name : neededNames)
+        EXPECT_FALSE(zun::getAppBmpPicture(name).isNull()) << name.toStdString();
+}
+
+TEST_F(AppLibraryTest, PicturesKeepTheirSizeMaskAndHotSpot) {
+    ASSERT_TRUE(zun::loadAppLibrary(packed()));
+    const auto splash = zun::getAppBmp("SPLASH"); // names ignore letter case
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->pic.size(), QSize(600, 380));
+    EXPECT_FALSE(splash->hasMask);
+    const auto centre = zun::getAppBmp("PrivcursCenter");
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->pic.size(), QSize(32, 32));
+    EXPECT_TRUE(centre->hasMask);
+    EXPECT_EQ(qAlpha(centre->pic.pixel(0, 0)), 0);
+    EXPECT_EQ(zun::getAppBmpHotSpot("PrivcursCenter"), QPoint(16, 16));
+    EXPECT_EQ(zun::getAppBmpHotSpot("splash"), std::nullopt);
+    EXPECT_EQ(zun::getAppBmp("no such picture"), nullptr);
+}
+
+TEST_F(AppLibraryTest, LookupsBeforeStartUpLoadTheLibraryBesideTheProgram) {
+    packed();
+    prefs::setProgramFolder(dir.path());
+    EXPECT_FALSE(zun::getAppBmpPicture("credits").isNull());
+    EXPECT_TRUE(zun::initAppLibrary());
+    EXPECT_EQ(dialogs->count("alert"), 0);
+}
+
+TEST_F(AppLibraryTest, AMissingLibraryShowsTheStopAlertAndAnswersNoPicture) {
+    prefs::setProgramFolder(dir.path());
+    EXPECT_FALSE(zun::initAppLibrary());
+    ASSERT_EQ(dialogs->count("alert"), 1);
+    EXPECT_EQ(dialogs->last("alert")->title, globWksp::MU("libError"));
+    EXPECT_TRUE(dialogs->last("alert")->message.startsWith("[appLib.vPref]"));
+    EXPECT_EQ(zun::getAppBmp("splash"), nullptr);
+    EXPECT_FALSE(zun::hasAppLibrary());
+}
+
+TEST_F(AppLibraryTest, ADamagedOrForeignLibraryIsRefused) {
+    const QString path = packed();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray damaged[] = {bytes.left(bytes.size() / 2), QByteArray("GIF89a not a store")};
+    for (const QByteArray &content : damaged) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+        out.close();
+        QString why;
+        EXPECT_FALSE(zun::loadAppLibrary(path, &why));
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_FALSE(zun::hasAppLibrary());
+    }
+}
+
+TEST_F(AppLibraryTest, PackingABadPictureFailsAndKeepsTheOldLibrary) {
+    const QString path = packed();
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+    QFile bad(dir.filePath("broken.svg"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("<svg but not really");
+    bad.close();
+    QString why;
+    EXPECT_FALSE(appLibraryPacker::pack(pictureSources() << bad.fileName(), path, &why));
+    EXPECT_TRUE(why.contains("broken.svg"));
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+    // Two sources with one name would make one of them unreachable.
+    EXPECT_FALSE(appLibraryPacker::pack({pictureSources()[0], pictureSources()[0]}, path, &why));
+}
