@@ -4,6 +4,7 @@
 #include "store/ddFactory.h"
 #include "store/ddFile.h"
 #include "store/ddRawBlock.h"
+#include "store/ddStream.h"
 #include "store/pBitmap.h"
 #include "store/pColor.h"
 #include "store/pGContext.h"
@@ -79,4 +80,48 @@ TEST(pValueTypes, EveryValueComesBackFromAStoreFile) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->pic.pixel(1, 1), pBitmap(pic).pic.pixel(1, 1));
     dialogs::installQtDialogs();
+}
+
+// Every cut and every changed byte of each class's block: reading stays within the block, never
+// crashes, and either fills the value or refuses it.
+TEST(pValueTypes, DamagedBlocksAreReadSafely) {
+    pValueTypes::registerAll();
+    auto shape = std::make_shared<pShape>();
+    shape->append(std::make_shared<bPointplex>(1, 2));
+    shape->append(std::make_shared<bPointplex>(3, 4));
+    shape->line[0]->setH2(5, 6);
+    QImage pic(2, 2, QImage::Format_ARGB32);
+    pic.fill(qRgba(1, 2, 3, 100));
+    auto raw = std::make_shared<pBitmap>(pic);
+    raw->saveAsPng = false;
+    const std::vector<std::shared_ptr<ddSerializable>> values = {
+        std::make_shared<pPoint>(1, 2),        std::make_shared<pGContext>(),
+        std::make_shared<pPlainString>("abc"), shape,
+        std::make_shared<pBitmap>(pic),        raw,
+        std::make_shared<pColor>(Qt::red),     std::make_shared<pTextLocator>()};
+    auto dd = std::make_shared<ddDepot>();
+    for (const auto &value : values) {
+        ddStreamWriter w;
+        ASSERT_TRUE(value->serializeWRITE(*dd, w));
+        const QByteArray block = w.data();
+        std::vector<QByteArray> variants;
+        for (int cut = 0; cut < block.size(); ++cut)
+            variants.push_back(block.left(cut));
+        for (int i = 0; i < block.size(); ++i)
+            for (const char b : {'\x00', '\x7f', '\xff'}) {
+                QByteArray changed = block;
+                changed[i] = b;
+                variants.push_back(changed);
+            }
+        for (const QByteArray &bytes : variants) {
+            auto fresh = ddFactory::make(value->serializTYP());
+            ddStreamReader in(bytes + QByteArray("TAIL"));
+            const qint64 saved = in.beginBlock(bytes.size());
+            fresh->serializeREAD(*dd, qint32(bytes.size()), &in);
+            EXPECT_LE(in.pos(), bytes.size());
+            in.endBlock(saved, bytes.size());
+            EXPECT_EQ(in.readBytes(4), QByteArray("TAIL"));
+            fresh->serializeDUMP();
+        }
+    }
 }
