@@ -2,6 +2,7 @@
 #include "app/devConsole.h"
 #include "app/devStoreCommands.h"
 
+#include "app/devNewDocument.h"
 #include "app/devTextCommand.h"
 
 #include <functional>
@@ -22,6 +23,7 @@ const std::map<QString, Entry>& commands() {
         {"dump", {"dump FILE", devStoreCommands::dump}},
         {"copy", {"copy IN OUT", devStoreCommands::copy}},
         {"text", {"text KEY [LANGUAGE]", textCommand}},
+        {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
     };
     return table;
 }

@@ -150,8 +150,14 @@ bool zunDocument::save() {
 
 bool zunDocument::saveAs() {
     const QString suggested = withExtension(docName_);
-    QString chosen = dialogs::service().saveFile(docTexts::text("bSave"), suggested, zun::docFileFilter());
+    const QString chosen =
+        dialogs::service().saveFile(docTexts::text("bSave"), suggested, zun::docFileFilter());
     if (chosen.isEmpty()) return false;
+    return saveAsPath(chosen);
+}
+
+bool zunDocument::saveAsPath(const QString &path) {
+    QString chosen = path;
     if (!chosen.endsWith(zun::documentFileExtension, Qt::CaseInsensitive))
         chosen += zun::documentFileExtension;
     const QFileInfo info(chosen);
@@ -184,8 +190,7 @@ bool zunDocument::saveFile() {
     trace::put(docTexts::text("docSave") + docName_ + QLatin1Char(']'));
     prepareSerialize();
     if (!writeStore(filePath_)) {
-        trace::put(QStringLiteral("[a] document not written: ") + filePath_);
-        trace::msgWriteError(filePath_, french(), QString());
+        trace::put(QStringLiteral("[a] document not written: ") + filePath_); // the alert was shown
         return false;
     }
     setChanged(false);

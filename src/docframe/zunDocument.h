@@ -28,6 +28,8 @@ public:
     bool cancelClose();
     bool save();
     bool saveAs();
+    // Save As to a path already chosen (the console); the same checks as after the dialog.
+    bool saveAsPath(const QString &path);
     // Writes the store to the linked file; the changed flag is cleared only when that worked.
     bool saveFile();
     // Closes the file link.
@@ -75,10 +77,11 @@ protected:
     // Builds (no file) or rebuilds (after a read) the document's objects from the store.
     // May ask questions and set errorReadingDoc / openAsTemplate.
     virtual void linkStuff(bool fromFile) = 0;
-    // Reads the store from the file; the store is empty unless the answer is Read.
+    // Reads the store from the file; the store is empty unless the answer is Read. A file that
+    // cannot be opened (NotReadable) has had its read-error alert already.
     virtual ReadResult readStore(const QString &path) = 0;
     // Writes the whole store over the file atomically (the old file stays whole unless every byte
-    // was written). Shows no alert: the caller does.
+    // was written). On failure the write-error alert has been shown.
     virtual bool writeStore(const QString &path) = 0;
     // The store's change mark, kept as savedMrk.
     virtual int storeMark() const { return 0; }

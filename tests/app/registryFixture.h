@@ -5,6 +5,7 @@
 #include "app/recentList.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
+#include "base/trace.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "docframe/zunDocument.h"
@@ -24,13 +25,18 @@ protected:
     void linkStuff(bool) override {}
     ReadResult readStore(const QString &path) override {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return ReadResult::NotReadable;
+        if (!f.open(QIODevice::ReadOnly)) {
+            trace::msgReadError(f, false);
+            return ReadResult::NotReadable;
+        }
         content = f.readAll();
         return content.startsWith("PIM") ? ReadResult::Read : ReadResult::ForeignHeader;
     }
     bool writeStore(const QString &path) override {
         QSaveFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write("PIM" + content) >= 0 && f.commit();
+        if (f.open(QIODevice::WriteOnly) && f.write("PIM" + content) >= 0 && f.commit()) return true;
+        trace::msgWriteError(f, false);
+        return false;
     }
 };
 

@@ -1,5 +1,6 @@
 // The document lifecycle over a small store of bytes: saving, failed saves, the save question.
 #include "base/DialogService.h"
+#include "base/trace.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "docframe/zunDocument.h"
@@ -23,20 +24,22 @@ protected:
     ReadResult readStore(const QString &path) override {
         if (nextRead != ReadResult::Read) return nextRead;
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return ReadResult::NotReadable;
+        if (!f.open(QIODevice::ReadOnly)) {
+            trace::msgReadError(f, false);
+            return ReadResult::NotReadable;
+        }
         content = f.readAll();
         return content.startsWith("PIM") ? ReadResult::Read : ReadResult::ForeignHeader;
     }
     bool writeStore(const QString &path) override {
         QSaveFile f(path);
-        if (!f.open(QIODevice::WriteOnly)) return false;
-        f.write("PIM" + content.left(failWrites ? content.size() / 2 : content.size()));
-        if (failWrites) {
-            f.cancelWriting();
-            f.commit();
-            return false;
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("PIM" + content.left(failWrites ? content.size() / 2 : content.size()));
+            if (failWrites) f.cancelWriting();
+            if (f.commit()) return true;
         }
-        return f.commit();
+        trace::msgWriteError(f, false);
+        return false;
     }
 };
 
@@ -199,9 +202,9 @@ TEST_F(DocumentLifecycle, UnreadableOrForeignFilesOpenNothing) {
         EXPECT_EQ(script->last(c.expectedKind)->message, p);
         EXPECT_EQ(bytesOf(p), c.bytes);
     }
-    // A file that cannot be read gets the read-error alert.
+    // A damaged file gets the read-error alert.
     auto doc = std::make_shared<bytesDocument>();
-    doc->nextRead = zunDocument::ReadResult::NotReadable;
+    doc->nextRead = zunDocument::ReadResult::Damaged;
     QFile f(path("other.pim"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();

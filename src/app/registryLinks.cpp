@@ -1,0 +1,47 @@
+// registryLinks.cpp — the registry's links to the application object.
+#include "app/registryLinks.h"
+
+#include "app/SplashWindow.h"
+#include "app/appCommands.h"
+#include "app/appWindows.h"
+#include "app/documentList.h"
+#include "app/globApp.h"
+#include "app/menuEnabling.h"
+#include "app/recentList.h"
+#include "app/startupLinks.h"
+#include "app/wkspMenubar.h"
+#include "docframe/docTexts.h"
+#include "workspace/wkspDocument.h"
+
+namespace globApp {
+
+void installDocumentWindows() {
+    setDocumentMaker([] { return std::make_shared<wkspDocument>(); });
+    installDocumentRegistry([](const QString &name, int) {
+        if (name == QLatin1String("FileQuit")) return quitApplication(), true;
+        return runAppCommand(name);
+    });
+    DocumentHooks hooks;
+    hooks.documentNew = [] {
+        docTexts::setInterfaceLanguage(interfaceLanguageIndex());
+        wkspMenubar::instance().retranslate(interfaceLanguageIndex());
+        registryDocumentNew();
+    };
+    hooks.documentOpen = [](const QString &path) {
+        docTexts::setInterfaceLanguage(interfaceLanguageIndex());
+        wkspMenubar::instance().retranslate(interfaceLanguageIndex());
+        registryDocumentOpen(path);
+    };
+    hooks.docRecentInit = [] {
+        if (!hasFolderPDF) wkspMenubar::instance().removeItem(QStringLiteral("helpAskPDFlist"));
+        docRecentInit();
+    };
+    hooks.docRecentSave = [] { docRecentSave(); };
+    setDocumentHooks(std::move(hooks));
+    setFirstRegisteredHook([] {
+        if (hasSplashWindow()) splashWindow().hideAndSleep(); // the first document replaces the splash
+    });
+    setMenuStateFiller([](MenuState &state) { state.splashVisible = !isAboutEnabled(); });
+}
+
+} // namespace globApp

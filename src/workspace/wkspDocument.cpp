@@ -1,0 +1,226 @@
+// wkspDocument.cpp — the workspace document's store, metadata and card import.
+#include "workspace/wkspDocument.h"
+
+#include "base/DialogService.h"
+#include "base/trace.h"
+#include "docframe/docTexts.h"
+#include "docframe/zun.h"
+#include "store/BinaryFile.h"
+#include "store/pValueTypes.h"
+
+namespace {
+wkspDocument::CardImporter &cardImporter() {
+    static wkspDocument::CardImporter importer;
+    return importer;
+}
+wkspDocument::SheetReader &sheetReader() {
+    static wkspDocument::SheetReader reader;
+    return reader;
+}
+
+// The zones whose cards can be imported and the stored name of the same view in another document.
+QString viewSystemName(const QString &zone) {
+    if (zone == QLatin1String("zon3a")) return QStringLiteral("WKSP_CHAR_VIEW");
+    if (zone == QLatin1String("zon3c")) return QStringLiteral("WKSP_PROP_VIEW");
+    if (zone == QLatin1String("zon3b")) return QStringLiteral("WKSP_PLACE_VIEW");
+    if (zone == QLatin1String("zon4a")) return QStringLiteral("WKSP_VOCA_VIEW");
+    if (zone == QLatin1String("zon4b")) return QStringLiteral("WKSP_HINT_VIEW");
+    return {};
+}
+
+void followInterfaceLanguage() { BinaryFile::setFrenchAlerts(docTexts::interfaceLanguage() == 1); }
+} // namespace
+
+wkspDocument::wkspDocument() : depot_(std::make_shared<ddDepot>()) {
+    pValueTypes::registerAll(); // the version text and other values must read back as themselves
+}
+wkspDocument::~wkspDocument() = default;
+
+void wkspDocument::setCardImporter(CardImporter importer) { cardImporter() = std::move(importer); }
+void wkspDocument::setSheetReader(SheetReader reader) { sheetReader() = std::move(reader); }
+
+zunDocument::ReadResult wkspDocument::readStore(const QString &path) {
+    followInterfaceLanguage();
+    auto store = std::make_shared<ddDepot>();
+    zunFile file;
+    file.openFile(path, store);
+    if (!file.exists()) return ReadResult::NotFound;
+    const ddReadReport report = file.read();
+    switch (report.status) {
+    case ddReadStatus::Read:
+        break;
+    case ddReadStatus::NotReadable:
+        return ReadResult::NotReadable;
+    case ddReadStatus::ForeignHeader:
+        return ReadResult::ForeignHeader;
+    case ddReadStatus::Damaged:
+        trace::put(QStringLiteral("document damaged: ") + report.describe());
+        return ReadResult::Damaged;
+    }
+    depot_ = store;
+    f_ = std::move(file);
+    return ReadResult::Read;
+}
+
+bool wkspDocument::writeStore(const QString &path) {
+    followInterfaceLanguage();
+    if (!f_.ddf || !zun::samePath(f_.vf, path) || f_.depot() != depot_) f_.openFile(path, depot_);
+    return f_.write() > 0;
+}
+
+ddIDPtr wkspDocument::getMeThisID(const QString &name) { return stuff_.asIDat(name); }
+
+void wkspDocument::linkStuff(bool fromFile) {
+    stuff_.setGather(depot_->asIDsystem(QStringLiteral("WKSP_DOCUMENT")));
+    linkStuffVersLang(fromFile);
+    // The views, sections and panels are built from here by the workspace's views.
+}
+
+void wkspDocument::linkStuffVersLang(bool fromFile) {
+    linkStuffAppVersion(fromFile);
+    if (errorReadingDoc()) return;
+    permData_ = linkStuffPermData(stuff_, true);
+    docLang_ = getDocumentLanguage(*permData_);
+}
+
+void wkspDocument::linkStuffAppVersion(bool fromFile) {
+    const QString current = zun::theDocumentFormatVersion();
+    docAppVersion_ = stuff_.at(QStringLiteral("APP_VERSION")).as<pPlainString>();
+    if (!docAppVersion_) {
+        // Documents written before the version was kept are of version 1.0.4.
+        docAppVersion_ = std::make_shared<pPlainString>(fromFile ? QStringLiteral("1.0.4") : current);
+        trace::put(fromFile ? QStringLiteral("OLDER DOCUMENT < 1.0.6") : QStringLiteral("NEW DOCUMENT"));
+        stuff_.setAt(QStringLiteral("APP_VERSION"), docAppVersion_);
+    }
+    const QString stored = docAppVersion_->text;
+    const int w = zun::versionToInt(stored) / 100; // only major and minor numbers count
+    const int a = zun::docVersionBigInt() / 100;
+    const QString explanationStart = docTexts::text("currentVersion") + current + QStringLiteral(". ");
+    if (w < a) {
+        trace::put(QStringLiteral("%%%%%%%%%%%%======= W A R N I N G ======%%%%%%%%%%"));
+        trace::put(QStringLiteral("OPENING DOCUMENT FROM AN OLDER APP"));
+        trace::put(QStringLiteral("DOCV = ") + QString::number(w));
+        trace::put(QStringLiteral("APPV = ") + QString::number(a));
+        dialogs::service().question(
+            DialogService::Icon::Caution,
+            docTexts::text("docV<appV") + QStringLiteral(" (") + stored + QLatin1Char(')'),
+            explanationStart + docTexts::text("asTemplate"), QStringLiteral(" OK "), QString(), QString());
+        setOpenAsTemplate(true);
+    } else if (w > a) {
+        const int answer = dialogs::service().question(
+            DialogService::Icon::Caution,
+            docTexts::text("docV>appV") + QStringLiteral(" (") + stored + QLatin1Char(')'),
+            explanationStart + docTexts::text("prob&instab"), docTexts::text("bContinue"),
+            docTexts::text("bCancel"), QString());
+        if (answer != 1) {
+            setErrorReadingDoc(true);
+            return;
+        }
+        setOpenAsTemplate(true);
+    } else {
+        trace::put(QStringLiteral("The document is of the same version as the application!!  "));
+        trace::put(QStringLiteral("   ") + QString::number(w) + QStringLiteral("  =  ") + current);
+    }
+    docAppVersion_->text = current;
+}
+
+std::shared_ptr<ddArray> wkspDocument::linkStuffPermData(ddStuff &root, bool listen) {
+    auto list = root.at(QStringLiteral("PERM_DATA")).as<ddArray>();
+    if (!list) {
+        list = std::make_shared<ddArray>();
+        root.setAt(QStringLiteral("PERM_DATA"), list);
+    }
+    if (listen) list->setOups(std::static_pointer_cast<wkspDocument>(shared_from_this()));
+    if (!list->isNotEmpty()) {
+        trace::put(QStringLiteral("pData IS EMPTY!!!!"));
+        list->append(0);
+        list->append(docTexts::interfaceLanguage());
+    } else if (list->uBound() == 0) {
+        trace::put(QStringLiteral("pData IS OLD ! no language information..."));
+        list->append(-1);
+    }
+    trace::put(QStringLiteral("pData = ") + list->toStr());
+    return list;
+}
+
+int wkspDocument::getDocumentLanguage(const ddArray &permData) {
+    const int lang = permData.get(1);
+    if (!docTexts::languageExists(lang))
+        trace::put(
+            QStringLiteral("The Dictionary of the language of the document doesn't exist!!!!  docLang=") +
+            QString::number(lang));
+    if (lang == 0)
+        trace::put(QStringLiteral("This document was made in ENGLISH!!"));
+    else if (lang == 1)
+        trace::put(QString::fromUtf8("Ce document a été créé en FRANÇAIS!!"));
+    else
+        trace::put(QStringLiteral("DocLang ?? ") + QString::number(lang));
+    return lang;
+}
+
+void wkspDocument::prepareSerialize(ddSerializable &object) {
+    if (&object != permData_.get()) return;
+    while (permData_->uBound() < 1)
+        permData_->append(0);
+    permData_->a[0] = currentView_;
+    permData_->a[1] = docTexts::interfaceLanguage();
+}
+
+QString wkspDocument::storyInfo(const QString &key, bool placeholder) {
+    const QString text = sheetReader() ? sheetReader()(*this, key) : QString();
+    if (text.isEmpty() && placeholder) return QLatin1Char('{') + docTexts::text(key) + QLatin1Char('}');
+    return text;
+}
+
+QImage wkspDocument::storyImage(const QString &key) {
+    (void)key; // the project sheet's image fields come with the project view
+    return {};
+}
+
+bool wkspDocument::importRecords(const QString &path, int kind) {
+    followInterfaceLanguage();
+    auto store = std::make_shared<ddDepot>();
+    zunFile other;
+    if (!other.openFile(path, store) || !other.exists()) {
+        trace::put(path);
+        return false;
+    }
+    const ddReadReport report = other.read();
+    if (!report.isRead()) {
+        trace::put(path + QStringLiteral(": ") + report.describe());
+        if (report.status == ddReadStatus::ForeignHeader || report.status == ddReadStatus::Damaged)
+            trace::msgReadError(path, docTexts::interfaceLanguage() == 1, report.describe());
+        return false;
+    }
+    ddStuff otherRoot(store->asIDsystem(QStringLiteral("WKSP_DOCUMENT")));
+    const auto otherPerm = linkStuffPermData(otherRoot, false);
+    const int language = getDocumentLanguage(*otherPerm);
+    trace::put(QStringLiteral("+++++++++++++++++++++++"));
+    trace::put(QStringLiteral("TRANSLATION OF CONTENT"));
+    trace::put(QStringLiteral("    docLang = ") + QString::number(language));
+    trace::put(QStringLiteral("    appLang = ") + QString::number(docTexts::interfaceLanguage()));
+    if (language == docTexts::interfaceLanguage()) trace::put(QStringLiteral("no need!"));
+    const QStringList zones = kind == 3   ? QStringList{"zon3a", "zon3b", "zon3c"}
+                              : kind == 4 ? QStringList{"zon4a", "zon4b"}
+                                          : QStringList{};
+    bool imported = false;
+    for (const QString &zone : zones)
+        imported = importStuff(zone, otherRoot, language) || imported;
+    trace::put(QStringLiteral("+++++++++++++++++++++++"));
+    trace::put(QStringLiteral("importing records DONE."));
+    trace::put(QString());
+    return imported;
+}
+
+bool wkspDocument::importStuff(const QString &zone, ddStuff &otherRoot, int language) {
+    const QString name = viewSystemName(zone);
+    if (name.isEmpty()) return false;
+    ddStuff otherView(otherRoot.asIDat(name));
+    if (language != docTexts::interfaceLanguage())
+        trace::put(QStringLiteral("++++view: ") + docTexts::text(zone));
+    if (!cardImporter()) {
+        trace::put(QStringLiteral("no card view to import into: ") + zone);
+        return false;
+    }
+    return cardImporter()(*this, zone, otherView, std::abs(language)) > 0;
+}

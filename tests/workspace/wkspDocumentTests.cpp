@@ -1,0 +1,224 @@
+// The workspace document's version and language metadata, its saving and reopening.
+#include "base/DialogService.h"
+#include "docframe/docTexts.h"
+#include "docframe/zun.h"
+#include "store/ddFile.h"
+#include "workspace/wkspDocument.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+class WorkspaceDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogs::install(script);
+        docTexts::setInterfaceLanguage(0);
+        zun::hooks() = {};
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    static QByteArray bytesOf(const QString &p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A document file whose root holds the given version (none: no "APP_VERSION") and PERM_DATA.
+    QString writeDocument(const QString &name, const QString &version, const QList<qint32> &perm) {
+        auto store = std::make_shared<ddDepot>();
+        ddStuff root(store->asIDsystem("WKSP_DOCUMENT"));
+        if (!version.isNull()) root.setAt("APP_VERSION", std::make_shared<pPlainString>(version));
+        if (!perm.isEmpty()) {
+            auto list = std::make_shared<ddArray>();
+            list->a = perm;
+            root.setAt("PERM_DATA", list);
+        }
+        ddFile file(store);
+        file.linkDirect(path(name));
+        EXPECT_GT(file.write(), 0);
+        return path(name);
+    }
+    // What a file holds at its root.
+    struct Stored {
+        QString version;
+        QList<qint32> perm;
+    };
+    static Stored storedIn(const QString &p) {
+        auto store = std::make_shared<ddDepot>();
+        ddFile file(store);
+        file.linkDirect(p);
+        EXPECT_TRUE(file.read().isRead());
+        ddStuff root(store->asIDsystem("WKSP_DOCUMENT"));
+        Stored s;
+        if (auto v = root.at("APP_VERSION").as<pPlainString>()) s.version = v->text;
+        if (auto a = root.at("PERM_DATA").as<ddArray>()) s.perm = a->a;
+        return s;
+    }
+    std::shared_ptr<wkspDocument> open(const QString &p, bool *opened = nullptr) {
+        auto doc = std::make_shared<wkspDocument>();
+        const bool ok = doc->constructOpen(p);
+        if (opened) *opened = ok;
+        return doc;
+    }
+
+    std::shared_ptr<ScriptedDialogs> script = std::make_shared<ScriptedDialogs>();
+    QTemporaryDir dir;
+};
+
+TEST_F(WorkspaceDocument, ANewDocumentIsSavedWithTheFormatVersionAndItsLanguage) {
+    docTexts::setInterfaceLanguage(1);
+    auto doc = std::make_shared<wkspDocument>();
+    ASSERT_TRUE(doc->constructNew(1));
+    EXPECT_EQ(doc->docLang(), 1);
+    script->fileAnswers.push_back(path("new.pim"));
+    ASSERT_TRUE(doc->saveAs());
+    const Stored s = storedIn(path("new.pim"));
+    EXPECT_EQ(s.version, "01.00.00");
+    EXPECT_EQ(s.perm, (QList<qint32>{0, 1}));
+    // Reopened: the same version, no question.
+    bool opened = false;
+    auto again = open(path("new.pim"), &opened);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(script->count("question"), 0);
+    EXPECT_EQ(again->docName(), "new");
+    EXPECT_TRUE(again->hasFile());
+}
+
+struct VersionCase {
+    QString stored; // null: no "APP_VERSION"
+    int answer;     // to the newer-version question
+    bool opens;
+    bool asTemplate;
+    QString message; // the question's text; empty: no question
+};
+
+TEST_F(WorkspaceDocument, TheStoredVersionDecidesTheQuestionAndWhetherItOpensAsATemplate) {
+    const VersionCase cases[] = {
+        {"01.00.00", 0, true, false, ""},
+        {"1.0.4", 0, true, false, ""},
+        {QString(), 0, true, false, ""}, // counts as 1.0.4
+        {"0.9.0", 0, true, true, "This document was created by an older version. (0.9.0)"},
+        {"2.0.0", 0, false, false, "This document was created by a newer version! (2.0.0)"},
+        {"2.0.0", 1, true, true, "This document was created by a newer version! (2.0.0)"},
+    };
+    for (const auto &c : cases) {
+        const QString file = writeDocument("v.pim", c.stored, {0, 0});
+        const QByteArray before = bytesOf(file);
+        script->calls.clear();
+        script->questionAnswers = {c.answer};
+        bool opened = false;
+        auto doc = open(file, &opened);
+        const QString what = c.stored.isNull() ? "none" : c.stored;
+        EXPECT_EQ(opened, c.opens) << what.toStdString();
+        EXPECT_EQ(script->count("question"), c.message.isEmpty() ? 0 : 1) << what.toStdString();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(script->last("question")->title, c.message);
+        }
+        if (c.opens) {
+            EXPECT_EQ(doc->docName(), c.asTemplate ? "(?)v" : "v") << what.toStdString();
+            EXPECT_EQ(doc->hasFile(), !c.asTemplate) << what.toStdString();
+            EXPECT_EQ(doc->docAppVersion(), "01.00.00");
+        }
+        EXPECT_EQ(bytesOf(file), before) << "opening never writes";
+    }
+}
+
+TEST_F(WorkspaceDocument, QuestionsUseTheInterfaceLanguage) {
+    const QString file = writeDocument("newer.pim", "3.1.0", {0, 0});
+    open(file);
+    const auto *q = script->last("question");
+    EXPECT_EQ(q->message,
+              "The version of your software is 01.00.00. Reading this document may cause problems and "
+              "instability.");
+    EXPECT_EQ(q->buttons, (QStringList{"Continue", "Cancel", ""}));
+    docTexts::setInterfaceLanguage(1);
+    open(file);
+    EXPECT_EQ(script->last("question")->buttons, (QStringList{"Continuer", "Annuler", ""}));
+    EXPECT_EQ(script->last("question")->title,
+              QString::fromUtf8("Ce document a été créé par une version plus récente! (3.1.0)"));
+}
+
+TEST_F(WorkspaceDocument, AnOlderDocumentOpensAsATemplateAndItsFileStaysAsItWas) {
+    const QString file = writeDocument("old.pim", "0.9.0", {0, 0});
+    const QByteArray before = bytesOf(file);
+    auto doc = open(file);
+    EXPECT_EQ(script->last("question")->message,
+              "The version of your software is 01.00.00. This document will be opened as a template.");
+    doc->setChanged(true);
+    script->fileAnswers.push_back(path("copy.pim"));
+    ASSERT_TRUE(doc->save()); // asks for a new place
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(storedIn(path("copy.pim")).version, "01.00.00");
+}
+
+struct PermCase {
+    QList<qint32> stored;
+    int docLang;
+};
+
+TEST_F(WorkspaceDocument, PermanentDataGetsItsLanguageAndSavingRecordsTheInterfaceLanguage) {
+    const PermCase cases[] = {{{}, 0}, {{7}, -1}, {{3, 1}, 1}};
+    for (const auto &c : cases) {
+        const QString file = writeDocument("perm.pim", "01.00.00", c.stored);
+        auto doc = open(file);
+        EXPECT_EQ(doc->docLang(), c.docLang);
+        doc->setChanged(true);
+        ASSERT_TRUE(doc->save());
+        EXPECT_EQ(storedIn(file).perm, (QList<qint32>{0, 0})) << c.docLang; // English interface
+    }
+    // A document without "APP_VERSION" gets it on the next save.
+    const QString file = writeDocument("noversion.pim", QString(), {0, 1});
+    auto doc = open(file);
+    doc->setChanged(true);
+    ASSERT_TRUE(doc->save());
+    EXPECT_EQ(storedIn(file).version, "01.00.00");
+}
+
+TEST_F(WorkspaceDocument, DamagedOrForeignFilesOpenNothing) {
+    const QString file = writeDocument("good.pim", "01.00.00", {0, 0});
+    QByteArray bytes = bytesOf(file);
+    QFile cut(path("cut.pim"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() - 3));
+    cut.close();
+    QFile foreign(path("foreign.pim"));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("\x10XYLUNEddFile 0.2 and more");
+    foreign.close();
+    bool opened = true;
+    open(path("cut.pim"), &opened);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(script->last("alert")->message.startsWith("Impossible to read file"));
+    open(path("foreign.pim"), &opened);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(script->last("question")->title, "\"foreign.pim\" is not a PIM document(?)");
+}
+
+TEST_F(WorkspaceDocument, StoryInformationFallsBackToItsPlaceholder) {
+    auto doc = std::make_shared<wkspDocument>();
+    doc->constructNew(1);
+    EXPECT_EQ(doc->storyTitle(true), "{TITLE}");
+    EXPECT_EQ(doc->storyTitle(false), "");
+    wkspDocument::setSheetReader(
+        [](wkspDocument &, const QString &key) { return key == "tplTit" ? QString("The Owl") : QString(); });
+    EXPECT_EQ(doc->storyTitle(true), "The Owl");
+    wkspDocument::setSheetReader({});
+}
+
+TEST_F(WorkspaceDocument, ImportingCardsHandsEachZoneOfTheOtherDocumentOver) {
+    const QString other = writeDocument("cards.pim", "01.00.00", {7});
+    auto doc = std::make_shared<wkspDocument>();
+    doc->constructNew(1);
+    QStringList seen;
+    wkspDocument::setCardImporter([&seen](wkspDocument &, const QString &zone, ddStuff &view, int language) {
+        seen << zone + ":" + QString::number(language) + ":" + (view.owner() ? "view" : "none");
+        return 1;
+    });
+    EXPECT_TRUE(doc->importRecords(other, 3));
+    EXPECT_EQ(seen, (QStringList{"zon3a:1:view", "zon3b:1:view", "zon3c:1:view"})); // |-1| = 1
+    seen.clear();
+    EXPECT_TRUE(doc->importRecords(other, 4));
+    EXPECT_EQ(seen, (QStringList{"zon4a:1:view", "zon4b:1:view"}));
+    EXPECT_FALSE(doc->importRecords(path("missing.pim"), 3));
+    wkspDocument::setCardImporter({});
+}
+} // namespace
