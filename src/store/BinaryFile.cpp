@@ -39,6 +39,10 @@ void BinaryFile::setFrenchAlerts(bool french) { frenchAlerts = french; }
 void BinaryFile::setAlertsShown(bool shown) { alertsShown = shown; }
 void BinaryFile::failWritesAfter(qint64 bytes) { failAfterBytes = bytes; }
 
+void BinaryFile::alertWriteError(const QString &path, const QString &detail) {
+    if (alertsShown) trace::msgWriteError(path, frenchAlerts, detail);
+}
+
 BinaryFile::BinaryFile() = default;
 
 BinaryFile::~BinaryFile() { abandon(); }

@@ -34,6 +34,8 @@ public:
     bool close();
     // Drops an open write without touching the old file.
     void abandon();
+    // Shows the write-error alert for path (when alerts are shown), for failures found by the caller.
+    static void alertWriteError(const QString &path, const QString &detail);
 
     QByteArray readToken(int countWidth);
     bool writeToken(const QByteArray &bytes, int countWidth);

@@ -67,7 +67,7 @@ int ddFile::write() {
         trace::put("[a] fileWrite() FAILED, the old file is kept");
         trace::put("    " + folderFile);
         binfile.abandon();
-        trace::msgWriteError(folderFile, false, QStringLiteral("ddFile"));
+        BinaryFile::alertWriteError(folderFile, QStringLiteral("ddFile"));
         return 0;
     }
     if (!binfile.close()) return 0;
