@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -21,13 +22,34 @@ size_t qHash(const fontKey &k, size_t seed = 0) {
 }
 } // namespace
 
+// One font at one pixel size: its metrics and the advance of every character met so far.
+struct fontEntry {
+    explicit fontEntry(const QFont &f) : fm(f) { latin.fill(-1); }
+    QFontMetricsF fm;
+    std::array<double, 256> latin;
+    QHash<char32_t, double> other;
+
+    double advance(char32_t c) {
+        if (c < 256) {
+            double &a = latin[c];
+            if (a < 0) a = fm.horizontalAdvance(QChar(char16_t(c)));
+            return a;
+        }
+        auto it = other.constFind(c);
+        if (it != other.constEnd()) return it.value();
+        const double a = fm.horizontalAdvance(QString::fromUcs4(&c, 1));
+        other.insert(c, a);
+        return a;
+    }
+};
+
 struct qtTextMeasurer::cache {
-    QHash<fontKey, QFontMetricsF *> fonts;
+    QHash<fontKey, fontEntry *> fonts;
     fontKey lastKey{QString(), -1, false, false, false};
-    QFontMetricsF *last = nullptr;
+    fontEntry *last = nullptr;
     ~cache() { qDeleteAll(fonts); }
 
-    QFontMetricsF &metrics(const textStyle &s, int pixels) {
+    fontEntry &metrics(const textStyle &s, int pixels) {
         fontKey k{s.tFont, std::max(1, pixels), s.tBold, s.tItalic, s.tUnderline};
         if (last && k == lastKey) return *last;
         auto it = fonts.constFind(k);
@@ -36,12 +58,7 @@ struct qtTextMeasurer::cache {
                 qDeleteAll(fonts);
                 fonts.clear();
             }
-            QFont f(s.tFont);
-            f.setPixelSize(k.pixels);
-            f.setBold(s.tBold);
-            f.setItalic(s.tItalic);
-            f.setUnderline(s.tUnderline);
-            it = fonts.insert(k, new QFontMetricsF(f));
+            it = fonts.insert(k, new fontEntry(qtTextMeasurer::fontFor(s, k.pixels)));
         }
         lastKey = k;
         last = it.value();
@@ -57,10 +74,33 @@ double qtTextMeasurer::width(const textStyle &style, QStringView text, double zo
     if (text.isEmpty()) return 0;
     if (zoom <= 0) zoom = 1;
     const int pixels = int(std::floor(zoom * style.tSize));
-    const double w = d->metrics(style, pixels).horizontalAdvance(text.toString());
+    fontEntry &f = d->metrics(style, pixels);
+    double w = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            w += f.advance(QChar::surrogateToUcs4(c, text[i + 1]));
+            ++i;
+        } else {
+            w += f.advance(c.unicode());
+        }
+    }
     return zoom != 1 ? w / zoom : w;
 }
 
-double qtTextMeasurer::lineHeight(const textStyle &style) { return d->metrics(style, style.tSize).height(); }
+double qtTextMeasurer::lineHeight(const textStyle &style) {
+    return d->metrics(style, style.tSize).fm.height();
+}
 
-double qtTextMeasurer::ascent(const textStyle &style) { return d->metrics(style, style.tSize).ascent(); }
+double qtTextMeasurer::ascent(const textStyle &style) { return d->metrics(style, style.tSize).fm.ascent(); }
+
+QFont qtTextMeasurer::fontFor(const textStyle &s, int pixels) {
+    QFont f(s.tFont);
+    f.setPixelSize(std::max(1, pixels));
+    f.setBold(s.tBold);
+    f.setItalic(s.tItalic);
+    f.setUnderline(s.tUnderline);
+    f.setKerning(false); // widths are sums of character advances: drawing must not kern either
+    return f;
+}

@@ -1,6 +1,7 @@
 // textMeasurer.h — how the text engine measures text. Layout asks only this interface, so tests
 // can put in a measurer of fixed widths and get figures that no installed font can change.
 #pragma once
+#include <QFont>
 #include <QStringView>
 #include <memory>
 
@@ -18,8 +19,12 @@ public:
 };
 
 // The measurer over the platform's fonts (pixel sizes: one world unit is one point at zoom 1).
+// A width is the sum of the characters' advances, each measured once per font and size, so
+// measuring a piece of a line costs its length and never a new shaping of the text. Text is
+// drawn with fontFor, which turns kerning off, so that what is drawn matches what was measured.
 class qtTextMeasurer : public textMeasurer {
 public:
+    static QFont fontFor(const textStyle &style, int pixels);
     qtTextMeasurer();
     ~qtTextMeasurer() override;
     double width(const textStyle &style, QStringView text, double zoom) override;
