@@ -6,11 +6,9 @@
 #include "app/globApp.h"
 #include "app/startupLinks.h"
 #include "base/DialogService.h"
-#include "base/prefs.h"
+#include "base/fileUtils.h"
 #include "base/trace.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <functional>
 #include <map>
 
@@ -27,18 +25,7 @@ void FileNew() { documentNew(); }
 
 void FileOpen() { documentOpen(); }
 
-bool HelpOpenPDF() {
-    // The guide lies in the program's PDF folder; until the file utilities open it, the
-    // platform's viewer does.
-    const QString guide = QDir(prefs::programFolder()).filePath("PDF/" + appText("UserGuidePDF"));
-    if (!QFileInfo::exists(guide)) {
-        trace::put("HelpOpenPDF: not found " + guide);
-        dialogs::service().alert(DialogService::Icon::Caution, appText("appName"),
-                                 "\"" + appText("UserGuidePDF") + "\"" + appText("dlogNotFound"));
-        return false;
-    }
-    return dialogs::service().openUrl(QUrl::fromLocalFile(guide));
-}
+bool HelpOpenPDF() { return fileUtils::openAcrobatPDF(appText("UserGuidePDF")); }
 
 QUrl makerWebAddress() { return QUrl("https://pim-zuzevuv.example.org/"); }
 

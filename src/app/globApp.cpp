@@ -4,7 +4,9 @@
 #include "app/appWindows.h"
 #include "app/startupLinks.h"
 #include "base/appIdentity.h"
+#include "base/fileUtils.h"
 #include "base/prefs.h"
+#include "base/theCursorUTILS.h"
 #include "base/trace.h"
 #include "geometry/mathAndGraphics.h"
 
@@ -60,7 +62,7 @@ std::vector<StartupStage> programStages() {
         {1, "openTraceFile", bySequence},
         {2, "initMath", mathAndGraphics::initMath},
         {3, "initFontAndSizeMenus", initFontAndSizeMenus},
-        {4, "cursLinkToBuggyRessource", {}},
+        {4, "cursLinkToBuggyRessource", [] { theCursorUTILS::cursLinkToBuggyRessource(); }},
         {5, "initGlobWkspTranslationDictionary", initTranslationDictionary},
         {6, "initGlobWksp", initGlobWksp},
         {7, "setApplicationLanguage", bySequence},
@@ -70,7 +72,11 @@ std::vector<StartupStage> programStages() {
         {11, "setVersionNumbers", setVersionNumbers},
         {12, "showSplash", showSplashAsProgressDisplay},
         {13, "placeFindReplaceWindow", {}},
-        {14, "checkFolderPDF", {}},
+        {14, "checkFolderPDF",
+         [] {
+             fileUtils::checkFolderPDF();
+             hasFolderPDF = prefs::PIMhasFolderPDF;
+         }},
         {15, "createStyleQuery", {}},
         {16, "initHasardSystem", {}},
         {17, "initAppLibrary", {}},

@@ -7,6 +7,7 @@
 #include "base/prefs.h"
 #include "base/trace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -289,4 +290,18 @@ TEST(UnhandledExceptions, AreTracedAndTheProgramKeepsRunning) {
     EXPECT_TRUE(text.contains("UNHANDLED EXCEPTION (kept running): bad sprite"));
     EXPECT_TRUE(text.contains("UNHANDLED EXCEPTION (kept running): unknown"));
     prefs::setProgramFolder(previous);
+}
+
+TEST_F(Startup, FindsTheHelpPdfFolderOnlyWhenItHoldsSomething) {
+    globApp::initApplication(0);
+    EXPECT_FALSE(globApp::hasFolderPDF); // missing
+    QDir program(folder.path());
+    ASSERT_TRUE(program.mkdir("pdf"));
+    globApp::initApplication(0);
+    EXPECT_FALSE(globApp::hasFolderPDF); // empty
+    QFile guide(program.filePath("pdf/Pim User's guide.pdf"));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    globApp::initApplication(0);
+    EXPECT_TRUE(globApp::hasFolderPDF);
 }

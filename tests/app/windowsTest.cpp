@@ -166,8 +166,8 @@ TEST_F(AppWindows, TheUsersGuideOpensFromThePdfFolderOrSaysItIsMissing) {
     EXPECT_FALSE(globApp::HelpOpenPDF());
     EXPECT_EQ(scripted->count("alert"), 1);
     EXPECT_EQ(scripted->count("openUrl"), 0);
-    ASSERT_TRUE(QDir(folder.path()).mkdir("PDF"));
-    QFile guide(folder.filePath("PDF/Pim User's guide.pdf"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("pdf"));
+    QFile guide(folder.filePath("pdf/Pim User's guide.pdf"));
     ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
     guide.close();
     EXPECT_TRUE(globApp::HelpOpenPDF());
