@@ -111,7 +111,7 @@ pBitmapPtr getAppBmp(const QString &name) { return ensured().pictures.value(key(
 
 QImage getAppBmpPicture(const QString &name) {
     const pBitmapPtr bmp = getAppBmp(name);
-    return bmp ? bmp->pic : QImage();
+    return bmp ? bmp->image() : QImage();
 }
 
 std::optional<QPoint> getAppBmpHotSpot(const QString &name) {

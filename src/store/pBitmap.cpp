@@ -23,15 +23,15 @@ constexpr quint8 rawMasked = 1;
 pBitmap::pBitmap(const QImage &picture) { setPicture(picture, picture.hasAlphaChannel()); }
 
 void pBitmap::setPicture(const QImage &picture, bool withMask) {
-    pic = picture.isNull() ? QImage()
-                           : picture.convertToFormat(withMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    hasMask = withMask && !pic.isNull();
+    pic = picture.isNull() ? nullptr : std::make_shared<bPicture>(picture, withMask ? 32 : 24);
+    if (pic && pic->image().isNull()) pic = nullptr;
+    hasMask = withMask && pic;
     undecodedPng.clear();
 }
 
 QString pBitmap::serializeDUMP() {
-    if (pic.isNull()) return undecodedPng.isEmpty() ? "<no picture>" : "<undecodable PNG PNG!>";
-    QString s = "<" + QString::number(pic.width()) + "x" + QString::number(pic.height()) + " " +
+    if (!pic) return undecodedPng.isEmpty() ? "<no picture>" : "<undecodable PNG PNG!>";
+    QString s = "<" + QString::number(pic->width()) + "x" + QString::number(pic->height()) + " " +
                 QString::number(hasMask ? 32 : 24) + " bits,HasMask=" + (hasMask ? "true" : "false");
     if (saveAsPng) s += " PNG!";
     return s + ">";
@@ -43,7 +43,7 @@ bool pBitmap::serializeREAD(ddDepot &, qint32, ddStreamReader *stream) {
     if (!stream->ok()) return false;
     switch (kind) {
     case noPicture:
-        pic = QImage();
+        pic = nullptr;
         hasMask = false;
         undecodedPng.clear();
         return true;
@@ -53,9 +53,10 @@ bool pBitmap::serializeREAD(ddDepot &, qint32, ddStreamReader *stream) {
         if (!stream->ok()) return false;
         hasMask = kind == pngMasked;
         saveAsPng = true;
-        pic = fileUtils::strpng2picture(png, hasMask);
+        const QImage decoded = fileUtils::strpng2picture(png, hasMask);
+        pic = decoded.isNull() ? nullptr : std::make_shared<bPicture>(decoded, hasMask ? 32 : 24);
         undecodedPng.clear();
-        if (pic.isNull()) {
+        if (!pic) {
             trace::put("pBitmap.read() <ERROR> PNG does not decode, " + QString::number(png.size()) +
                        " bytes");
             undecodedPng = png;
@@ -104,7 +105,7 @@ bool pBitmap::readRaw(ddStreamReader &stream, bool withMask) {
         }
     }
     if (!stream.ok()) return false;
-    pic = image;
+    pic = std::make_shared<bPicture>(image, withMask ? 32 : 24);
     hasMask = withMask;
     saveAsPng = false;
     undecodedPng.clear();
@@ -112,18 +113,19 @@ bool pBitmap::readRaw(ddStreamReader &stream, bool withMask) {
 }
 
 bool pBitmap::serializeWRITE(ddDepot &, ddStreamWriter &stream) {
-    if (pic.isNull() && !undecodedPng.isEmpty()) {
+    if (!pic && !undecodedPng.isEmpty()) {
         stream.writeByte(hasMask ? pngMasked : pngPlain);
         stream.writeLong(qint32(undecodedPng.size()));
         stream.writeBytes(undecodedPng);
         return true;
     }
-    if (pic.isNull()) {
+    if (!pic) {
         stream.writeByte(noPicture);
         return true;
     }
     if (saveAsPng) {
-        const QImage source = pic.convertToFormat(hasMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        const QImage source =
+            pic->image().convertToFormat(hasMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         const QByteArray png = fileUtils::picture2strpng(source);
         if (png.isEmpty()) return false; // never write a picture as nothing
         stream.writeByte(hasMask ? pngMasked : pngPlain);
@@ -131,13 +133,14 @@ bool pBitmap::serializeWRITE(ddDepot &, ddStreamWriter &stream) {
         stream.writeBytes(png);
         return true;
     }
-    const int w = pic.width(), h = pic.height();
+    const QImage &pixels = pic->image();
+    const int w = pixels.width(), h = pixels.height();
     stream.writeByte(hasMask ? rawMasked : rawPlain);
     stream.writeLong(w);
     stream.writeLong(h);
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
-            const QRgb p = pic.pixel(x, y);
+            const QRgb p = pixels.pixel(x, y);
             stream.writeByte(quint8(qRed(p)));
             stream.writeByte(quint8(qGreen(p)));
             stream.writeByte(quint8(qBlue(p)));
@@ -146,7 +149,7 @@ bool pBitmap::serializeWRITE(ddDepot &, ddStreamWriter &stream) {
     if (hasMask) {
         for (int x = 0; x < w; ++x)
             for (int y = 0; y < h; ++y)
-                stream.writeByte(quint8(255 - qAlpha(pic.pixel(x, y))));
+                stream.writeByte(quint8(255 - qAlpha(pixels.pixel(x, y))));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 // raw pixels. A mask is the picture's alpha channel: in the raw form it is written as a grey in which
 // white is fully transparent and black fully opaque.
 #pragma once
+#include "geometry/bBitmap.h"
 #include "store/ddSerializable.h"
 
 #include <QByteArray>
@@ -10,18 +11,19 @@
 class pBitmap;
 using pBitmapPtr = std::shared_ptr<pBitmap>;
 
-class pBitmap : public ddSerializable {
+class pBitmap : public bBitmap, public ddSerializable {
 public:
     static constexpr qint32 typeCode = 11;
 
-    QImage pic;            // null: no picture
-    bool hasMask = false;  // the alpha channel is the picture's mask
+    // pic (none: no picture) and hasMask come from bBitmap.
     bool saveAsPng = true; // false only for values read in the raw form
 
     pBitmap() = default;
     // A picture with a mask when it has an alpha channel.
     explicit pBitmap(const QImage &picture);
     void setPicture(const QImage &picture, bool withMask);
+    // The pixels (a null image when there is no picture).
+    QImage image() const { return pic ? pic->image() : QImage(); }
 
     QString serializeDUMP() override;
     qint32 serializTYP() const override { return typeCode; }

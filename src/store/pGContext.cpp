@@ -15,11 +15,6 @@ qint32 toOffset(double v) {
 }
 } // namespace
 
-QString pGContext::toStr() const {
-    return "[ZOOM = " + QString::number(z) + "  sx = " + QString::number(sx) +
-           "  sy = " + QString::number(sy) + "]";
-}
-
 QString pGContext::serializeFIELDS() {
     return "rot=" + QString::number(rot, 'g', 17) + " sx=" + QString::number(sx) +
            " sy=" + QString::number(sy) + " z=" + QString::number(z, 'g', 17);

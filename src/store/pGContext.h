@@ -1,22 +1,17 @@
-// pGContext.h — a graphics context's zoom, offsets and size kept in a store (type code 4).
-// It holds the numbers only, so that the store needs nothing from the drawing side; a graphics
-// context copies them in and out.
+// pGContext.h — a graphics context kept in a store (type code 4): its rotation, offsets and zoom.
 #pragma once
+#include "geometry/bGContext.h"
 #include "geometry/bPoint.h"
 #include "store/ddSerializable.h"
 
-class pGContext : public ddSerializable {
+class pGContext : public bGContext, public ddSerializable {
 public:
     static constexpr qint32 typeCode = 4;
 
-    qint32 sx = 0;
-    qint32 sy = 0;
-    double z = 1.0;
-    double rot = 1.0;
     bPoint wh; // not stored
 
-    // "[ZOOM = z  sx = sx  sy = sy]", the graphics context's own text form.
-    QString toStr() const;
+    pGContext() = default;
+    explicit pGContext(const bGContext &context) { becomes(context); }
 
     QString serializeDUMP() override { return toStr(); }
     QString serializeFIELDS() override;

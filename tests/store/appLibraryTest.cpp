@@ -75,13 +75,13 @@ TEST_F(AppLibraryTest, PicturesKeepTheirSizeMaskAndHotSpot) {
     ASSERT_TRUE(zun::loadAppLibrary(packed()));
     const auto splash = zun::getAppBmp("SPLASH"); // names ignore letter case
     ASSERT_TRUE(splash);
-    EXPECT_EQ(splash->pic.size(), QSize(600, 380));
+    EXPECT_EQ(splash->image().size(), QSize(600, 380));
     EXPECT_FALSE(splash->hasMask);
     const auto centre = zun::getAppBmp("PrivcursCenter");
     ASSERT_TRUE(centre);
-    EXPECT_EQ(centre->pic.size(), QSize(32, 32));
+    EXPECT_EQ(centre->image().size(), QSize(32, 32));
     EXPECT_TRUE(centre->hasMask);
-    EXPECT_EQ(qAlpha(centre->pic.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(centre->image().pixel(0, 0)), 0);
     EXPECT_EQ(zun::getAppBmpHotSpot("PrivcursCenter"), QPoint(16, 16));
     EXPECT_EQ(zun::getAppBmpHotSpot("splash"), std::nullopt);
     EXPECT_EQ(zun::getAppBmp("no such picture"), nullptr);

@@ -21,7 +21,7 @@ TEST(pBitmap, NoPictureIsTheSingleByte255) {
     EXPECT_EQ(blockOf(b), QByteArray("\xff", 1));
     pBitmap back(twoByOne(true));
     ASSERT_TRUE(readBlock(back, QByteArray("\xff", 1)));
-    EXPECT_TRUE(back.pic.isNull());
+    EXPECT_FALSE(back.pic);
     EXPECT_FALSE(back.hasMask);
 }
 
@@ -34,8 +34,8 @@ TEST(pBitmap, NewValuesAreWrittenAsPngAndKeepTheirMask) {
         pBitmap back;
         ASSERT_TRUE(readBlock(back, block));
         EXPECT_EQ(back.hasMask, alpha);
-        EXPECT_EQ(back.pic.pixel(1, 0), qRgba(40, 50, 60, 255));
-        EXPECT_EQ(qAlpha(back.pic.pixel(0, 0)), alpha ? 0 : 255);
+        EXPECT_EQ(back.image().pixel(1, 0), qRgba(40, 50, 60, 255));
+        EXPECT_EQ(qAlpha(back.image().pixel(0, 0)), alpha ? 0 : 255);
     }
 }
 
@@ -46,8 +46,8 @@ TEST(pBitmap, RawFormIsColumnByColumnRgbThenTheMask) {
     ASSERT_TRUE(readBlock(b, raw));
     EXPECT_FALSE(b.saveAsPng);
     EXPECT_FALSE(b.hasMask);
-    EXPECT_EQ(b.pic.pixel(0, 0), qRgb(10, 20, 30));
-    EXPECT_EQ(b.pic.pixel(1, 0), qRgb(40, 50, 60));
+    EXPECT_EQ(b.image().pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(b.image().pixel(1, 0), qRgb(40, 50, 60));
     EXPECT_EQ(blockOf(b), raw); // written back in its own form
 
     QByteArray masked = raw;
@@ -56,8 +56,8 @@ TEST(pBitmap, RawFormIsColumnByColumnRgbThenTheMask) {
     pBitmap m;
     ASSERT_TRUE(readBlock(m, masked));
     EXPECT_TRUE(m.hasMask);
-    EXPECT_EQ(qAlpha(m.pic.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(m.pic.pixel(1, 0)), 255);
+    EXPECT_EQ(qAlpha(m.image().pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(m.image().pixel(1, 0)), 255);
     EXPECT_EQ(blockOf(m), masked);
 }
 
@@ -73,7 +73,7 @@ TEST(pBitmap, SizesBeyondTheBlockAreRefusedBeforeAnyAllocation) {
     for (const auto &block : cases) {
         pBitmap b;
         EXPECT_FALSE(readBlock(b, block)) << block.toHex().toStdString();
-        EXPECT_TRUE(b.pic.isNull());
+        EXPECT_FALSE(b.pic);
     }
 }
 
@@ -81,7 +81,7 @@ TEST(pBitmap, PngThatDoesNotDecodeIsKeptAndWrittenBackUnchanged) {
     const QByteArray block = QByteArray("\x0f\x00\x00\x00\x04", 5) + QByteArray("junk");
     pBitmap b;
     ASSERT_TRUE(readBlock(b, block));
-    EXPECT_TRUE(b.pic.isNull());
+    EXPECT_FALSE(b.pic);
     EXPECT_EQ(blockOf(b), block);
     b.setPicture(QImage(), false);
     EXPECT_EQ(blockOf(b), QByteArray("\xff", 1));

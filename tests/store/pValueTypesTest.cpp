@@ -78,7 +78,7 @@ TEST(pValueTypes, EveryValueComesBackFromAStoreFile) {
     }
     const auto picture = in.depot->getV(5).as<pBitmap>();
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->pic.pixel(1, 1), pBitmap(pic).pic.pixel(1, 1));
+    EXPECT_EQ(picture->image().pixel(1, 1), pBitmap(pic).image().pixel(1, 1));
     dialogs::installQtDialogs();
 }
 
