@@ -103,7 +103,7 @@ QImage gradientPicture(const QSize &size, const QColor &top, const QColor &botto
 void drawCentredLines(QImage &image, const QStringList &lines, int firstPixelSize, double top) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(globApp::colourFromHSB(214, 60, 45));
+    painter.setPen(Qt::white);
     double y = top;
     for (int i = 0; i < lines.size(); ++i) {
         QFont font(globWksp::theFontWriting);
@@ -120,14 +120,14 @@ void drawCentredLines(QImage &image, const QStringList &lines, int firstPixelSiz
 
 QImage plainSplash(const QSize &size) {
     QImage image =
-        gradientPicture(size, globApp::colourFromHSB(200, 30, 100), globApp::colourFromHSB(45, 20, 100));
+        gradientPicture(size, globApp::colourFromHSB(212, 60, 72), globApp::colourFromHSB(45, 20, 100));
     drawCentredLines(image, {globWksp::theApplicationName}, 48, size.height() * 0.25);
     return image;
 }
 
 QImage plainCredits(const QSize &size) {
     QImage image =
-        gradientPicture(size, globApp::colourFromHSB(45, 25, 100), globApp::colourFromHSB(200, 20, 100));
+        gradientPicture(size, globApp::colourFromHSB(212, 60, 72), globApp::colourFromHSB(200, 20, 100));
     drawCentredLines(image,
                      {globWksp::theApplicationName,
                       globApp::interfaceLanguageIndex() == 1
