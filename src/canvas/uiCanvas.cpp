@@ -1,0 +1,475 @@
+// uiCanvas.cpp — the canvas host: owners, buffers, hit testing, routing and the heartbeat.
+#include "canvas/uiCanvas.h"
+
+#include "base/trace.h"
+#include "canvas/clkIDmanagement.h"
+#include "geometry/mathAndGraphics.h"
+
+#include <QElapsedTimer>
+
+namespace {
+// Two presses make a double click when they are at most this far apart in pixels and in time.
+constexpr int clickMarge = 3;
+constexpr double clickDelay = 525000; // µs
+
+double platformMicroseconds() {
+    static QElapsedTimer timer;
+    if (!timer.isValid()) timer.start();
+    return double(timer.nsecsElapsed()) / 1000.0;
+}
+} // namespace
+
+int uiCanvas::multipleClickMarge() { return clickMarge; }
+double uiCanvas::multipleClickDelay() { return clickDelay; }
+
+uiCanvas::uiCanvas(int w, int h) : clock(platformMicroseconds), canvasWidth(w), canvasHeight(h) {}
+
+uiCanvas::~uiCanvas() {
+    if (beacon) beacon->setEnabled(false);
+}
+
+std::shared_ptr<uiCanvas> uiCanvas::create(int w, int h) {
+    auto c = std::make_shared<uiCanvas>(w, h);
+    c->init();
+    return c;
+}
+
+void uiCanvas::setClock(std::function<double()> microsecondClock) {
+    clock = microsecondClock ? std::move(microsecondClock) : platformMicroseconds;
+}
+
+double uiCanvas::microseconds() const { return clock(); }
+
+void uiCanvas::setSize(int w, int h) {
+    canvasWidth = std::max(0, w);
+    canvasHeight = std::max(0, h);
+}
+
+bool uiCanvas::pressOpen() const { return eventClic && !eventClic->isBAD && !wasClicked.expired(); }
+
+// ---- platform events -------------------------------------------------------------------------
+
+void uiCanvas::Open() {
+    cursor(QCursor(Qt::ArrowCursor));
+    init();
+}
+
+void uiCanvas::Close() {
+    if (beacon) beacon->setEnabled(false);
+}
+
+void uiCanvas::Paint(bGraphics &g) { draw(g, true); }
+
+void uiCanvas::GotFocus() {
+    iHaveTheFocus = true;
+    trace::put("canvas.GOTfocus() " + (host ? host->canvasWindowTitle() : QString()));
+    snapEventDraw();
+    if (auto d = theDocument) d->gettingFocus(*eventDraw);
+    if (auto i = theInterface) i->gettingFocus(*eventDraw);
+    if (host) host->canvasFocusGained();
+}
+
+void uiCanvas::LostFocus() {
+    iHaveTheFocus = false;
+    trace::put("canvas.LOSTfocus() " + (host ? host->canvasWindowTitle() : QString()));
+    snapEventDraw();
+    if (auto d = theDocument) d->loosingFocus(*eventDraw);
+    if (auto i = theInterface) i->loosingFocus(*eventDraw);
+}
+
+bool uiCanvas::KeyDown(const QString &key) {
+    wake();
+    return keyDownInternal(key);
+}
+
+bool uiCanvas::MouseDown(int x, int y) {
+    wake();
+    return mouseDownInternal(x, y);
+}
+
+void uiCanvas::MouseDrag(int x, int y) { mouseDragInternal(x, y); }
+
+void uiCanvas::MouseUp(int x, int y) { mouseUpInternal(x, y); }
+
+void uiCanvas::MouseMove(int x, int y) {
+    if (!iHaveTheFocus) return;
+    snapThisEvent(*eventOver, x, y);
+    mouseLeaveAndEnter(false);
+}
+
+void uiCanvas::MouseExit() {
+    if (!iHaveTheFocus) return;
+    snapThisEvent(*eventOver, -1000, -1000);
+    mouseLeaveAndEnter(false);
+}
+
+bool uiCanvas::MouseWheel(int x, int y, int dx, int dy) { return mouseWheelInternal(x, y, dx, dy); }
+
+// ---- set-up --------------------------------------------------------------------------------------
+
+void uiCanvas::init() {
+    auto self = shared_from_this();
+    eventClic = std::make_unique<uiEvent>(self, "CLIC");
+    eventClic->isMultipleClickAware = true;
+    eventOver = std::make_unique<uiEvent>(self, "OVER");
+    eventDraw = std::make_unique<uiEvent>(self, "DRAW");
+    wasOverThis = std::make_unique<uiEvent>(self);
+    snapEventDraw();
+    beacon = std::make_unique<uiTimer>(50, this, [this] { return microseconds(); });
+    forceRedraw = true;
+    justResized = true;
+    BVG = std::make_unique<bGraphics>();
+    BFG = std::make_unique<bGraphics>();
+    theDocument.reset();
+    theInterface.reset();
+    bufferFinder.reset();
+    bufferView.reset();
+    iHaveTheFocus = true;
+}
+
+void uiCanvas::sleep() {
+    havingBadDreams = true;
+    if (beacon) beacon->setEnabled(false);
+}
+
+void uiCanvas::wake() {
+    havingBadDreams = false;
+    if (beacon && !beacon->enabled()) beacon->setEnabled(true);
+}
+
+void uiCanvas::bringIntoFocus() {
+    if (host) host->canvasBringIntoFocus();
+}
+
+void uiCanvas::refresh(bool) {
+    if (host) host->canvasRefresh();
+}
+
+void uiCanvas::cursor(const std::optional<QCursor> &c) {
+    if (!iHaveTheFocus) return;
+    std::optional<QCursor> want = c;
+    if (!want) {
+        if (!flyCursor) flyCursor = QCursor(Qt::ArrowCursor);
+        want = flyCursor;
+    }
+    if (!want) {
+        trace::put("Cursor is still nil.. something bad happened with the cursors!!");
+        return;
+    }
+    const bool same =
+        lastCursor && lastCursor->shape() == want->shape() &&
+        (want->shape() != Qt::BitmapCursor || lastCursor->pixmap().cacheKey() == want->pixmap().cacheKey());
+    if (same) return;
+    lastCursor = want;
+    if (host) host->canvasSetCursor(*want);
+}
+
+void uiCanvas::activateEditor(uiEvent &event, const std::shared_ptr<focusABLE> &editor) {
+    auto old = theEditor.lock();
+    if (editor == old) return;
+    if (old) old->focusLoosing(event);
+    theEditor.reset();
+    if (editor && editor->focusGetting(event)) theEditor = editor;
+}
+
+void uiCanvas::showDialog(const uiSpritePtr &s) {
+    if (s) clearFinder(); // nothing below stays clickable until the next redraw
+    redrawNeeded = true;
+    theDialog = s;
+}
+
+void uiCanvas::showPopup(const uiSpritePtr &s) {
+    if (s) clearFinder();
+    redrawNeeded = true;
+    thePopup = s;
+    if (s && platform.shiftDown) {
+        theRollOver.reset();
+        drawRemote();
+    }
+}
+
+void uiCanvas::pleaseRedraw(int frames) {
+    redrawNeeded = true;
+    emptyRefresh = frames;
+}
+
+// ---- hit testing and snapshots ---------------------------------------------------------------
+
+uiSpritePtr uiCanvas::locateInFinder(int x, int y) const {
+    if (!bufferFinder) return nullptr;
+    // Row 0 and column 0 are part of the canvas: a sprite drawn there is hit there.
+    if (x < 0 || y < 0 || x >= bufferFinder->width() || y >= bufferFinder->height()) return nullptr;
+    const quint32 rgb = BFG && BFG->g ? BFG->g->pixel(x, y) : (bufferFinder->image().pixel(x, y) & 0xFFFFFF);
+    return clkIDmanagement::clkid2obj(rgb);
+}
+
+void uiCanvas::snapThisEvent(uiEvent &event, int x, int y) {
+    event.snap(*this, x, y);
+    if (!iHaveTheFocus) {
+        event.snapTargets(nullptr, nullptr);
+        return;
+    }
+    uiSpritePtr s = locateInFinder(x, y);
+    uiSpritePtr tool;
+    if ((!s || s->toolSheep) && !theDialog && !thePopup && theDocument) tool = theDocument->tool(event);
+    event.snapTargets(s, tool);
+}
+
+void uiCanvas::snapEventDraw() {
+    if (eventDraw) snapThisEvent(*eventDraw, platform.mouseX, platform.mouseY);
+}
+
+// ---- mouse -------------------------------------------------------------------------------------
+
+bool uiCanvas::mouseDownInternal(int x, int y) {
+    theRollOver.reset();
+    platform.mouseX = x;
+    platform.mouseY = y;
+    if (eventClic && !eventClic->isBAD) mouseUpInternal(x, y); // the previous release was lost
+    snapThisEvent(*eventClic, x, y);
+    lastDragX = x;
+    lastDragY = y;
+    auto refuse = [this] {
+        eventClic->chrono = 0; // the next press cannot complete a double click
+        wasClicked.reset();
+        eventClic->isBAD = true;
+        eventOver->isBAD = true;
+        return false;
+    };
+    if (uiSpritePtr s = eventClic->receiver()) {
+        if (!s->mouseDown(*eventClic)) return refuse();
+        wasClicked = s;
+        return true;
+    }
+    // Nothing was hit: the owners may take the press (popup first). While a dialog is shown the
+    // document and the iface are inert.
+    eventClic->isBAD = false;
+    uiSpritePtr owners[] = {thePopup, theDialog, theDialog ? nullptr : uiSpritePtr(theInterface),
+                            theDialog ? nullptr : uiSpritePtr(theDocument)};
+    for (const auto &owner : owners) {
+        if (owner && owner->mouseDown(*eventClic)) {
+            eventClic->target = owner;
+            wasClicked = owner; // an owner that took the press gets its release like any sprite
+            return true;
+        }
+    }
+    return refuse();
+}
+
+void uiCanvas::mouseDownPopup(int x, int y, const uiSpritePtr &sprite) {
+    snapThisEvent(*eventClic, x, y);
+    eventClic->target = sprite;
+    eventClic->sp = sprite;
+    eventClic->isBAD = false;
+    if (sprite && sprite->mouseDown(*eventClic))
+        wasClicked = sprite;
+    else
+        eventClic->isBAD = true;
+}
+
+void uiCanvas::mouseDragInternal(int x, int y) {
+    if (!eventClic || eventClic->isBAD) return;
+    platform.mouseX = x;
+    platform.mouseY = y;
+    lastDragX = x;
+    lastDragY = y;
+    dragSinceTick = true;
+    snapThisEvent(*eventOver, x, y);
+    eventClic->possibleMultiple(*eventOver);
+    if (auto t = eventClic->receiver()) t->mouseDrag(*eventClic, *eventOver);
+}
+
+void uiCanvas::mouseUpInternal(int x, int y) {
+    if (!eventClic || eventClic->isBAD) return;
+    auto receiver = wasClicked.lock();
+    wasClicked.reset();
+    snapThisEvent(*eventOver, x, y);
+    eventOver->mousedown = false;
+    if (auto t = eventClic->receiver(); t && t == receiver) {
+        t->mouseUp(*eventClic, *eventOver);
+        if (eventClic->multipleClick == 1)
+            t->mouseUpDouble(*eventClic, *eventOver);
+        else if (eventClic->multipleClick == 2)
+            t->mouseUpTriple(*eventClic, *eventOver);
+    }
+    eventClic->isBAD = true;
+    mouseLeaveAndEnter(false);
+}
+
+void uiCanvas::mouseLeaveAndEnter(bool forceEnter) {
+    const uiSpritePtr overSp = eventOver->sprite(), prevSp = wasOverThis->sprite();
+    uiSpritePtr now = eventOver->receiver();
+    if (!now) now = overSp;
+    uiSpritePtr before = wasOverThis->receiver();
+    if (!before) before = prevSp;
+    if (overSp) {
+        if (overSp == prevSp) {
+            if (now) {
+                if (forceEnter)
+                    now->mouseEnter(*eventOver);
+                else
+                    now->mouseMove(*eventOver);
+            }
+        } else {
+            if (prevSp && before) before->mouseLeave(*eventOver);
+            if (now) now->mouseEnter(*eventOver);
+        }
+    } else {
+        if (prevSp && before) before->mouseLeave(*eventOver);
+        if (now) now->mouseMove(*eventOver);
+    }
+    wasOverThis->becomes(*eventOver);
+}
+
+bool uiCanvas::mouseWheelInternal(int x, int y, int dx, int dy) {
+    theRollOver.reset();
+    platform.mouseX = x;
+    platform.mouseY = y;
+    snapEventDraw();
+    uiEvent &e = *eventDraw;
+    if (auto p = thePopup; p && p->mouseWheel(e, dx, dy)) return true;
+    if (auto d = theDialog; d && d->mouseWheel(e, dx, dy)) return true;
+    if (auto ed = theEditor.lock(); ed && ed->mouseWheel(e, dx, dy)) {
+        if (host) host->canvasHideCursorUntilMoved();
+        return true;
+    }
+    if (auto i = theInterface; i && i->mouseWheel(e, dx, dy)) return true;
+    if (auto d = theDocument; d && d->mouseWheel(e, dx, dy)) return true;
+    return true; // a turn nobody wanted is still not the platform's
+}
+
+// ---- keys --------------------------------------------------------------------------------------
+
+bool uiCanvas::keyDownInternal(const QString &key) {
+    theRollOver.reset();
+    snapEventDraw();
+    uiEvent &e = *eventDraw;
+    if (auto p = thePopup; p && p->keyDown(e, key)) return true;
+    if (auto d = theDialog; d && d->keyDown(e, key)) return true;
+    if (auto ed = theEditor.lock(); ed && ed->keyDown(e, key)) {
+        if (host) host->canvasHideCursorUntilMoved();
+        return true;
+    }
+    if (auto i = theInterface; i && i->keyDown(e, key)) return true;
+    if (auto d = theDocument; d && d->keyDown(e, key)) return true;
+    return true; // no key ever reaches the platform's default handling
+}
+
+// ---- heartbeat and drawing -------------------------------------------------------------------
+
+void uiCanvas::nextFrame() {
+    if (havingBadDreams || !eventDraw) return;
+    if (iHaveTheFocus) {
+        // Qt sends no moves while the mouse rests: a held press still gets its drags, so that
+        // auto-repeating scroll zones and edge-scrolling menus keep going.
+        if (pressOpen() && platform.mouseDown && !dragSinceTick) mouseDragInternal(lastDragX, lastDragY);
+        dragSinceTick = false;
+        snapEventDraw();
+        eventDraw->still = true;
+        if (!platform.mouseDown)
+            if (auto t = eventDraw->receiver()) t->mouseMove(*eventDraw);
+        if (auto ed = theEditor.lock()) ed->nextBlinking(*eventDraw, iHaveTheFocus);
+        const uiSpritePtr owners[] = {thePopup, theDialog, theInterface, theDocument, theRollOver.lock()};
+        for (const auto &o : owners)
+            if (o) o->nextFrame(*eventDraw);
+    }
+    // Redrawing what was asked for does not wait for the focus (splash and progress windows).
+    if (emptyRefresh > 0) {
+        redrawNeeded = true;
+        --emptyRefresh;
+    }
+    if (redrawNeeded) drawOwn();
+}
+
+void uiCanvas::checkWindowResize() {
+    if (bufferFinder && bufferFinder->width() == canvasWidth && bufferFinder->height() == canvasHeight)
+        return;
+    BVG->useNil();
+    BFG->useNil();
+    bufferView = bPicture::create(canvasWidth, canvasHeight, 24);
+    bufferFinder = bPicture::create(canvasWidth, canvasHeight, 24);
+    if (bufferFinder) bufferFinder->exact = true;
+    redrawNeeded = true;
+    forceRedraw = true;
+    if (bufferView) BVG->use(bufferView, nullptr);
+    if (bufferFinder) BFG->use(bufferFinder, nullptr);
+    justResized = true;
+}
+
+void uiCanvas::clearFinder() {
+    if (BFG && BFG->g) {
+        BFG->setForeColor(QColor(0xFFFFFF));
+        BFG->g->fillRect(0, 0, BFG->width(), BFG->height());
+    }
+}
+
+void uiCanvas::draw(bGraphics &g, bool snap) {
+    checkWindowResize();
+    if (forceRedraw || redrawNeeded) drawInternal(snap);
+    paintTheBuffer(g);
+}
+
+void uiCanvas::drawOwn() {
+    checkWindowResize();
+    if (forceRedraw || redrawNeeded) drawInternal(false);
+    refresh(true);
+}
+
+void uiCanvas::drawInternal(bool snap) {
+    if (!bufferView || !bufferFinder || !BVG->g || !BFG->g) return;
+    if (snap) snapEventDraw();
+    for (bGraphics *g : {BVG.get(), BFG.get()}) {
+        g->useContext(nullptr);
+        g->setForeColor(QColor(0xFFFFFF));
+        g->g->fillRect(0, 0, g->width(), g->height());
+        g->setForeColor(QColor(0, 0, 0));
+    }
+    uiEvent &e = *eventDraw;
+    // Copies: an owner may be replaced while drawing.
+    const uiLayerPtr document = theDocument, iface = theInterface;
+    const uiSpritePtr dialog = theDialog, popup = thePopup, rollOver = theRollOver.lock();
+    if (dialog) {
+        drawingDocument = true;
+        if (document) document->draw(e, *BVG, nullptr);
+        drawingDocument = false;
+        if (iface) iface->draw(e, *BVG, nullptr);
+        dialog->draw(e, *BVG, BFG.get()); // only the dialog can be hit
+    } else {
+        drawingDocument = true;
+        if (document) document->draw(e, *BVG, BFG.get());
+        drawingDocument = false;
+        if (iface) iface->draw(e, *BVG, BFG.get());
+    }
+    if (rollOver) rollOver->draw(e, *BVG, nullptr); // a roll-over is never hit
+    if (popup) popup->draw(e, *BVG, BFG.get());
+    ++countOfRedraws;
+    redrawNeeded = false;
+    forceRedraw = false;
+}
+
+void uiCanvas::paintTheBuffer(bGraphics &g) {
+    justResized = false;
+    if (ui::DEBUG_DONTPAINT_BUFFER || !g.g) return;
+    const bPicturePtr &pic = ui::DEBUG_PAINT_FINDER ? bufferFinder : bufferView;
+    if (pic) g.g->drawPicture(*pic, 0, 0, pic->width(), pic->height(), 0, 0, pic->width(), pic->height());
+}
+
+void uiCanvas::drawRemote() {
+    forceRedraw = true;
+    drawOwn();
+}
+
+void uiCanvas::drawSnapShot(bGraphics &g, int x, int y, int w, int h) {
+    if (bufferView && g.g) g.g->drawPicture(*bufferView, x, y, w, h, x, y, w, h);
+}
+
+void uiCanvas::paintTheShade(bGraphics &g) {
+    if (!shadeOfPassivemess) {
+        shadeOfPassivemess = bPicture::create(8, 8);
+        if (!shadeOfPassivemess) return;
+        shadeOfPassivemess->imageForWriting().fill(Qt::white);
+        shadeOfPassivemess->fillMask(mathAndGraphics::rgbPCENT(40).red());
+    }
+    trace::put("_________paintTheShade_________");
+    if (g.g) g.g->drawPicture(*shadeOfPassivemess, 0, 0, g.width(), g.height(), 0, 0, 8, 8);
+}

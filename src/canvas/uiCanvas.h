@@ -1,0 +1,162 @@
+// uiCanvas.h — the canvas of a window: it owns the layer owners (document, interface, dialog,
+// popup), double-buffers their drawing, finds the sprite under the mouse in the finder picture
+// and routes presses, drags, releases, hover, keys and wheel turns; a 50 ms heartbeat animates
+// and redraws. It is plain C++ over pictures: a thin widget (uiCanvasWidget) turns the platform's
+// events into the entry points below, and tests call them directly with a clock of their own.
+#pragma once
+#include <QCursor>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "canvas/focusABLE.h"
+#include "canvas/uiBeaconable.h"
+#include "canvas/uiEvent.h"
+#include "canvas/uiLayer.h"
+#include "canvas/uiSprite.h"
+#include "canvas/uiTimer.h"
+#include "geometry/bGraphics.h"
+#include "geometry/bPicture.h"
+
+class undoStack;
+
+// The platform's asynchronous state, kept up to date by the widget (or set by a test).
+struct uiPlatformState {
+    bool commandDown = false, shiftDown = false, optionDown = false, controlDown = false;
+    bool spacebarDown = false;
+    bool mouseDown = false;             // the button is held
+    bool rightMouse = false;            // the press is a contextual-menu click
+    int mouseX = -1000, mouseY = -1000; // the pointer, canvas pixels
+    int windowLeft = 0, windowTop = 0;  // the window on screen
+    int screenMouseX = 0, screenMouseY = 0;
+};
+
+// What the canvas asks of the window that shows it.
+class uiCanvasHost {
+public:
+    virtual ~uiCanvasHost() = default;
+    virtual void canvasRefresh() = 0; // repaint from the back buffer soon
+    virtual void canvasSetCursor(const QCursor &cursor) = 0;
+    virtual void canvasHideCursorUntilMoved() = 0;
+    virtual QString canvasWindowTitle() const = 0;
+    virtual void canvasBringIntoFocus() = 0;
+    virtual void canvasFocusGained() {} // the internal clipboard re-reads the system's
+};
+
+// The document whose window holds the canvas: the front door of the undo history reaches it here.
+class undoHistoryHost {
+public:
+    virtual ~undoHistoryHost() = default;
+    virtual undoStack &undoHistory() = 0;
+    virtual void undoSetChanged(bool changed) = 0; // the document's changed flag and window mark
+};
+
+class uiCanvas : public uiBeaconable, public std::enable_shared_from_this<uiCanvas> {
+public:
+    uiCanvas(int width = 0, int height = 0);
+    ~uiCanvas() override;
+    // A canvas with init() already run.
+    static std::shared_ptr<uiCanvas> create(int width, int height);
+
+    static int multipleClickMarge();    // pixels
+    static double multipleClickDelay(); // microseconds
+
+    // Platform state and services.
+    uiPlatformState platform;
+    void setHost(uiCanvasHost *h) { host = h; } // the widget clears it when it goes
+    void setClock(std::function<double()> microsecondClock);
+    double microseconds() const;
+    void setSize(int w, int h);
+    int width() const { return canvasWidth; }
+    int height() const { return canvasHeight; }
+    std::weak_ptr<undoHistoryHost> undoHost;
+
+    // Fields.
+    std::unique_ptr<uiTimer> beacon;
+    std::unique_ptr<bGraphics> BFG, BVG;
+    bPicturePtr bufferFinder, bufferView;
+    int countOfRedraws = 0;
+    bool drawingDocument = false;
+    int emptyRefresh = 0;
+    std::unique_ptr<uiEvent> eventClic, eventDraw, eventOver, wasOverThis;
+    std::optional<QCursor> flyCursor, lastCursor;
+    bool forceRedraw = false;
+    bool havingBadDreams = false;
+    bool iHaveTheFocus = false;
+    bool justResized = false;
+    bool redrawNeeded = false;
+    uiSpritePtr theDialog;
+    uiLayerPtr theDocument;
+    std::weak_ptr<focusABLE> theEditor;
+    uiLayerPtr theInterface;
+    uiSpritePtr thePopup;
+    std::weak_ptr<uiSprite> theRollOver;
+    std::weak_ptr<uiSprite> wasClicked;
+
+    // Platform events.
+    void Open();
+    void Close();
+    void Paint(bGraphics &g);
+    void GotFocus();
+    void LostFocus();
+    bool KeyDown(const QString &key);
+    bool MouseDown(int x, int y);
+    void MouseDrag(int x, int y);
+    void MouseUp(int x, int y);
+    void MouseMove(int x, int y);
+    void MouseExit();
+    void MouseEnter() {}
+    bool MouseWheel(int x, int y, int dx, int dy);
+
+    // Operations.
+    void activateEditor(uiEvent &event, const std::shared_ptr<focusABLE> &editor);
+    void bringIntoFocus();
+    void checkWindowResize();
+    void clearFinder();
+    void cursor(const std::optional<QCursor> &c);
+    void draw(bGraphics &g, bool snap);
+    void drawInternal(bool snap);
+    void drawOwn(); // redraws now if needed and asks the window to show it
+    void drawRemote();
+    void drawSnapShot(bGraphics &g, int x, int y, int w, int h);
+    void init();
+    bool keyDownInternal(const QString &key);
+    uiSpritePtr locateInFinder(int x, int y) const;
+    bool mouseDownInternal(int x, int y);
+    void mouseDownPopup(int x, int y, const uiSpritePtr &sprite);
+    void mouseDragInternal(int x, int y);
+    void mouseLeaveAndEnter(bool forceEnter);
+    void mouseUpInternal(int x, int y);
+    bool mouseWheelInternal(int x, int y, int dx, int dy);
+    void nextFrame() override;
+    void paintTheBuffer(bGraphics &g);
+    void pleaseRedraw(int frames);
+    void showDialog(const uiSpritePtr &s);
+    void showPopup(const uiSpritePtr &s);
+    void sleep();
+    void snapEventDraw();
+    void snapThisEvent(uiEvent &event, int x, int y);
+    void wake();
+    void paintTheShade(bGraphics &g);
+    void refresh(bool eraseBackground = false);
+
+    // A press is open: it was taken and its release has not come.
+    bool pressOpen() const;
+
+private:
+    uiCanvasHost *host = nullptr;
+    std::function<double()> clock;
+    int canvasWidth = 0, canvasHeight = 0;
+    bool dragSinceTick = false; // a real drag arrived since the last heartbeat
+    int lastDragX = 0, lastDragY = 0;
+    bPicturePtr shadeOfPassivemess;
+};
+
+using uiCanvasPtr = std::shared_ptr<uiCanvas>;
+
+// Developer switches.
+namespace ui {
+inline bool DEBUG_PAINT_FINDER = false;
+inline bool DEBUG_DONTPAINT_BUFFER = false;
+} // namespace ui

@@ -1,0 +1,53 @@
+// uiEvent.h — one reusable snapshot of a platform event: where the mouse is, the modifier keys,
+// what lies under the mouse and who receives the event, and the multiple-click count of presses.
+// Sprites are held weakly: a sprite destroyed while an event names it is simply not there.
+#pragma once
+#include <QString>
+#include <memory>
+
+#include "geometry/bGContext.h"
+
+class uiCanvas;
+class uiSprite;
+
+class uiEvent {
+public:
+    uiEvent(const std::shared_ptr<uiCanvas> &canvas, const QString &kind = QString());
+
+    std::weak_ptr<uiSprite> sp; // under the mouse, found by hit testing
+    std::weak_ptr<uiCanvas> stage;
+    double mousex = 0, mousey = 0; // canvas pixels
+    bool commandDown = false, shiftDown = false, optionDown = false, controlDown = false;
+    bool spacebarDown = false;
+    bool rightMouse = false;        // a contextual-menu press
+    bool mousedown = false;         // the button state at snapshot time
+    bool isBAD = true;              // no valid receiver: routing treats the event as dead
+    bool still = false;             // the position equals the previous snapshot's
+    std::weak_ptr<uiSprite> target; // the receiver: the current tool when it takes the event, else sp
+    bool isMultipleClickAware = false;
+    double chrono = 0;     // microseconds, time of the previous snapshot
+    int multipleClick = 0; // 0 simple press, 1 second of a double click, 2 third
+    int privMx = 0, privMy = 0;
+    QString kind;
+    int winCorrx = 0, winCorry = 0; // add to canvas coordinates to get screen coordinates
+
+    std::shared_ptr<uiCanvas> canvas() const { return stage.lock(); }
+    std::shared_ptr<uiSprite> sprite() const { return sp.lock(); }
+    std::shared_ptr<uiSprite> receiver() const { return target.lock(); }
+    // A sprite tells whether the release happened over itself.
+    bool isOver(const uiSprite *s) const;
+
+    void keygrab();
+    // Copies position, receivers, modifiers and time; not the button, click count, kind or offsets.
+    void becomes(const uiEvent &other);
+    void snapTargets(const std::shared_ptr<uiSprite> &sprite, const std::shared_ptr<uiSprite> &tool);
+    void snap(uiCanvas &canvas, double x, double y);
+    // A press that wanders more than the click margin is no longer part of a multiple click.
+    void possibleMultiple(const uiEvent &other);
+    void priv2Mouse();
+};
+
+namespace mathAndGraphics {
+// The event's position, in device pixels, becomes world coordinates; nothing without a context.
+void mouse2world(uiEvent &event, const bGContext *ctx);
+} // namespace mathAndGraphics

@@ -1,0 +1,28 @@
+// uiList.h — an ordered list of sprites drawn and animated in order; hit only through its elements.
+#pragma once
+#include <vector>
+
+#include "canvas/uiSprite.h"
+
+class uiList : public uiSprite {
+public:
+    std::vector<uiSpritePtr> spList;
+
+    void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
+    void nextFrame(uiEvent &event) override;
+
+    void add(const uiSpritePtr &s); // unless already there
+    int uBound() const { return int(spList.size()) - 1; }
+    void remove(const uiSpritePtr &s); // the first occurrence
+    void addBlindly(const uiSpritePtr &s);
+    int has(const uiSpritePtr &s) const; // index or -1
+    void removeAll() { spList.clear(); }
+    void removeAllBut(const uiSpritePtr &s);
+    uiSpritePtr get(int i) const; // none outside 0 ... uBound
+    void becomes(const uiList &other);
+    void insert(int i, const uiSpritePtr &s); // appended when i > uBound
+    // The "blindly" forms trust the index less than the name says: outside the list they do nothing.
+    void removeBlindly(int i);
+    uiSpritePtr getBlindly(int i) const { return get(i); }
+    void replaceBlindly(int i, const uiSpritePtr &s);
+};
