@@ -1,0 +1,35 @@
+// The developer console's "text" command prints a key's text and a line end.
+#include <gtest/gtest.h>
+
+#include <QTextStream>
+
+#include "app/devConsole.h"
+#include "base/globWksp.h"
+
+namespace {
+
+struct TextCase {
+    QStringList args;
+    int code;
+    QString out;
+};
+
+TEST(DevTextCommand, PrintsTheTextOfTheKeyInTheLanguageAsked) {
+    globWksp::theApplicationLanguage = 0;
+    const TextCase cases[] = {
+        {{"text", "Zon1"}, 0, "Narrative Project\n"},
+        {{"text", "zon1", "1"}, 0, QString::fromUtf8("Projet de récit\n")},
+        {{"text", "undoRem", "9"}, 0, "Effacer \n"},
+        {{"text", "not a key", "0"}, 0, "not a key\n"},
+        {{"text"}, 2, ""},
+        {{"text", "Zon1", "fr"}, 2, ""},
+    };
+    for (const auto &c : cases) {
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        EXPECT_EQ(devConsole::run(c.args, outStream, errStream), c.code) << c.args.join(' ').toStdString();
+        EXPECT_EQ(out, c.out) << c.args.join(' ').toStdString();
+    }
+}
+
+} // namespace
