@@ -4,6 +4,7 @@
 
 #include "app/devNewDocument.h"
 #include "app/devTextCommand.h"
+#include "app/devHtmlCommand.h"
 
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@ const std::map<QString, Entry>& commands() {
         {"dump", {"dump FILE", devStoreCommands::dump}},
         {"copy", {"copy IN OUT", devStoreCommands::copy}},
         {"text", {"text KEY [LANGUAGE]", textCommand}},
+        {"html", {"html FILE", htmlCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
     };
     return table;

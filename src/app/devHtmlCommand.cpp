@@ -1,0 +1,49 @@
+// devHtmlCommand.cpp — story-body HTML of a plain text file.
+#include "app/devHtmlCommand.h"
+#include "text/paragStyle.h"
+#include "text/textPresenter.h"
+#include <QFile>
+
+namespace devConsole {
+
+int htmlCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
+    if (args.size() != 2) {
+        err << "usage: pim --dev html FILE\n";
+        err.flush();
+        return 2;
+    }
+    QFile file(args[1]);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "html: cannot read " << args[1] << ": " << file.errorString() << "\n";
+        err.flush();
+        return 1;
+    }
+    QString content = QString::fromUtf8(file.readAll());
+    content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList lines = content.split(QChar('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast(); // the file's final line end
+
+    auto styleNamed = [](const QString &name) {
+        auto s = std::make_shared<paragStyle>();
+        s->name = name;
+        return s;
+    };
+    const auto chapitre = styleNamed("chapitre"), extrait = styleNamed("extrait"),
+               texte = styleNamed("texte");
+    auto story = std::make_shared<textPresenter>();
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("# ")))
+            story->addQuick(line.mid(2), chapitre, nullptr);
+        else if (line.startsWith(QLatin1String("> ")))
+            story->addQuick(line.mid(2), extrait, nullptr);
+        else
+            story->addQuick(line, texte, nullptr);
+    }
+    story->setWrapAndWidth(460, true);
+    story->recalcAfter(true);
+    out << story->exportAsHTML();
+    out.flush();
+    return 0;
+}
+
+} // namespace devConsole
