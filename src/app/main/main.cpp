@@ -4,6 +4,7 @@
 #include "app/commandLine.h"
 #include "app/devConsole.h"
 #include "app/globApp.h"
+#include "app/registryLinks.h"
 #include "base/appIdentity.h"
 #include "base/prefs.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     setProgramFolder(request);
+    globApp::installDocumentWindows(); // documents, their windows and the shared menu bar
     const int language = globApp::interfaceLanguage(request.language, QLocale::system().name());
     app.start(language, request.files);
     return app.exec();
