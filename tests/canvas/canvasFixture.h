@@ -110,8 +110,8 @@ public:
         put("key");
         return uiLayer::keyDown(e, key) || takesKeys;
     }
-    bool mouseWheel(uiEvent &, int, int) override {
-        put("wheel");
+    bool mouseWheel(uiEvent &, int dx, int dy) override {
+        put(QString("wheel %1 %2").arg(dx).arg(dy));
         return takesWheel;
     }
     uiSpritePtr tool(uiEvent &) override { return theTool; }

@@ -213,10 +213,10 @@ TEST(Wheel, FollowsTheKeyChainAndAlwaysAnswersTrue) {
     f.canvas->theInterface = iface;
     iface->takesWheel = true;
     EXPECT_TRUE(f.canvas->MouseWheel(10, 10, 0, 3));
-    EXPECT_EQ(f.take(), QStringList({"interface wheel"}));
+    EXPECT_EQ(f.take(), QStringList({"interface wheel 0 3"}));
     iface->takesWheel = false;
     EXPECT_TRUE(f.canvas->MouseWheel(10, 10, 0, 3));
-    EXPECT_EQ(f.take(), QStringList({"interface wheel", "document wheel"}));
+    EXPECT_EQ(f.take(), QStringList({"interface wheel 0 3", "document wheel 0 3"}));
 }
 
 TEST(RollOver, AnyKeyWheelOrPressRemovesIt) {

@@ -1,0 +1,232 @@
+// uiCanvasWidget.cpp — Qt events to canvas entry points.
+#include "canvas/uiCanvasWidget.h"
+
+#include "geometry/bPainterSurface.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QWheelEvent>
+
+uiCanvasWidget::uiCanvasWidget(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    theCanvas = std::make_shared<uiCanvas>(width(), height());
+    theCanvas->setHost(this);
+    theCanvas->Open();
+}
+
+uiCanvasWidget::~uiCanvasWidget() {
+    theCanvas->Close();
+    theCanvas->setHost(nullptr); // the canvas may outlive its window for a moment
+}
+
+QString uiCanvasWidget::canvasKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text) {
+    switch (qtKey) {
+    case Qt::Key_Home:
+        return QString(QChar(1));
+    case Qt::Key_Enter:
+        return QString(QChar(3));
+    case Qt::Key_End:
+        return QString(QChar(4));
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QString(QChar(9));
+    case Qt::Key_PageUp:
+        return QString(QChar(11));
+    case Qt::Key_PageDown:
+        return QString(QChar(12));
+    case Qt::Key_Return:
+        return QString(QChar(13));
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    case Qt::Key_Left:
+        return QString(QChar(28));
+    case Qt::Key_Right:
+        return QString(QChar(29));
+    case Qt::Key_Up:
+        return QString(QChar(30));
+    case Qt::Key_Down:
+        return QString(QChar(31));
+    case Qt::Key_Delete:
+        return QString(QChar(127));
+    default:
+        break;
+    }
+    // With command or control held Qt types a control character: the handlers want the letter.
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z && (modifiers & (Qt::ControlModifier | Qt::MetaModifier))) {
+        const QChar letter(char16_t((modifiers & Qt::ShiftModifier ? 'A' : 'a') + (qtKey - Qt::Key_A)));
+        return QString(letter);
+    }
+    if (text.isEmpty() || text.at(0).unicode() < 32) return QString();
+    return text;
+}
+
+void uiCanvasWidget::canvasSetCursor(const QCursor &cursor) {
+    if (!cursorHidden) setCursor(cursor);
+}
+
+void uiCanvasWidget::canvasHideCursorUntilMoved() {
+    cursorHidden = true;
+    setCursor(Qt::BlankCursor);
+}
+
+QString uiCanvasWidget::canvasWindowTitle() const { return window() ? window()->windowTitle() : QString(); }
+
+void uiCanvasWidget::canvasBringIntoFocus() {
+    window()->show();
+    window()->raise();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void uiCanvasWidget::takeModifiers(Qt::KeyboardModifiers m) {
+    uiPlatformState &p = theCanvas->platform;
+    p.commandDown = m & Qt::ControlModifier; // Cmd on macOS
+    p.optionDown = m & Qt::AltModifier;
+    p.controlDown = m & Qt::MetaModifier;
+    p.shiftDown = m & Qt::ShiftModifier;
+}
+
+void uiCanvasWidget::takePointer(const QPointF &pos, const QPointF &globalPos) {
+    uiPlatformState &p = theCanvas->platform;
+    p.mouseX = qRound(pos.x());
+    p.mouseY = qRound(pos.y());
+    p.screenMouseX = qRound(globalPos.x());
+    p.screenMouseY = qRound(globalPos.y());
+    const QPoint topLeft = window()->geometry().topLeft();
+    p.windowLeft = topLeft.x();
+    p.windowTop = topLeft.y();
+}
+
+void uiCanvasWidget::paintEvent(QPaintEvent *) {
+    auto surface = std::make_shared<bPainterSurface>(this, nullptr, false);
+    bGraphics g(surface);
+    theCanvas->Paint(g);
+    surface->settle();
+}
+
+void uiCanvasWidget::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    theCanvas->setSize(width(), height());
+    update();
+}
+
+void uiCanvasWidget::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    theCanvas->GotFocus();
+}
+
+void uiCanvasWidget::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    theCanvas->LostFocus();
+}
+
+void uiCanvasWidget::keyPressEvent(QKeyEvent *event) {
+    takeModifiers(event->modifiers());
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) theCanvas->platform.spacebarDown = true;
+    const QString key = canvasKey(event->key(), event->modifiers(), event->text());
+    if (key.isEmpty()) {
+        event->ignore(); // modifiers alone, function keys: not the canvas's
+        return;
+    }
+    theCanvas->KeyDown(key);
+    event->accept();
+}
+
+void uiCanvasWidget::keyReleaseEvent(QKeyEvent *event) {
+    takeModifiers(event->modifiers());
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) theCanvas->platform.spacebarDown = false;
+    event->accept();
+}
+
+void uiCanvasWidget::inputMethodEvent(QInputMethodEvent *event) {
+    // Accented letters typed through dead keys arrive here.
+    for (const QChar c : event->commitString())
+        theCanvas->KeyDown(QString(c));
+    event->accept();
+}
+
+void uiCanvasWidget::mousePressEvent(QMouseEvent *event) {
+    takeModifiers(event->modifiers());
+    takePointer(event->position(), event->globalPosition());
+    uiPlatformState &p = theCanvas->platform;
+    p.mouseDown = true;
+    p.rightMouse = event->button() == Qt::RightButton;
+    theCanvas->MouseDown(p.mouseX, p.mouseY);
+    event->accept();
+}
+
+void uiCanvasWidget::mouseDoubleClickEvent(QMouseEvent *event) {
+    // Qt also sends the second press itself; the canvas counts multiple clicks on its own.
+    event->accept();
+}
+
+void uiCanvasWidget::mouseMoveEvent(QMouseEvent *event) {
+    takeModifiers(event->modifiers());
+    takePointer(event->position(), event->globalPosition());
+    if (cursorHidden) {
+        cursorHidden = false;
+        if (theCanvas->lastCursor)
+            setCursor(*theCanvas->lastCursor);
+        else
+            unsetCursor();
+    }
+    uiPlatformState &p = theCanvas->platform;
+    p.mouseDown = event->buttons() != Qt::NoButton;
+    if (p.mouseDown)
+        theCanvas->MouseDrag(p.mouseX, p.mouseY);
+    else
+        theCanvas->MouseMove(p.mouseX, p.mouseY);
+    event->accept();
+}
+
+void uiCanvasWidget::mouseReleaseEvent(QMouseEvent *event) {
+    takeModifiers(event->modifiers());
+    takePointer(event->position(), event->globalPosition());
+    uiPlatformState &p = theCanvas->platform;
+    p.mouseDown = event->buttons() != Qt::NoButton;
+    theCanvas->MouseUp(p.mouseX, p.mouseY);
+    p.rightMouse = false;
+    event->accept();
+}
+
+void uiCanvasWidget::wheelEvent(QWheelEvent *event) {
+    takeModifiers(event->modifiers());
+    takePointer(event->position(), event->globalPosition());
+    // One step per notch (120 eighths of a degree); finer devices add up to whole steps. Turning
+    // away from the user scrolls up, which the canvas reads as a negative step.
+    wheelRestX += event->angleDelta().x();
+    wheelRestY += event->angleDelta().y();
+    const int dx = -(wheelRestX / 120), dy = -(wheelRestY / 120);
+    wheelRestX %= 120;
+    wheelRestY %= 120;
+    if (dx != 0 || dy != 0)
+        theCanvas->MouseWheel(theCanvas->platform.mouseX, theCanvas->platform.mouseY, dx, dy);
+    event->accept();
+}
+
+void uiCanvasWidget::enterEvent(QEnterEvent *event) {
+    QWidget::enterEvent(event);
+    theCanvas->MouseEnter();
+}
+
+void uiCanvasWidget::leaveEvent(QEvent *event) {
+    QWidget::leaveEvent(event);
+    theCanvas->MouseExit();
+}
+
+bool uiCanvasWidget::focusNextPrevChild(bool) { return false; }
+
+uiCanvasSleep::uiCanvasSleep(const uiCanvasPtr &c) : canvas(c) {
+    if (c) c->sleep();
+}
+
+uiCanvasSleep::~uiCanvasSleep() {
+    if (auto c = canvas.lock()) c->wake();
+}

@@ -1,0 +1,64 @@
+// uiCanvasWidget.h — the platform control that shows a canvas: it turns Qt's paint, focus, mouse,
+// wheel and key events into the canvas's entry points and does nothing else.
+#pragma once
+#include <QWidget>
+
+#include "canvas/uiCanvas.h"
+
+class uiCanvasWidget : public QWidget, public uiCanvasHost {
+    Q_OBJECT
+public:
+    explicit uiCanvasWidget(QWidget *parent = nullptr);
+    ~uiCanvasWidget() override;
+
+    const uiCanvasPtr &canvas() const { return theCanvas; }
+
+    // The key the canvas's handlers read for a Qt key: the control codes of the key table
+    // (Home 1, Enter 3, End 4, Backspace 8, Tab 9, Page Up 11, Page Down 12, Return 13, Escape 27,
+    // arrows 28 to 31, Delete 127), else the typed text; empty for keys that type nothing.
+    static QString canvasKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text);
+
+    // uiCanvasHost
+    void canvasRefresh() override { update(); }
+    void canvasSetCursor(const QCursor &cursor) override;
+    void canvasHideCursorUntilMoved() override;
+    QString canvasWindowTitle() const override;
+    void canvasBringIntoFocus() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override; // Tab belongs to the canvas
+
+private:
+    void takeModifiers(Qt::KeyboardModifiers modifiers);
+    void takePointer(const QPointF &pos, const QPointF &globalPos);
+
+    uiCanvasPtr theCanvas;
+    int wheelRestX = 0, wheelRestY = 0; // eighths of a degree not yet a whole step
+    bool cursorHidden = false;
+};
+
+// Puts a canvas to sleep for as long as it lives: around every modal platform dialog.
+class uiCanvasSleep {
+public:
+    explicit uiCanvasSleep(const uiCanvasPtr &canvas);
+    ~uiCanvasSleep();
+    uiCanvasSleep(const uiCanvasSleep &) = delete;
+    uiCanvasSleep &operator=(const uiCanvasSleep &) = delete;
+
+private:
+    std::weak_ptr<uiCanvas> canvas;
+};

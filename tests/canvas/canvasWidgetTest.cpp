@@ -1,0 +1,119 @@
+// canvasWidgetTest.cpp — the canvas in a real widget under the offscreen platform, driven with
+// QTest events: clicks and double clicks, drags, keys through the key table, Tab, the wheel.
+#include "canvas/uiCanvasWidget.h"
+#include "canvasFixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+struct widgetFixture {
+    double now = 1e9;
+    Log log = std::make_shared<QStringList>();
+    uiCanvasWidget widget;
+    std::shared_ptr<fakeLayer> document = std::make_shared<fakeLayer>("document", log);
+    std::shared_ptr<fakeSprite> sprite = std::make_shared<fakeSprite>("s", log, 10, 10, 60, 40);
+
+    widgetFixture() {
+        logHover = false;
+        widget.resize(200, 100);
+        widget.show();
+        const uiCanvasPtr &c = widget.canvas();
+        c->setClock([this] { return now; });
+        c->sleep();
+        c->theDocument = document;
+        document->setSpriteVisible(sprite);
+        sprite->takesKeys = true;
+        sprite->takesWheel = true;
+        c->forceRedraw = true;
+        c->drawOwn();
+    }
+    QStringList take() {
+        QStringList l = *log;
+        log->clear();
+        return l;
+    }
+    void wheel(QPoint angle) {
+        QWheelEvent e(QPointF(20, 20), widget.mapToGlobal(QPointF(20, 20)), QPoint(), angle, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&widget, &e);
+    }
+};
+} // namespace
+
+TEST(CanvasWidget, ClicksAndADoubleClickReachTheSpriteUnderThePointer) {
+    widgetFixture f;
+    QTest::mouseClick(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    // A real double click brings press, release, press, double-click, release: the canvas counts
+    // the presses itself and ignores the platform's double-click event.
+    f.now += 100000;
+    QTest::mouseClick(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(21, 20));
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(21, 20), f.widget.mapToGlobal(QPointF(21, 20)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f.widget, &dbl);
+    QTest::mouseClick(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(150, 80)); // nothing there
+    EXPECT_EQ(f.take(),
+              QStringList({"s down 0", "s up over", "s down 1", "s up over", "s double", "document down"}));
+}
+
+TEST(CanvasWidget, DragsWhileTheButtonIsHeld) {
+    widgetFixture f;
+    QTest::mousePress(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 25), f.widget.mapToGlobal(QPointF(30, 25)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f.widget, &move);
+    QTest::mouseRelease(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(30, 25));
+    EXPECT_EQ(f.take(), QStringList({"s down 0", "s drag 30,25", "s up over"}));
+}
+
+TEST(CanvasWidget, KeysArriveThroughTheKeyTable) {
+    struct KeyCase {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int code;
+    };
+    const KeyCase cases[] = {{Qt::Key_Left, Qt::NoModifier, 28},    {Qt::Key_Right, Qt::NoModifier, 29},
+                             {Qt::Key_Up, Qt::NoModifier, 30},      {Qt::Key_Down, Qt::NoModifier, 31},
+                             {Qt::Key_Home, Qt::NoModifier, 1},     {Qt::Key_End, Qt::NoModifier, 4},
+                             {Qt::Key_PageUp, Qt::NoModifier, 11},  {Qt::Key_PageDown, Qt::NoModifier, 12},
+                             {Qt::Key_Return, Qt::NoModifier, 13},  {Qt::Key_Enter, Qt::KeypadModifier, 3},
+                             {Qt::Key_Escape, Qt::NoModifier, 27},  {Qt::Key_Backspace, Qt::NoModifier, 8},
+                             {Qt::Key_Delete, Qt::NoModifier, 127}, {Qt::Key_Tab, Qt::NoModifier, 9},
+                             {Qt::Key_A, Qt::NoModifier, 'a'},      {Qt::Key_A, Qt::ControlModifier, 'a'}};
+    for (const auto &c : cases) {
+        widgetFixture f;
+        f.widget.setFocus();
+        QTest::keyClick(&f.widget, c.key, c.mods);
+        EXPECT_EQ(f.take().filter("s key"), QStringList({"s key " + QString::number(c.code)})) << int(c.key);
+    }
+}
+
+TEST(CanvasWidget, ModifiersAreSnappedWithTheEvent) {
+    widgetFixture f;
+    QTest::mouseClick(&f.widget, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, QPoint(20, 20));
+    const uiEvent &e = *f.widget.canvas()->eventClic;
+    EXPECT_TRUE(e.commandDown);
+    EXPECT_TRUE(e.shiftDown);
+    EXPECT_FALSE(e.optionDown);
+    EXPECT_FALSE(e.controlDown);
+}
+
+TEST(CanvasWidget, TheWheelTurnsInWholeStepsDownwardsPositive) {
+    widgetFixture f;
+    f.wheel(QPoint(0, -120)); // towards the user: one step down
+    f.wheel(QPoint(0, 240));
+    f.wheel(QPoint(0, 60)); // half a notch: nothing yet
+    f.wheel(QPoint(0, 60));
+    f.wheel(QPoint(-120, 0));
+    EXPECT_EQ(f.take(), QStringList({"document wheel 0 1", "document wheel 0 -2", "document wheel 0 -1",
+                                     "document wheel 1 0"}));
+}
+
+TEST(CanvasWidget, PaintsTheBackBuffer) {
+    widgetFixture f;
+    const QImage shot = f.widget.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(30, 30), QColor(0x3366CC));
+    EXPECT_EQ(shot.pixelColor(150, 80), QColor(Qt::white));
+}
