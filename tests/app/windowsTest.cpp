@@ -188,3 +188,13 @@ TEST_F(AppWindows, AQuitStopsWhenAWindowRefusesToClose) {
     EXPECT_FALSE(zun::duringApplicationQuitting);
     EXPECT_TRUE(document.isVisible());
 }
+
+TEST_F(AppWindows, AQuitClosesEveryWindowTheSplashIncluded) {
+    QWidget document;
+    document.show();
+    globApp::splashWindow().showAndWake();
+    EXPECT_TRUE(globApp::quitApplication());
+    EXPECT_TRUE(zun::duringApplicationQuitting);
+    EXPECT_FALSE(document.isVisible());
+    EXPECT_FALSE(globApp::splashWindow().isVisible());
+}
