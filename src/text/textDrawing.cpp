@@ -1,12 +1,92 @@
-// textDrawing.cpp — drawing of laid-out text through the graphics wrapper.
+// textDrawing.cpp — drawing of laid-out text, its selection and its caret through bGraphics.
+#include "geometry/bGraphics.h"
 #include "text/paragObj.h"
 #include "text/paragPresenter.h"
+#include "text/paragStyle.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
+#include "text/textStyle.h"
+#include "text/textUtils.h"
 
-void paragPresenter::drawOneLine(bGraphics &, textPresenter &, paragObj &, int, double, double, double) {}
-void paragPresenter::draw(bGraphics &, textPresenter &, paragObj &, int, double, double, bool, double) {}
-void textPresenter::draw(bGraphics &, double, double) { needRedraw = false; }
-void textPresenter::drawSelection(bGraphics &, double, double, double, quint32, const textLocator &,
-                                  const textLocator &) {}
-void textPresenter::drawCaret(bGraphics &, double, double, bool, quint32, const textLocator &) {}
+void textStyle::applyTo(bGraphics &g) const {
+    g.textSettings(tFont, tSize, tBold, tItalic, tUnderline);
+    g.setForeColor(QColor::fromRgb(QRgb(tColor)));
+}
+
+void textString::vDraw(bGraphics &g, const textStyle &, int at, int len, double x, double baseline) {
+    QString t = tData.mid(at - 1, len);
+    if (at == 1 && startsWithFormFeed()) t.remove(0, 1);
+    if (!t.isEmpty()) g.drawString(t, x, baseline);
+}
+
+void paragPresenter::drawOneLine(bGraphics &g, textPresenter &presenter, paragObj &paragraph, int line,
+                                 double x, double baseline, double maxWidth) {
+    const double right = x + maxWidth;
+    for (int s = firstSeg(line); s <= lnWRAP[line]; ++s) {
+        auto &run = *paragraph.tString[size_t(segTS[s])];
+        const textStyle &st = *presenter.textStyleOf(run);
+        st.applyTo(g);
+        if (maxWidth > 0 && x + segW[s] > right) {
+            QString t = run.tData.mid(segAT[s] - 1, segLON[s]);
+            if (segAT[s] == 1 && run.startsWithFormFeed()) t.remove(0, 1);
+            g.drawStringCropped(t, x, baseline, right - x, lnH[line]);
+            return;
+        }
+        run.vDraw(g, st, segAT[s], segLON[s], x, baseline);
+        x += segW[s];
+    }
+}
+
+void paragPresenter::draw(bGraphics &g, textPresenter &presenter, paragObj &paragraph, int index, double x,
+                          double y, bool marked, double maxWidth) {
+    if (presenter.width > 0 && !g.inView(x, y, presenter.width, height)) return;
+    const frame f = frameFor(presenter, index, x);
+    if (marked) {
+        const double cx = f.baseX + f.usable / 2;
+        g.setForeColor(QColor(0x999999));
+        for (double dx : {-12.0, 0.0, 12.0})
+            g.fillOval(cx + dx - 3, y - 3, 6, 6);
+    }
+    double top = y + f.before;
+    for (int line = 0; line < lineCount(); ++line) {
+        drawOneLine(g, presenter, paragraph, line, lineX(f, line), top + lnASC[line], maxWidth);
+        top += lnH[line] + f.gap;
+    }
+}
+
+void textPresenter::draw(bGraphics &g, double x, double y) {
+    if (pendingAll || !pending.empty() || !heightsValid) recalcAfter(false);
+    textUtils::presenterWasChapter = false;
+    if (chops.empty()) {
+        layoutOf(-1).draw(g, *this, *emptyParag, -1, x, y, false);
+    } else {
+        for (int i = 0; i < int(chops.size()); ++i) {
+            layoutOf(i).draw(g, *this, *chops[size_t(i)], i, x, y + paragTop(i), pageBreakBefore(i));
+            textUtils::presenterWasChapter =
+                paragStyleOf(i)->name.compare(QLatin1String("chapitre"), Qt::CaseInsensitive) == 0;
+        }
+    }
+    needRedraw = false;
+}
+
+void textPresenter::drawSelection(bGraphics &g, double x, double y, double maxX, quint32 colour,
+                                  const textLocator &a, const textLocator &b) {
+    const textLocator &from = a.ch <= b.ch ? a : b;
+    const textLocator &to = a.ch <= b.ch ? b : a;
+    g.setForeColor(QColor::fromRgb(QRgb(colour)));
+    if (from.pgiNo == to.pgiNo && from.wrapLine == to.wrapLine) {
+        g.fillRect(x + from.x - 1, y + from.y - 1, std::min(to.x, maxX) - from.x + 2, from.h + 2);
+        return;
+    }
+    g.fillRect(x + from.x - 1, y + from.y - 1, maxX - from.x + 2, from.h + 1);
+    const double bandTop = from.y + from.h;
+    if (to.y > bandTop) g.fillRect(x - 1, y + bandTop, maxX + 2, to.y - bandTop);
+    g.fillRect(x - 1, y + to.y - 1, to.x + 2, to.h + 2);
+}
+
+void textPresenter::drawCaret(bGraphics &g, double x, double y, bool visible, quint32 colour,
+                              const textLocator &locator) {
+    if (!visible) return;
+    g.setForeColor(QColor::fromRgb(QRgb(colour)));
+    g.fillRect(x + locator.x, y + locator.y - 1, 1, locator.h + 2);
+}

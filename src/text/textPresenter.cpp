@@ -12,7 +12,17 @@
 textPresenter::textPresenter() = default;
 textPresenter::~textPresenter() = default;
 
-double textPresenter::zoom() const { return ownZoom > 0 ? ownZoom : 1; }
+double textPresenter::zoom() const {
+    const double z = context ? context->z : ownZoom;
+    return z > 0 ? z : 1;
+}
+
+bool textPresenter::setCtx(bGContextPtr c) {
+    context = std::move(c);
+    if (zoom() == lastZ) return false;
+    recalcAfter(true);
+    return true;
+}
 
 bool textPresenter::setZoom(double z) {
     ownZoom = z;

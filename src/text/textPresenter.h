@@ -2,6 +2,7 @@
 // every paragraph; maps characters and points, paginates, exports HTML. Every edit lays out
 // again only the paragraphs it touched.
 #pragma once
+#include "geometry/bGContext.h"
 #include "text/chopIndex.h"
 #include "text/paragCalculator.h"
 #include "text/textObj.h"
@@ -12,7 +13,6 @@
 class textLocator;
 class paragPresenter;
 class bGraphics;
-class bGContext;
 
 class textPresenter : public textObj {
 public:
@@ -30,7 +30,9 @@ public:
     double lastZ = 1;
     bool debogRecalc = false;
 
-    // Measuring zoom: widths follow it.
+    // Measuring context: widths follow its zoom. setCtx answers whether everything was laid out again.
+    bool setCtx(bGContextPtr c);
+    const bGContextPtr &ctx() const { return context; }
     double zoom() const;
     bool setZoom(double z); // without a context of its own; answers whether everything was laid out again
 
@@ -85,6 +87,7 @@ private:
     void prepareEmpty();
     void paragRecalc(int i);
     void afterEdit(int at, int removed, int inserted);
+    bGContextPtr context;
     double ownZoom = 1;
     paragCalculator calculator;
     chopIndex heights;

@@ -122,5 +122,3 @@ int textString::vLoc2Char(textMeasurer &m, const textStyle &s, double zoom, int 
     }
     return n;
 }
-
-void textString::vDraw(bGraphics &, const textStyle &, int, int, double, double) {}

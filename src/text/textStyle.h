@@ -6,6 +6,7 @@
 
 class someParams;
 class ddSerializable;
+class bGraphics;
 
 class textStyle {
 public:
@@ -37,6 +38,7 @@ public:
                                                const someParams *params);
     void intoSomeParams(someParams *params) const;
     void recalc(const QString &text); // measure text into width, height, ascent
+    void applyTo(bGraphics &g) const; // font, size, bold, italic, underline and colour
     QString toStr() const;
     bool isSameAs(const textStyle *other) const;
 };

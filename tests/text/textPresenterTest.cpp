@@ -1,4 +1,6 @@
 // The presenter: point and character, caret moves, pagination, HTML export, the stored text.
+#include "geometry/bGraphics.h"
+#include "geometry/bPicture.h"
 #include "store/ddDepot.h"
 #include "store/ddFile.h"
 #include "store/ddStream.h"
@@ -12,6 +14,13 @@
 #include <QTemporaryDir>
 
 namespace {
+
+QImage drawn(textPresenter &t) {
+    auto pic = bPicture::create(200, 120);
+    bGraphics g(pic->surface());
+    t.draw(g, 5, 5);
+    return pic->image();
+}
 
 std::shared_ptr<paragStyle> named(const QString &name) {
     auto s = std::make_shared<paragStyle>();
@@ -184,6 +193,13 @@ TEST_F(FixedWidthText, AStoredTextReadsBackTheSame) {
     EXPECT_EQ(back->xtractData(), t->xtractData());
     EXPECT_DOUBLE_EQ(back->height, t->height);
     EXPECT_EQ(back->width, 85);
+    textUtils::setMeasurer(nullptr); // drawn with real glyphs
+    t->recalcAfter(true);
+    back->recalcAfter(true);
+    const QImage a = drawn(*t);
+    EXPECT_EQ(a, drawn(*back));
+    EXPECT_NE(a, drawn(*std::make_shared<textPresenter>())); // something was drawn
+    SetUp();
     for (int ch = 1; ch <= t->length() + 1; ++ch) {
         textLocator a, b;
         t->char2Loc(ch, a);
@@ -191,6 +207,18 @@ TEST_F(FixedWidthText, AStoredTextReadsBackTheSame) {
         EXPECT_DOUBLE_EQ(a.x, b.x) << ch;
         EXPECT_DOUBLE_EQ(a.y, b.y) << ch;
     }
+}
+
+TEST_F(FixedWidthText, ZoomChangesLayOutEverythingAgain) {
+    auto t = threeLines();
+    auto ctx = std::make_shared<bGContext>();
+    EXPECT_FALSE(t->setCtx(ctx));
+    ctx->z = 2;
+    EXPECT_TRUE(t->setCtx(ctx));
+    EXPECT_FALSE(t->setCtx(ctx));
+    auto layout = t->chops[0]->presenterData;
+    t->setWidth(85); // the same width: nothing laid out
+    EXPECT_EQ(t->chops[0]->dirtyAt, 0);
 }
 
 TEST(StoredText, DamagedCountsAndUnknownVersionsLeaveTheTextEmpty) {
