@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <cmath>
 #include <limits>
 
@@ -110,6 +111,17 @@ QImage strpng2picture(const QByteArray &bytes, bool withMask, int) {
     QImage pic = reader.read();
     if (pic.isNull()) return {};
     return pic.convertToFormat(withMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+bool saveAsPNG(const QImage &picture, const QString &path, int resolution, bool french) {
+    const QByteArray png = picture2strpng(picture, resolution);
+    QSaveFile file(path);
+    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() ||
+        !file.commit()) {
+        trace::msgWriteError(file, french, png.isEmpty() ? QStringLiteral("PNG-2") : QString());
+        return false;
+    }
+    return true;
 }
 
 QImage openAsPNG(const QString &path, bool withMask, int resolution, bool french) {

@@ -34,6 +34,9 @@ QByteArray picture2strpng(const QImage &picture, int resolution = -999);
 // Decodes PNG bytes; with withMask the PNG's transparency is kept as the picture's mask, otherwise
 // the picture is made opaque. A null picture when the bytes do not decode.
 QImage strpng2picture(const QByteArray &bytes, bool withMask, int resolution = -999);
+// Writes the picture as a PNG file (the whole file is the PNG data), through a temporary file that
+// replaces an existing one only once every byte is written. Shows the write-error alert on failure.
+bool saveAsPNG(const QImage &picture, const QString &path, int resolution = -999, bool french = false);
 // Reads a whole file as PNG; shows the read-error alert when the file cannot be opened.
 QImage openAsPNG(const QString &path, bool withMask, int resolution = -999, bool french = false);
 

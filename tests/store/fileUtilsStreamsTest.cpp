@@ -1,6 +1,10 @@
 // The stream helpers: counted texts, colours, integer arrays and PNG bytes.
 #include "store/fileUtilsStreams.h"
+
+#include "base/DialogService.h"
+
 #include "store/ddStream.h"
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -52,4 +56,21 @@ TEST(fileUtilsStreams, PngBytesKeepPixelsAndTransparencyOnlyWhenAsked) {
     EXPECT_FALSE(fileUtils::strpng2picture(png, false).hasAlphaChannel());
     EXPECT_TRUE(fileUtils::strpng2picture("not a png", true).isNull());
     EXPECT_TRUE(fileUtils::picture2strpng(QImage()).isEmpty());
+}
+
+TEST(fileUtilsStreams, SaveAsPngWritesThePngAndKeepsTheOldFileOnFailure) {
+    auto dialogs = std::make_shared<ScriptedDialogs>();
+    dialogs::install(dialogs);
+    QTemporaryDir dir;
+    QImage pic(5, 4, QImage::Format_RGB32);
+    pic.fill(Qt::green);
+    const QString path = dir.filePath("view.png");
+    ASSERT_TRUE(fileUtils::saveAsPNG(pic, path));
+    EXPECT_EQ(fileUtils::openAsPNG(path, false).size(), QSize(5, 4));
+    EXPECT_FALSE(fileUtils::saveAsPNG(QImage(), path)); // nothing to write: the old file stays
+    EXPECT_EQ(fileUtils::openAsPNG(path, false).size(), QSize(5, 4));
+    EXPECT_EQ(dialogs->count("alert"), 1);
+    EXPECT_TRUE(fileUtils::openAsPNG(dir.filePath("missing.png"), false).isNull());
+    EXPECT_EQ(dialogs->count("alert"), 2);
+    dialogs::installQtDialogs();
 }
