@@ -32,6 +32,16 @@ QStringList sourceNames() {
     return names;
 }
 
+QByteArray contentsOf(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
 // What start-up and the first windows ask the library for.
 const QStringList neededNames = {"splash",         "credits",         "progress",        "PrivcursCenter",
                                  "PrivcursZoomin", "PrivcursZoomout", "PrivcursPick",    "privcursNote",
@@ -107,16 +117,10 @@ TEST_F(AppLibraryTest, AMissingLibraryShowsTheStopAlertAndAnswersNoPicture) {
 
 TEST_F(AppLibraryTest, ADamagedOrForeignLibraryIsRefused) {
     const QString path = packed();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray bytes = contentsOf(path);
     const QByteArray damaged[] = {bytes.left(bytes.size() / 2), QByteArray("GIF89a not a store")};
     for (const QByteArray &content : damaged) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(content);
-        out.close();
+        ASSERT_TRUE(writeFile(path, content));
         QString why;
         EXPECT_FALSE(zun::loadAppLibrary(path, &why));
         EXPECT_FALSE(why.isEmpty());
@@ -126,20 +130,13 @@ TEST_F(AppLibraryTest, ADamagedOrForeignLibraryIsRefused) {
 
 TEST_F(AppLibraryTest, PackingABadPictureFailsAndKeepsTheOldLibrary) {
     const QString path = packed();
-    QFile before(path);
-    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-    const QByteArray old = before.readAll();
-    before.close();
-    QFile bad(dir.filePath("broken.svg"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("<svg but not really");
-    bad.close();
+    const QByteArray old = contentsOf(path);
+    const QString bad = dir.filePath("broken.svg");
+    ASSERT_TRUE(writeFile(bad, "<svg but not really"));
     QString why;
-    EXPECT_FALSE(appLibraryPacker::pack(pictureSources() << bad.fileName(), path, &why));
+    EXPECT_FALSE(appLibraryPacker::pack(pictureSources() << bad, path, &why));
     EXPECT_TRUE(why.contains("broken.svg"));
-    QFile after(path);
-    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-    EXPECT_EQ(after.readAll(), old);
+    EXPECT_EQ(contentsOf(path), old);
     // Two sources with one name would make one of them unreachable.
     EXPECT_FALSE(appLibraryPacker::pack({pictureSources()[0], pictureSources()[0]}, path, &why));
 }
