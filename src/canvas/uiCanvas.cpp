@@ -445,6 +445,7 @@ void uiCanvas::drawInternal(bool snap) {
     ++countOfRedraws;
     redrawNeeded = false;
     forceRedraw = false;
+    justResized = false; // every layer has seen the new size
 }
 
 void uiCanvas::paintTheBuffer(bGraphics &g) {
