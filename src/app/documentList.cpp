@@ -4,6 +4,7 @@
 #include "app/DocumentWindow.h"
 #include "app/menuEnabling.h"
 #include "app/recentList.h"
+#include "app/registryLinks.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/trace.h"
@@ -13,8 +14,10 @@
 #include "docframe/zunWindowHost.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
 #include <algorithm>
 
 namespace globApp {
@@ -111,6 +114,14 @@ DocumentPtr makeDocument() {
 }
 
 bool isFront(const DocumentPtr &doc) { return doc && frontDocument() == doc; }
+
+// The program's application object links the registry in on the event loop's first turn, before
+// start-up runs; the console and the tests, whose application is a plain QApplication, do not.
+void installWithTheProgram() {
+    QTimer::singleShot(0, qApp, [] {
+        if (qApp->inherits("App")) installDocumentWindows();
+    });
+}
 } // namespace
 
 void setDocumentMaker(std::function<DocumentPtr()> maker) { registry().maker = std::move(maker); }
@@ -323,3 +334,8 @@ void resetDocumentRegistry() {
 }
 
 } // namespace globApp
+
+namespace {
+void linkRegistryWithTheProgram() { globApp::installWithTheProgram(); }
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(linkRegistryWithTheProgram)
