@@ -8,6 +8,7 @@
 #include "base/prefs.h"
 #include "base/theCursorUTILS.h"
 #include "base/trace.h"
+#include "canvas/ui.h"
 #include "geometry/mathAndGraphics.h"
 
 #include <QApplication>
@@ -27,10 +28,8 @@
 namespace globApp {
 namespace {
 
-// ---- Progress
+// ---- Progress: shown through the canvas's progress display; what start-up showed is kept here.
 struct Progress {
-    std::function<void(const QString &)> display;
-    QString shownText;
     QStringList messages;
     QStringList shown;
 };
@@ -38,13 +37,6 @@ struct Progress {
 Progress &progress() {
     static Progress p;
     return p;
-}
-
-void show(const QString &text) {
-    auto &p = progress();
-    p.shownText = text;
-    p.shown << text;
-    if (p.display) p.display(text);
 }
 
 // ---- Document hooks
@@ -339,7 +331,6 @@ void beginInitialisation() { duringInitialisation = true; }
 void initApplication(int language) {
     progress().messages.clear();
     progress().shown.clear();
-    progress().shownText.clear();
     for (const auto &stage : stages()) {
         beforeStage(stage.number, language);
         runWork(stage);
@@ -350,18 +341,24 @@ void initApplication(int language) {
 // ---- Progress
 
 void setProgressDisplay(std::function<void(const QString &)> display) {
-    progress().display = std::move(display);
+    if (!display) {
+        ui::setProgressDisplay({});
+        return;
+    }
+    ui::setProgressDisplay([display = std::move(display)](const QString &text) {
+        progress().shown << text;
+        display(text);
+    });
 }
 
-bool hasProgressDisplay() { return bool(progress().display); }
+bool hasProgressDisplay() { return ui::hasProgressDisplay(); }
 
 void progressMessage(const QString &message) {
     progress().messages << message;
-    trace::put(message);
-    show(message);
+    ui::progressStart(message, 0);
 }
 
-void progressTick() { show(progress().shownText + "."); }
+void progressTick() { ui::progressRun(-1); }
 
 QStringList progressMessages() { return progress().messages; }
 QStringList progressShown() { return progress().shown; }

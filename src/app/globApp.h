@@ -57,13 +57,14 @@ void beginInitialisation();
 // Runs the 28 stages in order. language: 0 English, anything else French.
 void initApplication(int language);
 
-// ---- Progress shown during start-up (the splash viewer while it is the display)
+// ---- Progress, shown through the canvas's progress display (ui): the splash viewer during
+// start-up, the progress window while a document is read or written.
 void setProgressDisplay(std::function<void(const QString &text)> show); // empty: none
 bool hasProgressDisplay();
-void progressMessage(const QString &message); // shows and traces the message
-void progressTick();                          // appends "." to the message shown
+void progressMessage(const QString &message); // ui::progressStart without a total
+void progressTick();                          // ui::progressRun: one more "."
 QStringList progressMessages();               // messages of the last start-up, in order
-QStringList progressShown();                  // every text shown in the last start-up
+QStringList progressShown();                  // every text a display showed in the last start-up
 
 // ---- Document requests. During start-up only the last one is kept, and served at the end.
 void newDocumentRequest();
