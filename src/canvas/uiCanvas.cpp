@@ -1,6 +1,7 @@
 // uiCanvas.cpp — the canvas host: owners, buffers, hit testing, routing and the heartbeat.
 #include "canvas/uiCanvas.h"
 
+#include "base/prefs.h"
 #include "base/trace.h"
 #include "canvas/clkIDmanagement.h"
 #include "geometry/mathAndGraphics.h"
@@ -8,10 +9,6 @@
 #include <QElapsedTimer>
 
 namespace {
-// Two presses make a double click when they are at most this far apart in pixels and in time.
-constexpr int clickMarge = 3;
-constexpr double clickDelay = 525000; // µs
-
 double platformMicroseconds() {
     static QElapsedTimer timer;
     if (!timer.isValid()) timer.start();
@@ -19,8 +16,8 @@ double platformMicroseconds() {
 }
 } // namespace
 
-int uiCanvas::multipleClickMarge() { return clickMarge; }
-double uiCanvas::multipleClickDelay() { return clickDelay; }
+int uiCanvas::multipleClickMarge() { return prefs::multipleClickMarge; }
+double uiCanvas::multipleClickDelay() { return prefs::multipleClickDelay; }
 
 uiCanvas::uiCanvas(int w, int h) : clock(platformMicroseconds), canvasWidth(w), canvasHeight(h) {}
 
