@@ -168,6 +168,19 @@ TEST(DialogsAndPopups, WhileADialogIsShownOnlyItCanBePressed) {
     EXPECT_EQ(f.take(), QStringList({"dialog down", "button down 0", "button up over"}));
 }
 
+TEST(DialogsAndPopups, APopupIsOfferedAPressBeforeTheDialog) {
+    canvasFixture f;
+    auto popup = std::make_shared<fakeLayer>("popup", f.log);
+    auto dialog = std::make_shared<fakeLayer>("dialog", f.log);
+    popup->takesPress = dialog->takesPress = true;
+    f.canvas->showDialog(dialog);
+    f.canvas->showPopup(popup);
+    f.redraw();
+    f.canvas->MouseDown(50, 50);
+    f.canvas->MouseUp(50, 50);
+    EXPECT_EQ(f.take(), QStringList({"popup down", "popup up"}));
+}
+
 TEST(DialogsAndPopups, ShowingAPopupClearsTheFinderAtOnce) {
     canvasFixture f;
     f.add("s", 10, 10, 30, 30);
@@ -263,6 +276,11 @@ TEST(Heartbeat, AnimatesTheOwnersInOrderAndRedrawsTheFramesAskedFor) {
     f.canvas->sleep();
     f.canvas->nextFrame();
     EXPECT_TRUE(f.take().isEmpty());
+    f.canvas->LostFocus(); // without the focus nothing animates, but asked redraws still happen
+    f.canvas->pleaseRedraw(0);
+    f.beat();
+    EXPECT_TRUE(f.take().isEmpty());
+    EXPECT_EQ(f.canvas->countOfRedraws, before + 3);
 }
 
 TEST(Heartbeat, AHeldPressWhoseMouseRestsStillGetsDrags) {
