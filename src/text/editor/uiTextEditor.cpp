@@ -1,0 +1,413 @@
+// uiTextEditor.cpp — editing a laid-out text in place.
+#include "text/editor/uiTextEditor.h"
+#include "base/DialogService.h"
+#include "base/trace.h"
+#include "canvas/uiEvent.h"
+#include "geometry/bGraphics.h"
+#include "text/bClipboard.h"
+#include "text/someParams.h"
+#include "text/textUtils.h"
+
+namespace {
+bool isHigh(QChar c) { return c.isHighSurrogate(); }
+bool isLow(QChar c) { return c.isLowSurrogate(); }
+} // namespace
+
+uiTextEditor::uiTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int a)
+    : src(std::move(presenter)), align(a > 3 ? 2 : std::max(0, a)) {
+    topX = position.x;
+    topY = position.y;
+    if (src) {
+        singleLineOnly = src->singleLineOnly;
+        styleRestrictions = src->styleRestrictions;
+        src->recalcAfter(false);
+    }
+    setCaret(src ? src->length() + 1 : 1);
+}
+
+void uiTextEditor::recalcLocators() {
+    if (!src) return;
+    src->char2Loc(chBegin.ch, chBegin);
+    if (!chEnd.inactive) {
+        src->char2Loc(chEnd.ch, chEnd);
+        chEnd.inactive = false;
+    }
+    topW = std::max(src->width, src->biggestWidth);
+    topH = src->height;
+    topA = src->firstAscent;
+}
+
+void uiTextEditor::setCaret(int ch) {
+    chBegin.ch = ch;
+    chEnd = chBegin;
+    chEnd.inactive = true;
+    recalcLocators();
+}
+
+void uiTextEditor::selectText(int from, int to) {
+    chEnd.ch = from;
+    chEnd.inactive = false;
+    chBegin.ch = to;
+    recalcLocators();
+}
+
+void uiTextEditor::extendSelection(int to) {
+    if (chEnd.inactive) {
+        chEnd = chBegin;
+        chEnd.inactive = false;
+    }
+    chBegin.ch = to;
+    recalcLocators();
+}
+
+void uiTextEditor::beep() { dialogs::service().beep(); }
+
+void uiTextEditor::caretMoved(uiEvent &event) {
+    cancelClose();
+    ephemereStyle.reset();
+    blink = 0;
+    blinkVisible = true;
+    mustRedraw(event, 1);
+}
+
+void uiTextEditor::edit(uiEvent &event, editKind kind, int at, int n, const std::function<void()> &change,
+                        int caretAfter) {
+    const int caretBefore = chBegin.ch;
+    auto removed = src->copy(at, n);
+    const int before = src->length();
+    change();
+    const int inserted = src->length() - before + removed->length();
+    recordEdit(event, kind, at, removed, inserted, caretBefore);
+    setCaret(caretAfter);
+    blink = 0;
+    blinkVisible = true;
+    mustRedraw(event, 1);
+}
+
+void uiTextEditor::typeText(uiEvent &event, const QString &typed) {
+    if (!src || typed.isEmpty()) return;
+    const int at = selStart(), n = selLength();
+    if (fieldMaximumLength >= 1 && src->length() - n + int(typed.size()) > fieldMaximumLength) {
+        beep();
+        return;
+    }
+    auto style = ephemereStyle;
+    edit(
+        event, n > 0 ? editKind::replacing : editKind::typing, at, n,
+        [&] { src->paste(at, n, typed, style.get()); }, at + int(typed.size()));
+    ephemereStyle = style; // kept for what is typed next, until the caret moves
+}
+
+void uiTextEditor::deleteAt(uiEvent &event, bool forward) {
+    int at = chBegin.ch, n = 1;
+    if (!forward) {
+        if (at <= 1) return;
+        at -= 1;
+    } else if (at > src->length()) {
+        return;
+    }
+    // A character is a whole Unicode character: never half of a surrogate pair.
+    const QString all = src->xtractData();
+    if (!forward && at >= 2 && isLow(all.at(at - 1)) && isHigh(all.at(at - 2)))
+        --at, ++n;
+    else if (forward && at < all.size() && isHigh(all.at(at - 1)) && isLow(all.at(at)))
+        ++n;
+    trace::put("CUT at=" + QString::number(at) + " LONG=" + QString::number(n));
+    edit(
+        event, editKind::deleting, at, n, [&] { src->clear(at, n); }, at);
+}
+
+void uiTextEditor::moveHorizontally(uiEvent &event, int direction, bool shift) {
+    if (hasSelection() && !shift) {
+        setCaret(direction < 0 ? selStart() : selStart() + selLength());
+        caretMoved(event);
+        return;
+    }
+    const QString all = src->xtractData();
+    int ch = chBegin.ch + direction;
+    if (direction < 0 && ch >= 2 && ch - 1 < all.size() && isLow(all.at(ch - 1)) && isHigh(all.at(ch - 2)))
+        --ch;
+    if (direction > 0 && ch - 2 >= 0 && ch - 2 < all.size() && isHigh(all.at(ch - 2)) &&
+        ch - 1 < all.size() && isLow(all.at(ch - 1)))
+        ++ch;
+    ch = std::clamp(ch, 1, src->length() + 1);
+    if (shift)
+        extendSelection(ch);
+    else
+        setCaret(ch);
+    caretMoved(event);
+}
+
+void uiTextEditor::moveVertically(uiEvent &event, int direction, bool shift) {
+    textLocator target = chBegin;
+    src->caretChangeWrapline(target, direction);
+    if (shift)
+        extendSelection(target.ch);
+    else
+        setCaret(target.ch);
+    caretMoved(event);
+}
+
+bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
+    if (!src || key.isEmpty() || event.commandDown) return false;
+    const QChar c = key.at(0);
+    const int code = c.unicode();
+    const bool shift = event.shiftDown;
+    switch (code) {
+    case 28:
+        moveHorizontally(event, -1, shift);
+        return true;
+    case 29:
+        moveHorizontally(event, +1, shift);
+        return true;
+    case 30:
+        moveVertically(event, -1, shift);
+        return true;
+    case 31:
+        moveVertically(event, +1, shift);
+        return true;
+    case 8:
+    case 127:
+        if (hasSelection()) {
+            const int at = selStart(), n = selLength();
+            edit(
+                event, editKind::deleting, at, n, [&] { src->clear(at, n); }, at);
+            cancelClose();
+        } else {
+            deleteAt(event, code == 127);
+        }
+        return true;
+    case 13:
+    case 10:
+        if (singleLineOnly) return false;
+        cancelClose();
+        typeText(event,
+                 key.size() > 1 && key.at(1) == QChar(12) ? QStringLiteral("\r\f") : QStringLiteral("\r"));
+        cancelClose();
+        return true;
+    default:
+        break;
+    }
+    if (code == 12 || (code > 31 && code != 127)) {
+        if (isHigh(c) && key.size() == 1) { // the other half comes with the next key
+            pendingHigh = c;
+            return true;
+        }
+        QString typed = key;
+        if (isLow(c) && !pendingHigh.isNull()) typed.prepend(pendingHigh);
+        pendingHigh = QChar();
+        typeText(event, typed);
+        return true;
+    }
+    return false;
+}
+
+void uiTextEditor::nextBlinking(uiEvent &event, bool tick) {
+    if (!tick) {
+        blinkVisible = true;
+        return;
+    }
+    if (hasSelection()) return;
+    if (++blink > blinkCycle) {
+        blink = 0;
+        blinkVisible = !blinkVisible;
+        mustRedraw(event, 1);
+    }
+}
+
+bool uiTextEditor::focusGetting(uiEvent &event) {
+    inEdition = true;
+    switch (selectOnOpeningStyle) {
+    case 1:
+        selectText(1, src->length() + 1);
+        break;
+    case 2:
+        setCaret(1);
+        break;
+    default:
+        break;
+    }
+    blinkVisible = true;
+    mustRedraw(event, 1);
+    return true;
+}
+
+void uiTextEditor::focusLoosing(uiEvent &event) {
+    cancelClose();
+    inEdition = false;
+    mustRedraw(event, 1);
+}
+
+int uiTextEditor::pointToChar(uiEvent &event) {
+    double x = event.mousex, y = event.mousey;
+    if (const auto &ctx = src->ctx()) {
+        x = (x - ctx->sx) / ctx->z;
+        y = (y - ctx->sy) / ctx->z;
+    }
+    textLocator l;
+    src->loc2char(x - topX, y - topY, l);
+    mx0 = x - topX;
+    return l.ch;
+}
+
+bool uiTextEditor::mouseDown(uiEvent &event) {
+    if (!src) return false;
+    chBeforeClic = chBegin;
+    const int ch = pointToChar(event);
+    if (event.shiftDown)
+        extendSelection(ch);
+    else
+        setCaret(ch);
+    caretMoved(event);
+    return true;
+}
+
+void uiTextEditor::mouseDrag(uiEvent &, uiEvent &over) {
+    if (!src || over.still) return;
+    const int ch = pointToChar(over);
+    if (ch != chBegin.ch) {
+        extendSelection(ch);
+        mustRedraw(over, 1);
+    }
+}
+
+void uiTextEditor::mouseUp(uiEvent &, uiEvent &) {}
+
+void uiTextEditor::mouseUpDouble(uiEvent &, uiEvent &over) {
+    if (!src || src->chops.empty()) return;
+    int pos = chBegin.ch;
+    const int i = src->findChop(pos);
+    const QString t = src->chops[size_t(i)]->xtractData();
+    int first = 0, last = 0;
+    textUtils::findWordLimit(t, pos - 1, first, last);
+    const int start = src->chopStart(i);
+    selectText(start + first, start + last);
+    mustRedraw(over, 1);
+}
+
+void uiTextEditor::mouseUpTriple(uiEvent &, uiEvent &over) {
+    if (!src || src->chops.empty()) return;
+    int pos = chBegin.ch;
+    const int i = src->findChop(pos);
+    const int start = src->chopStart(i);
+    selectText(start, start + src->chops[size_t(i)]->textLength());
+    mustRedraw(over, 1);
+}
+
+void uiTextEditor::selectAll(uiEvent &event) {
+    selectText(1, src->length() + 1);
+    caretMoved(event);
+}
+
+void uiTextEditor::selectClear(uiEvent &event) {
+    setCaret(chBegin.ch);
+    caretMoved(event);
+}
+
+void uiTextEditor::moveCaret(uiEvent &event, const textLocator &locator) {
+    setCaret(locator.ch);
+    caretMoved(event);
+}
+
+void uiTextEditor::clipCopy(uiEvent &) {
+    if (!hasSelection()) return;
+    bClipboard &c = bClipboard::theClipboard();
+    c.open();
+    c.cText = src->copy(selStart(), selLength())->duplicate();
+    c.cEditor = std::static_pointer_cast<void>(shared_from_this());
+    c.close();
+}
+
+void uiTextEditor::clipCut(uiEvent &event) {
+    if (!hasSelection()) return;
+    clipCopy(event);
+    cancelClose();
+    const int at = selStart(), n = selLength();
+    edit(
+        event, editKind::cutting, at, n, [&] { src->clear(at, n); }, at);
+}
+
+void uiTextEditor::clipClear(uiEvent &event) {
+    if (!hasSelection()) return;
+    cancelClose();
+    const int at = selStart(), n = selLength();
+    edit(
+        event, editKind::deleting, at, n, [&] { src->clear(at, n); }, at);
+    cancelClose();
+}
+
+void uiTextEditor::clipPaste(uiEvent &event) {
+    bClipboard &c = bClipboard::theClipboard();
+    std::shared_ptr<textObj> content;
+    if (c.cText) {
+        content = c.cText->duplicate();
+        if (styleRestrictions) content->styleRestrict(*src, styleRestrictions.get());
+    } else if (!c.cString.isEmpty()) {
+        content = std::make_shared<textObj>();
+        content->singleLineOnly = singleLineOnly;
+        content->chopInParags(c.cString);
+    }
+    if (!content || content->length() == 0) {
+        beep();
+        return;
+    }
+    const int at = selStart(), n = selLength();
+    int len = content->length();
+    if (singleLineOnly && content->chops.size() > 1) {
+        content->chops.resize(1);
+        len = content->chops[0]->textLength();
+    }
+    if (fieldMaximumLength >= 1 && src->length() - n + len > fieldMaximumLength) {
+        beep();
+        return;
+    }
+    const bool plain = !c.cText;
+    cancelClose();
+    edit(
+        event, editKind::pasting, at, n, [&] { src->paste(at, n, *content, plain); }, at + len);
+}
+
+void uiTextEditor::styleApply(uiEvent &event, someParams &params) {
+    if (inEdition && !hasSelection()) {
+        ephemereStyle = std::make_shared<someParams>(params);
+        return;
+    }
+    const int at = inEdition ? selStart() : 1;
+    const int n = inEdition ? selLength() : src->length() + 1;
+    cancelClose();
+    const int caretCh = chBegin.ch, otherCh = chEnd.ch;
+    const bool sel = hasSelection();
+    edit(
+        event, editKind::styling, at, n, [&] { src->pasteStyle(at, n, &params); }, caretCh);
+    if (sel) selectText(otherCh, caretCh);
+    cancelClose();
+}
+
+someParams uiTextEditor::styleExtract(uiEvent &, someParams &params) {
+    someParams r = src->styleExtract(chBegin.ch);
+    params.merge(r);
+    return params;
+}
+
+void uiTextEditor::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
+    if (!src) return;
+    if (src->needRedraw || chBegin.pleaseRefresh) recalcLocators();
+    const double maxX = std::max(src->width, src->biggestWidth);
+    if (!g.forPrinting) {
+        if (inEdition && hasSelection())
+            src->drawSelection(g, topX, topY, maxX, colorSelection, chBegin, chEnd);
+        else if (!inEdition && showPassiveSelect && hasSelection())
+            src->drawSelection(g, topX, topY, maxX, colorSelectionPassive, chBegin, chEnd);
+    }
+    src->draw(g, topX, topY);
+    if (!g.forPrinting && inEdition && !hasSelection())
+        src->drawCaret(g, topX, topY, blinkVisible, colorCaret, chBegin);
+    if (showRegpoint) {
+        g.setForeColor(QColor(0xFF0000));
+        g.fillRect(topX - 2, topY - 2, 4, 4);
+    }
+    if (finder && CLKID) {
+        finder->setForeColor(QColor::fromRgb(QRgb(identity())));
+        finder->fillRect(topX, topY, std::max(topW, minDim.x), std::max(topH, minDim.y));
+    }
+}

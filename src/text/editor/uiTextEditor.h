@@ -1,0 +1,90 @@
+// uiTextEditor.h — the sprite that edits a laid-out text in place: caret and selection, keys
+// (typed letters, accents from input methods, arrows, deletion, returns), clicks, double and
+// triple clicks, drags, the pending style, the clipboard, caret blinking and drawing.
+#pragma once
+#include "canvas/uiEditor.h"
+#include "text/textLocator.h"
+#include "text/textPresenter.h"
+#include <memory>
+
+class uiTextEditor : public uiEditor {
+public:
+    enum class editKind { typing, deleting, replacing, cutting, pasting, styling };
+
+    uiTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int align);
+
+    std::shared_ptr<textPresenter> src;
+    textLocator chBegin; // the caret: the active end of the selection
+    textLocator chEnd;   // the other end; inactive: no selection
+    textLocator chBeforeClic;
+    bool singleLineOnly = false;
+    std::shared_ptr<someParams> styleRestrictions;
+    int align = 0;
+    bool showRegpoint = false;
+    double mx0 = 0;
+    int selectOnOpeningStyle = 0; // 0 caret at the end, 1 select all, 2 caret at the start
+    bool showPassiveSelect = false;
+    quint32 colorCaret = 0x2244BB, colorSelection = 0xAACCFF, colorSelectionPassive = 0xE5DDCE;
+    std::shared_ptr<someParams> ephemereStyle; // style of the next typed characters
+    int fieldMaximumLength = 0;                // below 1: no limit
+    int fieldMaximumWidth = 0;
+    bool dontPropagate = false;
+
+    // Sprite
+    void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
+    bool mouseDown(uiEvent &event) override;
+    void mouseDrag(uiEvent &click, uiEvent &over) override;
+    void mouseUp(uiEvent &click, uiEvent &over) override;
+    void mouseUpDouble(uiEvent &click, uiEvent &over) override;
+    void mouseUpTriple(uiEvent &click, uiEvent &over) override;
+    bool keyDown(uiEvent &event, const QString &key) override;
+
+    // Focus
+    bool focusGetting(uiEvent &event) override;
+    void focusLoosing(uiEvent &event) override;
+    void nextBlinking(uiEvent &event, bool tick) override;
+
+    // Edit commands
+    void clipCopy(uiEvent &event) override;
+    void clipCut(uiEvent &event) override;
+    void clipPaste(uiEvent &event) override;
+    void clipClear(uiEvent &event) override;
+    void clipDuplicate(uiEvent &) override {}
+    bool isSomethingSelected() override { return hasSelection(); }
+    bool isSomethingThere() override { return src && src->length() > 0; }
+    void selectAll(uiEvent &event) override;
+    void selectClear(uiEvent &event) override;
+
+    void styleApply(uiEvent &event, someParams &params) override;
+    someParams styleExtract(uiEvent &event, someParams &params) override;
+    const textLocator *caret() const override { return &chBegin; }
+    void moveCaret(uiEvent &event, const textLocator &locator) override;
+
+    // Selection in character positions.
+    bool hasSelection() const { return !chEnd.inactive && chEnd.ch != chBegin.ch; }
+    int selStart() const { return hasSelection() ? std::min(chBegin.ch, chEnd.ch) : chBegin.ch; }
+    int selLength() const { return hasSelection() ? std::abs(chBegin.ch - chEnd.ch) : 0; }
+    void setCaret(int ch);             // no selection
+    void selectText(int from, int to); // caret at to
+    void extendSelection(int to);      // keeps the other end
+    QString text() const { return src ? src->xtractData() : QString(); }
+    void typeText(uiEvent &event, const QString &text);
+    void recalcLocators();
+
+    // Undo hooks: every change goes through here; the base editor keeps no history.
+    virtual void cancelClose() {}
+
+protected:
+    // Replaces n characters at `at` by what `change` does, then reports the edit for undo.
+    void edit(uiEvent &event, editKind kind, int at, int n, const std::function<void()> &change,
+              int caretAfter);
+    virtual void recordEdit(uiEvent &, editKind, int, const std::shared_ptr<textObj> &, int, int) {}
+    void caretMoved(uiEvent &event);
+    int pointToChar(uiEvent &event);
+    void beep();
+    void deleteAt(uiEvent &event, bool forward);
+    void moveHorizontally(uiEvent &event, int direction, bool shift);
+    void moveVertically(uiEvent &event, int direction, bool shift);
+    QChar pendingHigh; // first half of a character typed in two halves
+};
+using uiTextEditorPtr = std::shared_ptr<uiTextEditor>;

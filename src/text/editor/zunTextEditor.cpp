@@ -1,0 +1,79 @@
+// zunTextEditor.cpp — undo records of text edits.
+#include "text/editor/zunTextEditor.h"
+#include "base/globWksp.h"
+#include "canvas/undoStack.h"
+
+zunTextEditor::zunTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int align,
+                             std::shared_ptr<undoStack> h)
+    : uiTextEditor(std::move(presenter), position, align), history(h) {}
+
+QString zunTextEditor::labelKey(editKind kind) {
+    switch (kind) {
+    case editKind::typing:
+        return QStringLiteral("undoTyp");
+    case editKind::deleting:
+        return QStringLiteral("undoDel");
+    case editKind::replacing:
+        return QStringLiteral("undoRep");
+    case editKind::cutting:
+        return QStringLiteral("undoCut");
+    case editKind::pasting:
+        return QStringLiteral("undoPas");
+    case editKind::styling:
+        return QStringLiteral("undoSty");
+    }
+    return QString();
+}
+
+void zunTextEditor::recordEdit(uiEvent &, editKind kind, int at, const std::shared_ptr<textObj> &removed,
+                               int inserted, int caretBefore) {
+    if (cancel && cancel->kind == kind) {
+        const int insertedNow = cancel->inserted ? cancel->inserted->length() : 0;
+        if (kind == editKind::typing && at == cancel->at + insertedNow) {
+            cancel->inserted = src->copy(cancel->at, insertedNow + inserted);
+            return;
+        }
+        if (kind == editKind::deleting && inserted == 0) {
+            if (at + removed->length() == cancel->at) { // backspace: what went lies before
+                removed->paste(removed->length() + 1, 0, *cancel->removed);
+                cancel->removed = removed;
+                cancel->at = at;
+                return;
+            }
+            if (at == cancel->at) { // delete: what went lies after
+                cancel->removed->paste(cancel->removed->length() + 1, 0, *removed);
+                return;
+            }
+        }
+    }
+    auto self = std::dynamic_pointer_cast<undoABLE>(shared_from_this());
+    auto r = std::make_shared<undoTextEdit>(self);
+    r->kind = kind;
+    r->at = at;
+    r->removed = removed;
+    r->inserted = src->copy(at, inserted);
+    r->caretBefore = caretBefore;
+    r->undoDescription = globWksp::MU(labelKey(kind));
+    if (auto h = history.lock()) h->add(r);
+    cancel = (kind == editKind::typing || kind == editKind::deleting) ? r : nullptr;
+}
+
+std::shared_ptr<undoContext> zunTextEditor::undo(uiEvent &event, const std::shared_ptr<undoContext> &ctx) {
+    auto r = std::dynamic_pointer_cast<undoTextEdit>(ctx);
+    if (!r || !src) return nullptr;
+    cancelClose();
+    const int insertedLen = r->inserted ? r->inserted->length() : 0;
+    auto now = src->copy(r->at, insertedLen); // what the redo puts back
+    if (insertedLen > 0) src->clear(r->at, insertedLen);
+    if (r->removed && r->removed->length() > 0) src->paste(r->at, 0, *r->removed);
+    auto back = std::make_shared<undoTextEdit>(std::dynamic_pointer_cast<undoABLE>(shared_from_this()));
+    back->kind = r->kind;
+    back->at = r->at;
+    back->removed = now;
+    back->inserted = r->removed ? r->removed->duplicate() : std::make_shared<textObj>();
+    back->caretBefore = r->at + insertedLen;
+    back->undoDescription = r->undoDescription;
+    setCaret(r->caretBefore);
+    mustRedraw(event, 1);
+    return back;
+}

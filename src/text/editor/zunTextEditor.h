@@ -1,0 +1,37 @@
+// zunTextEditor.h — a text editor whose changes go to a document's undo history: consecutive
+// typing, or consecutive deleting, gathers in one record until the caret moves or another command
+// comes; every record restores text, styles and caret both ways.
+#pragma once
+#include "canvas/undoABLE.h"
+#include "canvas/undoContext.h"
+#include "text/editor/uiTextEditor.h"
+
+class undoStack;
+
+// One text edit: at `at`, `removed` was replaced by `insertedLength` characters (kept as `inserted`).
+class undoTextEdit : public undoContext {
+public:
+    using undoContext::undoContext;
+    uiTextEditor::editKind kind = uiTextEditor::editKind::typing;
+    int at = 1;
+    std::shared_ptr<textObj> removed;
+    std::shared_ptr<textObj> inserted;
+    int caretBefore = 1;
+};
+
+class zunTextEditor : public uiTextEditor, public undoABLE {
+public:
+    zunTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int align,
+                  std::shared_ptr<undoStack> history);
+
+    std::weak_ptr<undoStack> history;
+    std::shared_ptr<undoTextEdit> cancel; // the open record that collects typing or deleting
+
+    void cancelClose() override { cancel.reset(); }
+    std::shared_ptr<undoContext> undo(uiEvent &event, const std::shared_ptr<undoContext> &ctx) override;
+    static QString labelKey(editKind kind); // "undoTyp", "undoDel", ...
+
+protected:
+    void recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed,
+                    int inserted, int caretBefore) override;
+};
