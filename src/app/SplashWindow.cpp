@@ -5,6 +5,7 @@
 #include "app/splashViewer.h"
 #include "app/startupLinks.h"
 #include "base/appIdentity.h"
+#include "store/appLibrary.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +16,7 @@ namespace {
 const QSize splashSize(600, 380);
 
 std::function<QImage(const QString &)> &pictureSource() {
-    static std::function<QImage(const QString &)> source;
+    static std::function<QImage(const QString &)> source = zun::getAppBmpPicture;
     return source;
 }
 

@@ -19,8 +19,8 @@ public:
     void toggleGenerique(); // first call after showAndWake: the credits; any later call: hide
     int generique() const { return clicks; }
 
-    // Where pictures come from ("splash", "credits"); an empty picture means none, and the
-    // window draws a plain one of its own. Until the picture library exists, there is none.
+    // Where pictures come from ("splash", "credits"): the application's picture library unless
+    // replaced. An empty picture means none, and the window draws a plain one of its own.
     static void setPictureSource(std::function<QImage(const QString &name)> source);
 
 protected:

@@ -10,6 +10,7 @@
 #include "base/trace.h"
 #include "canvas/ui.h"
 #include "geometry/mathAndGraphics.h"
+#include "store/appLibrary.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,11 @@ struct Progress {
 Progress &progress() {
     static Progress p;
     return p;
+}
+
+bool &stopRequested() {
+    static bool stop = false;
+    return stop;
 }
 
 // ---- Document hooks
@@ -71,7 +77,11 @@ std::vector<StartupStage> programStages() {
          }},
         {15, "createStyleQuery", {}},
         {16, "initHasardSystem", {}},
-        {17, "initAppLibrary", {}},
+        {17, "initAppLibrary",
+         [] {
+             // Without its pictures the program cannot draw its tools: the user was told to reinstall.
+             if (!zun::initAppLibrary()) stopStartup();
+         }},
         {18, "initRelationWords", {}},
         {19, "initPreferences", bySequence}, // the preferences stage reads nothing
         {20, "initTheTools", {}},
@@ -331,12 +341,24 @@ void beginInitialisation() { duringInitialisation = true; }
 void initApplication(int language) {
     progress().messages.clear();
     progress().shown.clear();
+    stopRequested() = false;
     for (const auto &stage : stages()) {
         beforeStage(stage.number, language);
         runWork(stage);
+        if (stopRequested()) {
+            setProgressDisplay({});
+            duringInitialisation = false;
+            wantsANewDocument = false;
+            selectedFolderItem.clear();
+            trace::put("initApplication STOPPED at stage " + QString::number(stage.number));
+            quitApplication();
+            return;
+        }
         afterStage(stage.number);
     }
 }
+
+void stopStartup() { stopRequested() = true; }
 
 // ---- Progress
 

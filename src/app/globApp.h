@@ -56,6 +56,9 @@ void resetStartupStages();                                 // back to the progra
 void beginInitialisation();
 // Runs the 28 stages in order. language: 0 English, anything else French.
 void initApplication(int language);
+// Called by a stage whose failure leaves nothing to run (the user has been told why): start-up
+// ends after that stage, without serving any request, and the program quits.
+void stopStartup();
 
 // ---- Progress, shown through the canvas's progress display (ui): the splash viewer during
 // start-up, the progress window while a document is read or written.

@@ -14,6 +14,12 @@
 #include <stdexcept>
 
 namespace {
+// The program's own stages, but for the picture library, which a scratch program folder lacks.
+void resetStages() {
+    globApp::resetStartupStages();
+    globApp::setStageWork(17, {});
+}
+
 // A start-up in a program folder of our own, with the document registry replaced by a recorder.
 class Startup : public ::testing::Test {
 protected:
@@ -23,7 +29,7 @@ protected:
         prefs::setProgramFolder(folder.path());
         dialogs::install(std::make_shared<ScriptedDialogs>());
         trace::closeTraceFile();
-        globApp::resetStartupStages();
+        resetStages();
         globApp::duringInitialisation = false;
         globApp::wantsANewDocument = false;
         globApp::selectedFolderItem.clear();
@@ -35,6 +41,7 @@ protected:
         globApp::resetStartupStages();
         globApp::releaseWindows();
         globApp::duringInitialisation = false;
+        zun::duringApplicationQuitting = false;
         trace::closeTraceFile();
         prefs::setProgramFolder(previousFolder);
     }
@@ -104,7 +111,7 @@ TEST_F(Startup, ShowsTheProgressMessagesInOrderInTheInterfaceLanguage) {
         });
         globApp::initApplication(c.language);
         EXPECT_EQ(globApp::progressMessages(), c.messages) << c.messages.join(", ").toStdString();
-        globApp::resetStartupStages();
+        resetStages();
     }
 }
 
@@ -159,7 +166,7 @@ TEST_F(Startup, KeepsOnlyTheLastRequestMadeDuringStartup) {
     };
     for (const auto &c : cases) {
         served.clear();
-        globApp::resetStartupStages();
+        resetStages();
         requestDuringStartup(c.requests);
         globApp::initApplication(0);
         EXPECT_EQ(served, c.served) << c.name.toStdString();
@@ -304,4 +311,24 @@ TEST_F(Startup, FindsTheHelpPdfFolderOnlyWhenItHoldsSomething) {
     guide.close();
     globApp::initApplication(0);
     EXPECT_TRUE(globApp::hasFolderPDF);
+}
+
+TEST_F(Startup, WithoutThePictureLibraryTellsTheUserAndQuitsWithoutServingRequests) {
+    auto scripted = std::make_shared<ScriptedDialogs>();
+    dialogs::install(scripted);
+    globApp::resetStartupStages(); // the real stage 17: the scratch folder has no library
+    std::vector<int> ran;
+    for (int n : {18, 27, 28})
+        globApp::addStageWork(n, [&ran, n] { ran.push_back(n); });
+    requestDuringStartup([] { globApp::newDocumentRequest(); });
+    putMarker();
+    globApp::initApplication(0);
+    EXPECT_EQ(scripted->count("alert"), 1);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(served.isEmpty());
+    EXPECT_FALSE(globApp::duringInitialisation);
+    EXPECT_FALSE(globApp::wantsANewDocument);
+    EXPECT_FALSE(globApp::hasProgressDisplay());
+    EXPECT_TRUE(zun::duringApplicationQuitting);
+    EXPECT_TRUE(logLines().contains("initApplication STOPPED at stage 17"));
 }

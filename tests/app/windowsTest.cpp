@@ -135,7 +135,9 @@ TEST_F(AppWindows, StartupShowsTheSplashWithTheVersionAndLeavesItOnScreen) {
     const QString previous = prefs::programFolder();
     prefs::setProgramFolder(folder.path());
     globApp::resetStartupStages();
+    globApp::setStageWork(17, {}); // no picture library in a scratch folder
     globApp::initApplication(0);
+    globApp::resetStartupStages();
     ASSERT_TRUE(globApp::hasSplashWindow());
     SplashWindow &splash = globApp::splashWindow();
     EXPECT_TRUE(splash.isVisible());
