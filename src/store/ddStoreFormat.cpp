@@ -222,6 +222,10 @@ struct Reader {
                 in.endBlock(savedLimit, blockEnd);
             }
         }
+        if (no == ddDepot::deadNo) { // the mark of a deleted row: never written, so never read
+            damaged(rowAt, QStringLiteral("row numbered %1").arg(no));
+            return true;
+        }
         const ddIDPtr obj = depot.fileReadColumnReference(objNo);
         const ddIDPtr prp = depot.fileReadColumnReference(prpNo);
         depot.fileReadRow(no, obj, prp, value, code, mark);

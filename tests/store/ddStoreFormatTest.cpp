@@ -195,6 +195,21 @@ TEST(ddStoreFormat, BlockThatDoesNotReadIsKeptAndReported) {
     EXPECT_EQ(bytesOf(*back), bytes);
 }
 
+// A row numbered like a deleted row would vanish at the next save without a word: it is reported.
+TEST(ddStoreFormat, RowNumberedAsDeletedIsReportedAndTheRestLoads) {
+    auto dd = std::make_shared<ddDepot>();
+    dd->asID("o");
+    dd->asIDsystem("p");
+    QByteArray bytes = bytesOf(*dd);
+    bytes += be32(ddDepot::deadNo) + be32(1) + be32(-1) + be32(0) + be32(1) + "x";
+    bytes += be32(2) + be32(1) + be32(-1) + be32(0) + be32(1) + "y";
+    auto back = std::make_shared<ddDepot>();
+    const ddReadReport report = ddStoreFormat::fromBytes(*back, bytes);
+    EXPECT_EQ(report.status, ddReadStatus::Damaged);
+    ASSERT_EQ(back->lastIndex(), 1);
+    EXPECT_EQ(back->getV(1), ddValue("y"));
+}
+
 // Cutting the file at every offset: a cut inside a row, the header or the name table is damage; a cut
 // between rows reads as a smaller store that writes back exactly as the cut file.
 TEST(ddStoreFormat, TruncatedAtEveryOffsetNeverCrashesAndReportsDamage) {
