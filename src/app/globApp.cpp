@@ -11,6 +11,7 @@
 #include "canvas/ui.h"
 #include "geometry/mathAndGraphics.h"
 #include "store/appLibrary.h"
+#include "text/bClipboard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,7 +65,7 @@ std::vector<StartupStage> programStages() {
         {5, "initGlobWkspTranslationDictionary", initTranslationDictionary},
         {6, "initGlobWksp", initGlobWksp},
         {7, "setApplicationLanguage", bySequence},
-        {8, "createDownloaderAndClipboard", {}},
+        {8, "createDownloaderAndClipboard", [] { bClipboard::theClipboard(); }}, // the downloader: later
         {9, "checkDeveloperConsole", bySequence},
         {10, "startProfiler", {}},
         {11, "setVersionNumbers", setVersionNumbers},
