@@ -28,7 +28,7 @@ void progressWindow::showAndWake() {
 }
 
 void progressWindow::hideAndSleep() {
-    if (installed) return;
+    if (installed || globApp::hasProgressDisplay()) return; // callers release the display first
     hide();
 }
 

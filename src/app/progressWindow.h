@@ -13,7 +13,7 @@ public:
     splashViewer &myViewerProgress() { return *theViewer; }
 
     void showAndWake();
-    void hideAndSleep(); // does nothing while the window is the installed progress display
+    void hideAndSleep(); // does nothing while a progress display is installed
 
     // Makes the viewer the progress display; release gives it back (and allows hiding).
     void installAsProgressDisplay();
