@@ -1,5 +1,6 @@
 // textDrawing.cpp — drawing of laid-out text, its selection and its caret through bGraphics.
 #include "geometry/bGraphics.h"
+#include "geometry/bPicture.h"
 #include "text/paragObj.h"
 #include "text/paragPresenter.h"
 #include "text/paragStyle.h"
@@ -11,6 +12,22 @@
 void textStyle::applyTo(bGraphics &g) const {
     g.textSettings(tFont, tSize, tBold, tItalic, tUnderline);
     g.setForeColor(QColor::fromRgb(QRgb(tColor)));
+}
+
+void textMetrics::draw(bGraphics &g, double x, double y) const {
+    applyTo(g);
+    g.drawString(tData, x, y);
+}
+
+void textMetrics::drawUnderlined(bGraphics &g, double w) const {
+    draw(g);
+    g.drawLine(dx, dy + 1, dx + w, dy + 1);
+}
+
+bGraphics &textUtils::bGraphicsHelper() {
+    static const bPicturePtr picture = bPicture::create(1, 1);
+    static bGraphics helper(picture ? picture->surface() : nullptr);
+    return helper;
 }
 
 void textString::vDraw(bGraphics &g, const textStyle &, int at, int len, double x, double baseline) {

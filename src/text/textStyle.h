@@ -55,4 +55,7 @@ public:
     void setForecolor(quint32 c) { tColor = c; }
     quint32 forecolor() const { return tColor; }
     void xy(int x, int y) { dx = x, dy = y; }
+    void draw(bGraphics &g) const { draw(g, dx, dy); } // at the baseline start, without wrapping
+    void draw(bGraphics &g, double x, double y) const;
+    void drawUnderlined(bGraphics &g, double w) const; // then a line from (dx, dy + 1) to (dx + w, dy + 1)
 };

@@ -10,6 +10,7 @@
 
 class someParams;
 class textMeasurer;
+class bGraphics;
 
 namespace textUtils {
 
@@ -28,6 +29,9 @@ std::shared_ptr<paragStyle> someParams2paragStyle(const someParams *params, cons
                                                   std::shared_ptr<paragStyle> target);
 
 textMetrics getTextMetrics(const QString &text, const QString &font, int size, bool bold, bool italic);
+
+// A graphics over a 1 × 1 picture, for measuring text with the drawing wrapper's own rules.
+bGraphics &bGraphicsHelper();
 
 // The measurer every layout uses; tests replace it (nullptr puts back the platform's).
 textMeasurer &measurer();
