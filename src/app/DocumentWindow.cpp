@@ -1,23 +1,30 @@
 // DocumentWindow.cpp — a document's window.
 #include "app/DocumentWindow.h"
 
+#include "app/documentExports.h"
 #include "app/documentList.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/trace.h"
+#include "canvas/uiCanvasWidget.h"
+#include "canvas/uiEvent.h"
+#include "canvas/undos.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "docframe/zunDocument.h"
+#include "workspace/wkspDocument.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QWheelEvent>
 
 DocumentWindow::DocumentWindow(const std::shared_ptr<zunDocument> &document) : document_(document) {
     setWindowTitle(docTexts::text("docScreen") + QStringLiteral("[*]"));
-    canvas_ = new QWidget(this); // the document's canvas takes this place
+    canvas_ = new uiCanvasWidget(this);
     canvas_->setObjectName(QStringLiteral("privCanvas"));
-    canvas_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->canvas()->undoHost = document; // the undo history's front door finds the document here
     setCentralWidget(canvas_);
     wkspMenubar::instance().fillMenuBar(menuBar());
     resize(767, 615);
@@ -138,6 +145,37 @@ bool DocumentWindow::handleCommand(const QString &name, int index) {
     if (name == QLatin1String("FilePageSetup")) return doc->printSetup(), true;
     if (name == QLatin1String("FilePrint")) return doc->print(), true;
     if (name == QLatin1String("FileImportRecords")) return importRecords(index);
+    if (name == QLatin1String("EditUndo") || name == QLatin1String("EditRedo")) {
+        uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr;
+        if (!event) return false;
+        if (name == QLatin1String("EditUndo"))
+            undos::doUndo(*event);
+        else
+            undos::doRedo(*event);
+        return true;
+    }
+    if (name == QLatin1String("ExporterSousTXT"))
+        return documentExports::exportText(doc->viewName(), [&doc] { return doc->exportAsTXT(); }), true;
+    if (name == QLatin1String("ExporterSousPNG"))
+        return documentExports::exportPicture(doc->viewName(), [&doc] { return doc->exportAsPicture(); }),
+               true;
+    if (name == QLatin1String("ExporterSousHTML")) {
+        auto *workspace = dynamic_cast<wkspDocument *>(doc.get());
+        const QString title = workspace ? workspace->storyTitle(false) : QString();
+        documentExports::exportHTML(title, [&doc](const QString &path) { return doc->exportAsHTML(path); });
+        return true;
+    }
+    if (name == QLatin1String("EditCopySpecialText")) {
+        const QString text = doc->exportAsTXT();
+        if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+        return true;
+    }
+    if (name == QLatin1String("EditCopySpecialImage")) {
+        trace::put(QStringLiteral("EditCopySpecial -- Image!!"));
+        const QImage picture = doc->exportAsPicture();
+        if (!picture.isNull()) QGuiApplication::clipboard()->setImage(picture);
+        return true;
+    }
     if (name == QLatin1String("HelpAskTip")) return doc->help(QString()), true;
     if (name == QLatin1String("helpAskIndex")) return doc->help(QStringLiteral("I00")), true;
     if (name == QLatin1String("helpAskPDFlist")) return doc->help(QStringLiteral("PI-0")), true;

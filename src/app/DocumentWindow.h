@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class uiCanvasWidget;
 class zunDocument;
 
 class DocumentWindow : public QMainWindow, public zunWindowHost {
@@ -19,7 +20,7 @@ public:
     static std::shared_ptr<DocumentWindow> make(const std::shared_ptr<zunDocument> &document);
 
     std::shared_ptr<zunDocument> document() const { return document_.lock(); }
-    QWidget *theCanvas() const { return canvas_; }
+    uiCanvasWidget *theCanvas() const { return canvas_; }
 
     // The commands this window handles; false for any other name.
     bool handleCommand(const QString &name, int index);
@@ -46,7 +47,7 @@ private:
     bool importRecords(int index);
 
     std::weak_ptr<zunDocument> document_;
-    QWidget *canvas_ = nullptr;
+    uiCanvasWidget *canvas_ = nullptr;
     bool closing_ = false; // the save question was answered already
     bool closed_ = false;
 };

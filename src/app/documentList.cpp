@@ -306,6 +306,11 @@ void installDocumentRegistry(std::function<bool(const QString &name, int index)>
         if (const DocumentPtr front = frontDocument()) {
             state.hasDocumentWindow = true;
             state.documentChanged = front->changed();
+            const undoStack &history = front->undoHistory();
+            state.canUndo = history.undoPossible();
+            state.undoText = history.undoGetText();
+            state.canRedo = history.redoPossible();
+            state.redoText = history.redoGetText();
         }
         if (registry().stateFiller) registry().stateFiller(state);
         return state;

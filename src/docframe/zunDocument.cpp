@@ -80,6 +80,7 @@ bool zunDocument::constructOpen(const QString &path) {
 
 void zunDocument::initGeneral() {
     hasChanged_ = false;
+    undoMem_ = undoStack(8);
     const int count = zun::hooks().openDocumentCount ? zun::hooks().openDocumentCount() : 0;
     const int k = count - 1;
     winLoc_ = QPoint(k * 4 + 10, k * 12 + 60);
@@ -195,7 +196,7 @@ bool zunDocument::saveFile() {
     }
     setChanged(false);
     savedMrk_ = storeMark();
-    savedToFile();
+    undoMem_.markSaved();
     return true;
 }
 

@@ -3,13 +3,17 @@
 // The store that holds the content is reached through the read/write operations that the
 // workspace document overrides, so the lifecycle here stays the same for every kind of document.
 #pragma once
+#include "canvas/uiCanvas.h"
+#include "canvas/undoStack.h"
+
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <memory>
 
 class zunWindowHost;
 
-class zunDocument : public std::enable_shared_from_this<zunDocument> {
+class zunDocument : public std::enable_shared_from_this<zunDocument>, public undoHistoryHost {
 public:
     enum class ReadResult { Read, NotFound, NotReadable, ForeignHeader, Damaged };
 
@@ -54,6 +58,9 @@ public:
     bool openAsTemplate() const { return openAsTemplate_; }
     bool asLibrary() const { return asLibrary_; }
     QPoint winLoc() const { return winLoc_; }
+    // The undo history (depth 8); the changed flag follows its save point.
+    undoStack &undoHistory() override { return undoMem_; }
+    void undoSetChanged(bool changed) override { setChanged(changed); }
     QPoint winDim() const { return winDim_; }
 
     // Window events; nothing in the base.
@@ -66,6 +73,11 @@ public:
     // Imports file cards from another document (kind 3: characters, places and objects;
     // kind 4: vocabulary and strategies). True when something was imported.
     virtual bool importRecords(const QString &path, int kind) { return (void)path, (void)kind, false; }
+    // The current view's name and exports (the views give them; nothing in the base).
+    virtual QString viewName() const { return docName_; }
+    virtual QString exportAsTXT() { return {}; }
+    virtual QImage exportAsPicture() { return {}; }
+    virtual QString exportAsHTML(const QString &path) { return (void)path, QString(); }
     // Before writing: copies the window geometry into winLoc and winDim.
     virtual void prepareSerialize();
 
@@ -85,8 +97,6 @@ protected:
     virtual bool writeStore(const QString &path) = 0;
     // The store's change mark, kept as savedMrk.
     virtual int storeMark() const { return 0; }
-    // After a successful save (the undo history takes its save point here).
-    virtual void savedToFile() {}
     virtual void initInterfaceLayer() {}
     virtual void firstViewActivation() {}
     virtual void initViewContexts(int width, int height) { (void)width, (void)height; }
@@ -103,6 +113,7 @@ private:
     QString filePath_;
     bool hasChanged_ = false;
     std::shared_ptr<zunWindowHost> privateWin_;
+    undoStack undoMem_{8};
     QPoint winLoc_;
     QPoint winDim_;
     bool openAsTemplate_ = false;

@@ -1,0 +1,98 @@
+// documentExports.cpp — exporting a view as text, picture or web page.
+#include "app/documentExports.h"
+
+#include "base/DialogService.h"
+#include "base/trace.h"
+#include "docframe/docTexts.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace documentExports {
+namespace {
+constexpr int nameLength = 25;
+
+// Asks for the place; empty when cancelled.
+QString askWhere(const QString &titleKey, const QString &proposed, const QString &filter) {
+    trace::put(docTexts::text(titleKey));
+    return dialogs::service().saveFile(docTexts::text(titleKey), proposed, filter);
+}
+
+bool finish(bool written, const QString &name, const QString &path) {
+    if (!written) {
+        trace::put(QStringLiteral("export not written: ") + path);
+        dialogs::service().beep();
+        return false;
+    }
+    trace::put(name + QStringLiteral(" ---> OK"));
+    dialogs::service().openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    return true;
+}
+} // namespace
+
+QString proposedName(const QString &name, const QString &extension) {
+    return name.left(nameLength) + extension;
+}
+
+QString safeFileName(const QString &title, const QString &fallback) {
+    QString name;
+    for (const QChar c : title) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)) continue;
+        name += c;
+    }
+    name = name.trimmed().left(nameLength).trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1); // no hidden files, no ".."
+    return name.isEmpty() ? fallback : name;
+}
+
+bool writeTextFile(const QString &path, const QString &text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = text.toUtf8();
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool writePNG(const QString &path, const QImage &picture) {
+    if (picture.isNull()) return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool exportText(const QString &viewName, const std::function<QString()> &text) {
+    const QString path = askWhere(QStringLiteral("exTxt"), proposedName(viewName, QStringLiteral(".txt")),
+                                  QStringLiteral("Text (*.txt)"));
+    if (path.isEmpty()) return false;
+    return finish(writeTextFile(path, text ? text() : QString()), viewName, path);
+}
+
+bool exportPicture(const QString &viewName, const std::function<QImage()> &picture) {
+    const QString path = askWhere(QStringLiteral("exPNG"), proposedName(viewName, QStringLiteral(".png")),
+                                  QStringLiteral("PNG (*.png)"));
+    if (path.isEmpty()) return false;
+    const QImage image = picture ? picture() : QImage();
+    if (image.isNull()) {
+        dialogs::service().alert(DialogService::Icon::Stop, docTexts::text("appName"),
+                                 QStringLiteral("ERROR:PICTURE IS NIL"));
+        return false;
+    }
+    return finish(writePNG(path, image), viewName, path);
+}
+
+bool exportHTML(const QString &storyTitle, const std::function<QString(const QString &path)> &page) {
+    const QString fallback = docTexts::text("zon5"); // "Manuscript"
+    const QString path =
+        askWhere(QStringLiteral("exHtml"), safeFileName(storyTitle, fallback) + QStringLiteral(".html"),
+                 QStringLiteral("HTML (*.html *.htm)"));
+    if (path.isEmpty()) return false;
+    return finish(writeTextFile(path, page ? page(path) : QString()), storyTitle, path);
+}
+
+} // namespace documentExports

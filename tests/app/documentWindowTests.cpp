@@ -1,0 +1,115 @@
+// The document window through the shared menu bar: File ▸ New, Close, the modified mark, Undo's
+// caption, and the export frame.
+#include "app/DocumentWindow.h"
+#include "app/documentExports.h"
+#include "registryFixture.h"
+
+#include <QAction>
+#include <QImage>
+
+namespace {
+// A document whose view exports a line of text and a small picture.
+class exportingDocument : public lineDocument {
+public:
+    QString viewName() const override { return "A view with a rather long name"; }
+    QString exportAsTXT() override { return "some text"; }
+    QImage exportAsPicture() override {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image;
+    }
+};
+
+class noChange : public undoABLE {
+public:
+    std::shared_ptr<undoContext> undo(uiEvent &, const std::shared_ptr<undoContext> &) override { return {}; }
+};
+
+using DocumentWindowTest = RegistryTest;
+
+TEST_F(DocumentWindowTest, ThreeFileNewCommandsGiveThreeNumberedWindows) {
+    auto &bar = wkspMenubar::instance();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(bar.dispatch("FileNew"));
+    ASSERT_EQ(globApp::documentList().size(), 3u);
+    EXPECT_EQ(windowCaptions(), (std::vector<QString>{"Untitled-1", "Untitled-2", "Untitled-3"}));
+    auto *window = dynamic_cast<DocumentWindow *>(globApp::frontDocument()->theWindow().get());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title(), "Untitled-3");
+    EXPECT_EQ(window->centralWidget()->objectName(), "privCanvas");
+    // File ▸ Close goes to the front window.
+    ASSERT_TRUE(bar.dispatch("FileClose"));
+    EXPECT_EQ(windowCaptions(), (std::vector<QString>{"Untitled-1", "Untitled-2"}));
+}
+
+TEST_F(DocumentWindowTest, TheWindowShowsTheChangedMarkAndSaveFollowsIt) {
+    auto doc = globApp::registryDocumentNew();
+    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+    auto &bar = wkspMenubar::instance();
+    bar.refreshEnabling();
+    EXPECT_FALSE(bar.item("FileSave")->isEnabled());
+    doc->setChanged(true);
+    EXPECT_TRUE(window->isWindowModified());
+    bar.refreshEnabling();
+    EXPECT_TRUE(bar.item("FileSave")->isEnabled());
+    EXPECT_TRUE(bar.item("FileClose")->isEnabled());
+}
+
+TEST_F(DocumentWindowTest, UndoReadsTheLabelOfTheLastEdit) {
+    auto doc = globApp::registryDocumentNew();
+    auto responder = std::make_shared<noChange>();
+    auto edit = std::make_shared<undoContext>(responder);
+    edit->undoDescription = "Insert Text";
+    doc->undoHistory().add(edit);
+    auto &bar = wkspMenubar::instance();
+    bar.refreshEnabling();
+    EXPECT_TRUE(bar.item("EditUndo")->isEnabled());
+    EXPECT_EQ(bar.item("EditUndo")->text(), "Undo Insert Text");
+    EXPECT_FALSE(bar.item("EditRedo")->isEnabled());
+}
+
+TEST_F(DocumentWindowTest, ClosingAChangedWindowWithCancelKeepsItRegistered) {
+    auto doc = globApp::registryDocumentNew();
+    doc->setChanged(true);
+    EXPECT_FALSE(wkspMenubar::instance().dispatch("FileClose")); // Cancel: not handled
+    EXPECT_EQ(globApp::documentList().size(), 1u);
+    EXPECT_TRUE(doc->theWindow()->isShown());
+}
+
+TEST_F(DocumentWindowTest, ExportsReportSuccessOnlyWhenTheFileWasWritten) {
+    globApp::setDocumentMaker([] { return std::make_shared<exportingDocument>(); });
+    globApp::registryDocumentNew();
+    auto &bar = wkspMenubar::instance();
+    script->fileAnswers.push_back(path("out.txt"));
+    ASSERT_TRUE(bar.dispatch("ExporterSousTXT"));
+    EXPECT_EQ(script->last("saveFile")->message, "A view with a rather long.txt"); // 25 characters
+    EXPECT_EQ(bytesOf(path("out.txt")), "some text");
+    EXPECT_EQ(script->count("openUrl"), 1);
+    // A place that cannot be written: the error sound, no folder shown.
+    script->fileAnswers.push_back("/proc/out.png");
+    bar.dispatch("ExporterSousPNG");
+    EXPECT_EQ(script->beeps, 1);
+    EXPECT_EQ(script->count("openUrl"), 1);
+    script->fileAnswers.push_back(path("out.png"));
+    bar.dispatch("ExporterSousPNG");
+    EXPECT_EQ(QImage(path("out.png")).size(), QSize(4, 3));
+}
+
+struct NameCase {
+    QString title;
+    QString name;
+};
+
+TEST(DocumentExports, FileNamesFromATitleAreSafe) {
+    const NameCase cases[] = {
+        {"The Owl", "The Owl"},
+        {"../../etc/passwd", "etcpasswd"},
+        {"Who? Me: <yes>|\"no\"*", "Who Me yesno"},
+        {"  \t ", "Manuscript"},
+        {"", "Manuscript"},
+        {"A title that is far longer than twenty-five", "A title that is far longe"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(documentExports::safeFileName(c.title, "Manuscript"), c.name) << c.title.toStdString();
+}
+} // namespace
