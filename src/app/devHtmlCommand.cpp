@@ -7,14 +7,14 @@
 namespace devConsole {
 
 int htmlCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
-    if (args.size() != 2) {
+    if (args.size() != 1) {
         err << "usage: pim --dev html FILE\n";
         err.flush();
         return 2;
     }
-    QFile file(args[1]);
+    QFile file(args[0]);
     if (!file.open(QIODevice::ReadOnly)) {
-        err << "html: cannot read " << args[1] << ": " << file.errorString() << "\n";
+        err << "html: cannot read " << args[0] << ": " << file.errorString() << "\n";
         err.flush();
         return 1;
     }
