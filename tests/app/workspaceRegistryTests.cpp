@@ -1,0 +1,77 @@
+// The registry with workspace documents in real files: File ▸ New, saving, reopening, a newer
+// document refused, and the console's "new" command.
+#include "app/devNewDocument.h"
+#include "registryFixture.h"
+#include "store/ddFile.h"
+#include "workspace/wkspDocument.h"
+
+namespace {
+class WorkspaceRegistry : public RegistryTest {
+protected:
+    void SetUp() override {
+        RegistryTest::SetUp();
+        globApp::setDocumentMaker([] { return std::make_shared<wkspDocument>(); });
+    }
+    // A document file whose root says it was written by another version.
+    QString writeVersioned(const QString &name, const QString &version) {
+        auto store = std::make_shared<ddDepot>();
+        ddStuff root(store->asIDsystem("WKSP_DOCUMENT"));
+        root.setAt("APP_VERSION", std::make_shared<pPlainString>(version));
+        ddFile file(store);
+        file.linkDirect(path(name));
+        EXPECT_GT(file.write(), 0);
+        return path(name);
+    }
+};
+
+TEST_F(WorkspaceRegistry, ANewDocumentIsSavedAndOpensAgainInItsOwnWindow) {
+    auto doc = globApp::registryDocumentNew();
+    ASSERT_TRUE(doc);
+    doc->setChanged(true);
+    script->fileAnswers.push_back(path("mine.pim"));
+    ASSERT_TRUE(doc->save());
+    ASSERT_TRUE(doc->theWindow()->closeWindow());
+    auto again = globApp::registryDocumentOpen(path("mine.pim"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(windowCaptions(), (std::vector<QString>{"mine"}));
+    EXPECT_EQ(globApp::recentList(), QStringList{path("mine.pim")});
+}
+
+TEST_F(WorkspaceRegistry, ANewerDocumentRefusedLeavesNoTraceInTheMenus) {
+    const QString file = writeVersioned("future.pim", "2.0.0");
+    script->questionAnswers = {0}; // Cancel
+    EXPECT_FALSE(globApp::registryDocumentOpen(file));
+    EXPECT_TRUE(globApp::documentList().empty());
+    EXPECT_EQ(windowCaptions(), (std::vector<QString>{"No Document"}));
+    EXPECT_TRUE(globApp::recentList().isEmpty());
+    // Accepted: it opens as a template, "(?)" before its name, and is not linked to its file.
+    script->questionAnswers = {1};
+    auto doc = globApp::registryDocumentOpen(file);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(windowCaptions(), (std::vector<QString>{"(?)future"}));
+    EXPECT_FALSE(doc->hasFile());
+}
+
+TEST_F(WorkspaceRegistry, TheConsoleWritesANewDocumentWithItsVersionAndLanguage) {
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    ASSERT_EQ(devConsole::newDocumentCommand({path("console.pim"), "fr"}, out, err), 0)
+        << errText.toStdString();
+    out.flush();
+    EXPECT_TRUE(outText.startsWith("new document written: " + path("console.pim")));
+    auto store = std::make_shared<ddDepot>();
+    ddFile file(store);
+    file.linkDirect(path("console.pim"));
+    ASSERT_TRUE(file.read().isRead());
+    ddStuff root(store->asIDsystem("WKSP_DOCUMENT"));
+    ASSERT_TRUE(root.at("APP_VERSION").as<pPlainString>());
+    EXPECT_EQ(root.at("APP_VERSION").as<pPlainString>()->text, "01.00.00");
+    ASSERT_TRUE(root.at("PERM_DATA").as<ddArray>());
+    EXPECT_EQ(root.at("PERM_DATA").as<ddArray>()->a, (QList<qint32>{0, 1}));
+    // A place that cannot be written fails with a message and a non-zero code.
+    EXPECT_EQ(devConsole::newDocumentCommand({"/proc/no.pim"}, out, err), 1);
+    EXPECT_EQ(devConsole::newDocumentCommand({}, out, err), 2);
+    dialogs::install(script);
+    docTexts::setInterfaceLanguage(0);
+}
+} // namespace
