@@ -5,6 +5,7 @@
 #include "app/menuTable.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
+#include "base/prefs.h"
 #include "base/trace.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace globApp {
 namespace {
@@ -29,14 +29,6 @@ QStringList &list() {
 std::function<QString()> &folderProvider() {
     static std::function<QString()> provider;
     return provider;
-}
-
-// The platform's per-user preferences folder, with the program's own folder in it.
-QString defaultFolder() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (base.isEmpty()) return {};
-    const QString folder = QDir(base).filePath(docTexts::text("appName") + QStringLiteral(" prefs"));
-    return QDir().mkpath(folder) ? folder : QString();
 }
 
 bool isDocumentFile(const QString &path) {
@@ -85,7 +77,7 @@ const QStringList &recentList() { return list(); }
 
 void setRecentsFolderProvider(std::function<QString()> provider) { folderProvider() = std::move(provider); }
 
-QString recentsFolder() { return folderProvider() ? folderProvider()() : defaultFolder(); }
+QString recentsFolder() { return folderProvider() ? folderProvider()() : prefs::myPreferencesFolder(); }
 
 QString nameRecentMenuItem(const QString &path) {
     const QString name = QFileInfo(path).fileName();
