@@ -371,6 +371,13 @@ void textObj::pasteStyle(int at, int n, const someParams *params) {
     }
 }
 
+void textObj::setParagStyle(int i, std::shared_ptr<paragStyle> p) {
+    if (i < 0 || i >= int(chops.size())) return;
+    chops[size_t(i)]->pStyle = std::move(p);
+    chops[size_t(i)]->dirtyAt = 1;
+    chopTouched(i);
+}
+
 someParams textObj::styleExtract(int at) const {
     someParams r;
     std::shared_ptr<paragStyle> p = defaultParagStyle;

@@ -45,6 +45,8 @@ public:
     virtual void pasteStyle(int at, int n, const someParams *params);
     virtual void styleApply(int at, int n, const std::shared_ptr<paragStyle> &p,
                             const std::shared_ptr<textStyle> &t);
+    // Paragraph i's own style (nil: the text's default), as an undo puts it back.
+    virtual void setParagStyle(int i, std::shared_ptr<paragStyle> p);
     someParams styleExtract(int at) const;
     void styleRestrict(const textObj &other, const someParams *params);
     void styleRestrict(const textObj &other) { styleRestrict(other, styleRestrictions.get()); }

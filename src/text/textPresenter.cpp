@@ -200,6 +200,11 @@ void textPresenter::styleApply(int at, int n, const std::shared_ptr<paragStyle> 
     afterEdit(at, n, n);
 }
 
+void textPresenter::setParagStyle(int i, std::shared_ptr<paragStyle> p) {
+    textObj::setParagStyle(i, std::move(p));
+    recalcAfter(false);
+}
+
 double textPresenter::paragTop(int i) const { return heightsValid ? heights.prefix(i) : 0; }
 
 double textPresenter::paragHeight(int i) const {

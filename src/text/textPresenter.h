@@ -54,6 +54,8 @@ public:
     void styleApply(int at, int n, const std::shared_ptr<paragStyle> &p,
                     const std::shared_ptr<textStyle> &t) override;
 
+    void setParagStyle(int i, std::shared_ptr<paragStyle> p) override;
+
     // Positions; coordinates are relative to the text's origin.
     void char2Loc(int ch, textLocator &locator);
     void loc2char(double x, double y, textLocator &locator);

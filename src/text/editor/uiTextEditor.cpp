@@ -411,3 +411,54 @@ void uiTextEditor::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
         finder->fillRect(topX, topY, std::max(topW, minDim.x), std::max(topH, minDim.y));
     }
 }
+
+bRect uiTextEditor::getBounds() const {
+    return bRect(topX, topY, std::max(topW, minDim.x), std::max(topH, minDim.y));
+}
+
+void uiTextEditor::styleForce(uiEvent &event, someParams &params) {
+    if (!src || src->chops.empty()) {
+        trace::put("OUPS! no chops in that text!!");
+        return;
+    }
+    int first = selStart(), last = selStart() + selLength();
+    const int i = src->findChop(first), k = src->findChop(last);
+    const int at = src->chopStart(i);
+    const int n = src->chopStart(k) + src->chops[size_t(k)]->length() - at;
+    cancelClose();
+    const int caretCh = chBegin.ch, otherCh = chEnd.ch;
+    const bool sel = hasSelection();
+    edit(
+        event, editKind::styling, at, n, [&] { src->pasteStyle(at, n, &params); }, caretCh);
+    if (sel) selectText(otherCh, caretCh);
+    cancelClose();
+}
+
+void uiTextEditor::changeSrc(uiEvent &event, std::shared_ptr<textPresenter> presenter) {
+    cancelClose();
+    src = std::move(presenter);
+    if (src) {
+        singleLineOnly = src->singleLineOnly;
+        styleRestrictions = src->styleRestrictions;
+    }
+    selectCaretAtEnd();
+    mustRedraw(event, 1);
+}
+
+void uiTextEditor::changeSrcData(uiEvent &event, const QString &content) {
+    if (!src) return;
+    cancelClose();
+    src->becomesWith(content, nullptr);
+    selectCaretAtEnd();
+    mustRedraw(event, 1);
+}
+
+void uiTextEditor::directInsertReplace(uiEvent &event, const QString &content) {
+    cancelClose();
+    typeText(event, content);
+    cancelClose();
+}
+
+std::shared_ptr<textObj> uiTextEditor::directCopy() const {
+    return src ? src->copy(selStart(), selLength()) : std::make_shared<textObj>();
+}

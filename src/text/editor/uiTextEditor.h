@@ -68,6 +68,17 @@ public:
     void selectText(int from, int to); // caret at to
     void extendSelection(int to);      // keeps the other end
     QString text() const { return src ? src->xtractData() : QString(); }
+    void selectCaretAtEnd() { setCaret(src ? src->length() + 1 : 1); }
+    bRect getBounds() const;
+    // A dictionary applied to whole paragraphs (every paragraph the selection touches).
+    void styleForce(uiEvent &event, someParams &params);
+    // Edits another text; the caret goes after its last character.
+    void changeSrc(uiEvent &event, std::shared_ptr<textPresenter> presenter);
+    // Replaces the whole content by plain text (not undoable: a program change, not the user's).
+    void changeSrcData(uiEvent &event, const QString &content);
+    // Replaces the selection by text as if typed, without merging with the typing before.
+    void directInsertReplace(uiEvent &event, const QString &content);
+    std::shared_ptr<textObj> directCopy() const; // the selection as styled text
     void typeText(uiEvent &event, const QString &text);
     void recalcLocators();
 

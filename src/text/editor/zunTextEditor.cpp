@@ -66,6 +66,12 @@ std::shared_ptr<undoContext> zunTextEditor::undo(uiEvent &event, const std::shar
     auto now = src->copy(r->at, insertedLen); // what the redo puts back
     if (insertedLen > 0) src->clear(r->at, insertedLen);
     if (r->removed && r->removed->length() > 0) src->paste(r->at, 0, *r->removed);
+    if (r->removed && !r->removed->chops.empty()) { // the paragraphs get their own styles back
+        int pos = r->at;
+        const int first = src->findChop(pos);
+        for (size_t j = 0; j < r->removed->chops.size(); ++j)
+            src->setParagStyle(first + int(j), r->removed->chops[j]->pStyle);
+    }
     auto back = std::make_shared<undoTextEdit>(std::dynamic_pointer_cast<undoABLE>(shared_from_this()));
     back->kind = r->kind;
     back->at = r->at;

@@ -7,6 +7,7 @@
 #include "text/editor/bEContext.h"
 #include "text/editor/uiField.h"
 #include "text/editor/zunTextEditor.h"
+#include "text/paragStyle.h"
 #include "text/textMeasurer.h"
 #include "text/textStyle.h"
 #include "text/textUtils.h"
@@ -254,6 +255,20 @@ TEST_F(EditorTest, SelectionMementoPutsTheSelectionBack) {
     memo.apply(*ed);
     EXPECT_EQ(ed->selStart(), 2);
     EXPECT_EQ(ed->selLength(), 2);
+}
+
+TEST_F(EditorTest, ForcedStyleTakesWholeParagraphs) {
+    open("one\rtwo\rthree");
+    ed->selectText(6, 7); // inside "two"
+    someParams chapter(QVariantList{"name", "chapitre", "dyBefore", 12});
+    ed->styleForce(e, chapter);
+    EXPECT_FALSE(text->chops[0]->pStyle && text->chops[0]->pStyle->name == "chapitre");
+    ASSERT_TRUE(text->chops[1]->pStyle);
+    EXPECT_EQ(text->chops[1]->pStyle->name, "chapitre");
+    EXPECT_EQ(text->chops[1]->pStyle->dyBefore, 12);
+    EXPECT_EQ(ed->selStart(), 6);
+    history->undo(e);
+    EXPECT_FALSE(text->chops[1]->pStyle && text->chops[1]->pStyle->name == "chapitre");
 }
 
 TEST_F(EditorTest, CaretBlinksOnTicksOnly) {
