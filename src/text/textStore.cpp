@@ -47,13 +47,24 @@ bool readTextStyle(ddDepot &depot, ddStreamReader &stream, textStyle &s, int ver
         s.ID = stream.readLong();
         const qint32 code = stream.readLong();
         if (code != 0 && stream.ok()) {
+            // An attached object may hold styled text with attached objects again: a damaged file
+            // must not nest them deeper than the stack allows.
+            static int depth = 0;
+            if (depth >= 8) {
+                trace::put("readTextStyle: attached objects nested too deep");
+                stream.fail();
+                return false;
+            }
             auto obj = ddFactory::make(code);
             if (!obj) {
                 trace::put("readTextStyle: attached object of unknown type " + QString::number(code));
                 stream.fail();
                 return false;
             }
-            if (!obj->serializeREAD(depot, qint32(stream.remaining()), &stream)) return false;
+            ++depth;
+            const bool read = obj->serializeREAD(depot, qint32(stream.remaining()), &stream);
+            --depth;
+            if (!read) return false;
             s.tSpecial = obj;
         }
     }

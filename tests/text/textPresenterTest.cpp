@@ -221,6 +221,67 @@ TEST_F(FixedWidthText, ZoomChangesLayOutEverythingAgain) {
     EXPECT_EQ(t->chops[0]->dirtyAt, 0);
 }
 
+TEST_F(FixedWidthText, EveryCutOrChangedByteOfAStoredTextIsReadSafely) {
+    textUtils::registerValueClasses();
+    ddDepot dd;
+    pTextPresenter t;
+    t.chopInParags("ab\rcd");
+    auto s = std::make_shared<textStyle>();
+    s->tSpecial = std::make_shared<pTextPresenter>(); // an attached object: a nested text
+    t.chops[1]->tString[0]->pasteStyle(s);
+    t.chops[0]->pStyle = named("extrait");
+    ddStreamWriter w;
+    ASSERT_TRUE(t.serializeWRITE(dd, w));
+    const QByteArray block = w.data();
+    {
+        ddStreamReader r(block);
+        pTextPresenter back;
+        ASSERT_TRUE(back.serializeREAD(dd, block.size(), &r));
+        EXPECT_EQ(back.xtractData(), "ab\rcd");
+        ASSERT_TRUE(back.chops[1]->tString[0]->tStyle);
+        EXPECT_TRUE(std::dynamic_pointer_cast<pTextPresenter>(back.chops[1]->tString[0]->tStyle->tSpecial));
+    }
+    for (int n = 0; n < block.size(); ++n) {
+        ddStreamReader r(block.left(n));
+        pTextPresenter back;
+        EXPECT_FALSE(back.serializeREAD(dd, n, &r)) << n;
+        for (int v : {0x00, 0x7F, 0xFF}) {
+            QByteArray changed = block;
+            changed[n] = char(v);
+            ddStreamReader rc(changed);
+            pTextPresenter c;
+            c.serializeREAD(dd, changed.size(), &rc); // any answer, but no crash and no runaway
+        }
+    }
+}
+
+TEST(StoredText, AttachedObjectsCannotNestWithoutEnd) {
+    textUtils::registerValueClasses();
+    // A text whose one run's style holds a text whose one run's style holds a text ...
+    ddStreamWriter w;
+    for (int level = 0; level < 200; ++level) {
+        w.writeLong(101);
+        w.writeBool(true);
+        w.writeBool(false);
+        w.writeDouble(0);
+        w.writeLong(0); // one paragraph
+        w.writeLong(0); // one run
+        w.writeLong(1);
+        w.writeBytes("a");
+        w.writeBool(true); // styled
+        w.writeLong(1);
+        w.writeBytes("V");
+        w.writeShort(12);
+        w.writeBytes(QByteArray(6, 0));
+        w.writeLong(0);  // ID
+        w.writeLong(13); // attached: a stored text, read next
+    }
+    ddDepot dd;
+    ddStreamReader r(w.data());
+    pTextPresenter t;
+    EXPECT_FALSE(t.serializeREAD(dd, w.data().size(), &r));
+}
+
 TEST(StoredText, DamagedCountsAndUnknownVersionsLeaveTheTextEmpty) {
     ddDepot dd;
     ddStreamWriter w;
