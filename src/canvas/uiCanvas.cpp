@@ -142,6 +142,10 @@ void uiCanvas::refresh(bool) {
     if (host) host->canvasRefresh();
 }
 
+void uiCanvas::refreshRect(int x, int y, int w, int h, bool) {
+    if (host) host->canvasRefreshRect(x, y, w, h);
+}
+
 void uiCanvas::cursor(const std::optional<QCursor> &c) {
     if (!iHaveTheFocus) return;
     std::optional<QCursor> want = c;

@@ -37,6 +37,10 @@ class uiCanvasHost {
 public:
     virtual ~uiCanvasHost() = default;
     virtual void canvasRefresh() = 0; // repaint from the back buffer soon
+    virtual void canvasRefreshRect(int x, int y, int w, int h) {
+        (void)x, (void)y, (void)w, (void)h;
+        canvasRefresh();
+    }
     virtual void canvasSetCursor(const QCursor &cursor) = 0;
     virtual void canvasHideCursorUntilMoved() = 0;
     virtual QString canvasWindowTitle() const = 0;
@@ -140,6 +144,7 @@ public:
     void wake();
     void paintTheShade(bGraphics &g);
     void refresh(bool eraseBackground = false);
+    void refreshRect(int x, int y, int w, int h, bool eraseBackground = false);
 
     // A press is open: it was taken and its release has not come.
     bool pressOpen() const;

@@ -20,6 +20,7 @@ public:
 
     // uiCanvasHost
     void canvasRefresh() override { update(); }
+    void canvasRefreshRect(int x, int y, int w, int h) override { update(x, y, w, h); }
     void canvasSetCursor(const QCursor &cursor) override;
     void canvasHideCursorUntilMoved() override;
     QString canvasWindowTitle() const override;

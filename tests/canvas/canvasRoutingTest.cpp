@@ -181,6 +181,16 @@ TEST(DialogsAndPopups, APopupIsOfferedAPressBeforeTheDialog) {
     EXPECT_EQ(f.take(), QStringList({"popup down", "popup up"}));
 }
 
+TEST(DialogsAndPopups, APopupJustOpenedUnderThePointerTakesThePressDirectly) {
+    canvasFixture f;
+    auto entry = std::make_shared<fakeSprite>("entry", f.log, 0, 0, 0, 0);
+    f.redraw();
+    f.canvas->mouseDownPopup(40, 40, entry);
+    f.canvas->MouseDrag(45, 40);
+    f.canvas->MouseUp(45, 40);
+    EXPECT_EQ(f.take(), QStringList({"entry down 0", "entry drag 45,40", "entry up away"}));
+}
+
 TEST(DialogsAndPopups, ShowingAPopupClearsTheFinderAtOnce) {
     canvasFixture f;
     f.add("s", 10, 10, 30, 30);
