@@ -209,6 +209,21 @@ TEST_F(FixedWidthText, AStoredTextReadsBackTheSame) {
     }
 }
 
+TEST_F(FixedWidthText, PageBreakMarksAboveAChapterAfterAnotherStyleAndAFormFeed) {
+    auto t = std::make_shared<textPresenter>();
+    t->chopInParags("a\rb\rc\r" + QString(QChar(12)) + "d");
+    t->setWrapAndWidth(100, true);
+    t->chops[1]->pStyle = named("chapitre");
+    t->chops[2]->pStyle = named("chapitre");
+    const QImage img = drawn(*t); // drawn at (5, 5); lines are 16 high, the usable centre is at 55
+    auto grey = [&](int y) { return img.pixelColor(55, y) == QColor(0x999999); };
+    EXPECT_FALSE(grey(5));      // above the first paragraph
+    EXPECT_TRUE(grey(5 + 16));  // above the first chapter
+    EXPECT_FALSE(grey(5 + 32)); // a chapter after a chapter
+    EXPECT_TRUE(grey(5 + 48));  // a form feed
+    EXPECT_TRUE(img.pixelColor(55 + 12, 5 + 16) == QColor(0x999999));
+}
+
 TEST_F(FixedWidthText, ZoomChangesLayOutEverythingAgain) {
     auto t = threeLines();
     auto ctx = std::make_shared<bGContext>();
