@@ -3,15 +3,19 @@
 
 #include "app/documentExports.h"
 #include "app/documentList.h"
+#include "app/menuEnabling.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/trace.h"
+#include "canvas/clipABLE.h"
+#include "canvas/focusABLE.h"
 #include "canvas/uiCanvasWidget.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undos.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "docframe/zunDocument.h"
+#include "text/bClipboard.h"
 #include "workspace/wkspDocument.h"
 
 #include <QClipboard>
@@ -136,9 +140,45 @@ bool DocumentWindow::importRecords(int index) {
     return true;
 }
 
+std::shared_ptr<clipABLE> DocumentWindow::theClipable() const {
+    const auto &canvas = canvas_->canvas();
+    return canvas ? std::dynamic_pointer_cast<clipABLE>(canvas->theEditor.lock()) : nullptr;
+}
+
+void DocumentWindow::fillMenuState(MenuState &state) const {
+    state.clipboardFull = bClipboard::theClipboard().isSomethingAvailable();
+    const auto clipable = theClipable();
+    if (!clipable) return;
+    state.isText = bool(std::dynamic_pointer_cast<focusABLE>(clipable));
+    state.hasSelection = clipable->isSomethingSelected();
+    state.canSelectAll = clipable->isSomethingThere();
+}
+
 bool DocumentWindow::handleCommand(const QString &name, int index) {
     const auto doc = document();
     if (!doc) return false;
+    static const QStringList editing = {"EditCut",       "EditCopy",      "EditPaste",   "EditClear",
+                                        "EditDuplicate", "EditSelectAll", "EditDeselect"};
+    if (editing.contains(name)) {
+        const auto clipable = theClipable();
+        uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr;
+        if (!clipable || !event) return true; // nothing to act on: the command does nothing
+        if (name == QLatin1String("EditCut"))
+            clipable->clipCut(*event);
+        else if (name == QLatin1String("EditCopy"))
+            clipable->clipCopy(*event);
+        else if (name == QLatin1String("EditPaste"))
+            clipable->clipPaste(*event);
+        else if (name == QLatin1String("EditClear"))
+            clipable->clipClear(*event);
+        else if (name == QLatin1String("EditDuplicate"))
+            clipable->clipDuplicate(*event);
+        else if (name == QLatin1String("EditSelectAll"))
+            clipable->selectAll(*event);
+        else
+            clipable->selectClear(*event);
+        return true;
+    }
     if (name == QLatin1String("FileClose")) return closeWindow();
     if (name == QLatin1String("FileSave")) return doc->save(), true;
     if (name == QLatin1String("FileSaveas")) return doc->saveAs(), true;

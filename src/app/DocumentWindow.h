@@ -7,7 +7,9 @@
 #include <QMainWindow>
 #include <memory>
 
+class clipABLE;
 class uiCanvasWidget;
+struct MenuState;
 class zunDocument;
 
 class DocumentWindow : public QMainWindow, public zunWindowHost {
@@ -21,6 +23,12 @@ public:
 
     std::shared_ptr<zunDocument> document() const { return document_.lock(); }
     uiCanvasWidget *theCanvas() const { return canvas_; }
+
+    // What editing commands act on: the canvas's focus when it takes them; none while no view is
+    // shown and no editor has the focus.
+    std::shared_ptr<clipABLE> theClipable() const;
+    // The window's part of the menu enabling state.
+    void fillMenuState(MenuState &state) const;
 
     // The commands this window handles; false for any other name.
     bool handleCommand(const QString &name, int index);

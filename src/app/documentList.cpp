@@ -311,6 +311,8 @@ void installDocumentRegistry(std::function<bool(const QString &name, int index)>
             state.undoText = history.undoGetText();
             state.canRedo = history.redoPossible();
             state.redoText = history.redoGetText();
+            if (auto *window = dynamic_cast<DocumentWindow *>(front->theWindow().get()))
+                window->fillMenuState(state);
         }
         if (registry().stateFiller) registry().stateFiller(state);
         return state;

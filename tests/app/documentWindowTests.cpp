@@ -2,6 +2,9 @@
 // caption, and the export frame.
 #include "app/DocumentWindow.h"
 #include "app/documentExports.h"
+#include "canvas/clipABLE.h"
+#include "canvas/focusABLE.h"
+#include "canvas/uiCanvasWidget.h"
 #include "registryFixture.h"
 
 #include <QAction>
@@ -25,7 +28,43 @@ public:
     std::shared_ptr<undoContext> undo(uiEvent &, const std::shared_ptr<undoContext> &) override { return {}; }
 };
 
+// A text editor with the keyboard focus and a selection.
+class selectingEditor : public focusABLE, public clipABLE {
+public:
+    QStringList done;
+    bool focusGetting(uiEvent &) override { return true; }
+    void focusLoosing(uiEvent &) override {}
+    bool keyDown(uiEvent &, const QString &) override { return false; }
+    void nextBlinking(uiEvent &, bool) override {}
+    bool mouseWheel(uiEvent &, int, int) override { return false; }
+    void clipCopy(uiEvent &) override { done << "copy"; }
+    void clipCut(uiEvent &) override { done << "cut"; }
+    void clipPaste(uiEvent &) override { done << "paste"; }
+    bool isSomethingSelected() override { return true; }
+    bool isSomethingThere() override { return true; }
+    void clipClear(uiEvent &) override { done << "clear"; }
+    void clipDuplicate(uiEvent &) override { done << "duplicate"; }
+    void selectAll(uiEvent &) override { done << "all"; }
+    void selectClear(uiEvent &) override { done << "none"; }
+};
+
 using DocumentWindowTest = RegistryTest;
+
+TEST_F(DocumentWindowTest, EditingCommandsGoToTheFocusedEditorAndFollowItsSelection) {
+    auto doc = globApp::registryDocumentNew();
+    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+    auto editor = std::make_shared<selectingEditor>();
+    window->theCanvas()->canvas()->theEditor = editor;
+    auto &bar = wkspMenubar::instance();
+    bar.refreshEnabling();
+    EXPECT_TRUE(bar.item("EditCopy")->isEnabled());
+    EXPECT_TRUE(bar.item("CompterLesMots")->isEnabled());
+    EXPECT_FALSE(bar.item("EditDuplicate")->isEnabled()); // text cannot be duplicated
+    EXPECT_TRUE(bar.dispatch("EditCopy"));
+    EXPECT_TRUE(bar.dispatch("EditSelectAll"));
+    EXPECT_FALSE(bar.dispatch("EditDuplicate"));
+    EXPECT_EQ(editor->done, (QStringList{"copy", "all"}));
+}
 
 TEST_F(DocumentWindowTest, ThreeFileNewCommandsGiveThreeNumberedWindows) {
     auto &bar = wkspMenubar::instance();
