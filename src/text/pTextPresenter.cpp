@@ -6,6 +6,15 @@
 #include "text/textStore.h"
 #include "text/textStyle.h"
 
+std::shared_ptr<pTextPresenter> pTextPresenter::clone() const {
+    auto c = std::make_shared<pTextPresenter>();
+    c->becomes(*this); // duplicates the paragraphs
+    c->setCtx(ctx());
+    c->setWrapAndWidth(width, wrap);
+    c->recalcAfter(true);
+    return c;
+}
+
 QString pTextPresenter::serializeDUMP() {
     const QString t = xtractData(" / ");
     return "pTextPresenter[" + QString::number(chops.size()) + " parags] " + t.left(60);

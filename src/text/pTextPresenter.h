@@ -13,6 +13,9 @@ public:
     static constexpr qint32 typeCode = 13;
     qint32 version = 101;
 
+    // An independent copy: content duplicated, layout settings and context kept.
+    std::shared_ptr<pTextPresenter> clone() const;
+
     QString serializeDUMP() override;
     qint32 serializTYP() const override { return typeCode; }
     // An unknown version or damaged content leaves the text empty and answers false, so the store

@@ -193,6 +193,10 @@ TEST_F(FixedWidthText, AStoredTextReadsBackTheSame) {
     EXPECT_EQ(back->xtractData(), t->xtractData());
     EXPECT_DOUBLE_EQ(back->height, t->height);
     EXPECT_EQ(back->width, 85);
+    auto twin = back->clone();
+    twin->paste(1, 0, "changed ", nullptr);
+    EXPECT_EQ(back->xtractData(), t->xtractData()); // the clone shares nothing that edits touch
+    EXPECT_EQ(twin->exportAsHTML().count("<i>"), 1);
     textUtils::setMeasurer(nullptr); // drawn with real glyphs
     t->recalcAfter(true);
     back->recalcAfter(true);
