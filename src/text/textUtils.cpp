@@ -1,5 +1,6 @@
 // textUtils.cpp — shared helpers of the text engine.
 #include "text/textUtils.h"
+#include "base/prefs.h"
 #include "base/trace.h"
 #include "text/someParams.h"
 #include "text/textMeasurer.h"
@@ -9,7 +10,7 @@ namespace textUtils {
 
 bool presenterWasChapter = false;
 
-QString defaultFontName() { return QStringLiteral("Verdana"); }
+QString defaultFontName() { return prefs::defaultFont; }
 
 const QStringList &sixParagStyleTag() {
     static const QStringList tags{"dxFirst", "dxLeft", "dxRight", "dyBefore", "dyAfter", "dyLine", "align"};

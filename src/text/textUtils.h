@@ -14,7 +14,7 @@ class bGraphics;
 
 namespace textUtils {
 
-QString defaultFontName(); // "Verdana"
+QString defaultFontName(); // the preferences' default font ("Verdana")
 
 const QStringList &sixParagStyleTag(); // seven names: dxFirst dxLeft dxRight dyBefore dyAfter dyLine align
 
