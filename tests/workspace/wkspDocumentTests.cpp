@@ -2,6 +2,7 @@
 #include "base/DialogService.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
+#include "store/BinaryFile.h"
 #include "store/ddFile.h"
 #include "workspace/wkspDocument.h"
 
@@ -171,6 +172,26 @@ TEST_F(WorkspaceDocument, PermanentDataGetsItsLanguageAndSavingRecordsTheInterfa
     doc->setChanged(true);
     ASSERT_TRUE(doc->save());
     EXPECT_EQ(storedIn(file).version, "01.00.00");
+}
+
+TEST_F(WorkspaceDocument, AWriteThatFailsHalfWayKeepsTheEarlierFileAndTheChanges) {
+    auto doc = std::make_shared<wkspDocument>();
+    doc->constructNew(1);
+    script->fileAnswers.push_back(path("kept.pim"));
+    ASSERT_TRUE(doc->saveAs());
+    const QByteArray before = bytesOf(path("kept.pim"));
+    doc->stuff().setAt("SOMETHING_NEW", QString("many words"));
+    doc->setChanged(true);
+    BinaryFile::failWritesAfter(20); // the disk fills up after 20 bytes
+    EXPECT_FALSE(doc->save());
+    BinaryFile::failWritesAfter(-1);
+    EXPECT_TRUE(doc->changed());
+    EXPECT_EQ(bytesOf(path("kept.pim")), before);
+    EXPECT_TRUE(script->last("alert")->message.startsWith("Impossible to write file"));
+    // Closing asks again; this time the save goes through.
+    script->questionAnswers.push_back(1);
+    EXPECT_FALSE(doc->cancelClose());
+    EXPECT_NE(bytesOf(path("kept.pim")), before);
 }
 
 TEST_F(WorkspaceDocument, DamagedOrForeignFilesOpenNothing) {
