@@ -58,6 +58,9 @@ public:
     void newPage() override;
     void settle() override;
 
+    // The open painter, for drawing code that already speaks QPainter (none without a device).
+    QPainter *platformPainter() { return device ? &painter() : nullptr; }
+
     // Lines of text as wrapped at wrapWidth pixels (words kept whole when they fit).
     QStringList wrapLines(const QString &text, int wrapWidth);
 

@@ -3,6 +3,7 @@
 #include "canvas/clkIDmanagement.h"
 #include "canvas/scrollMetrics.h"
 #include "canvas/ui.h"
+#include "canvas/uiPainterSprite.h"
 #include "canvasFixture.h"
 
 #include <QFontDatabase>
@@ -129,4 +130,15 @@ TEST(Shade, IsATranslucentWhiteVeil) {
     canvasFixture f;
     f.canvas->paintTheShade(g);
     EXPECT_EQ(qRed(pic->image().pixel(10, 10)), 153); // 60 % white over black
+}
+
+TEST(PainterSprite, DrawsQPainterCodeIntoTheBackBufferAndCoversTheCanvasWhenHit) {
+    canvasFixture f;
+    auto viewer = std::make_shared<uiPainterSprite>(
+        [](QPainter &p, const QSize &size) { p.fillRect(QRect(QPoint(0, 0), size), QColor(0x224466)); },
+        true);
+    f.document->setSpriteVisible(viewer);
+    f.redraw();
+    EXPECT_EQ(f.canvas->bufferView->image().pixel(199, 99) & 0xFFFFFF, 0x224466u);
+    EXPECT_EQ(f.canvas->locateInFinder(0, 0), viewer);
 }
