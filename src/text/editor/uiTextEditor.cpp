@@ -169,10 +169,7 @@ bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
     case 8:
     case 127:
         if (hasSelection()) {
-            const int at = selStart(), n = selLength();
-            edit(
-                event, editKind::deleting, at, n, [&] { src->clear(at, n); }, at);
-            cancelClose();
+            removeSelection(event, editKind::deleting);
         } else {
             deleteAt(event, code == 127);
         }
@@ -321,18 +318,18 @@ void uiTextEditor::clipCopy(uiEvent &) {
 void uiTextEditor::clipCut(uiEvent &event) {
     if (!hasSelection()) return;
     clipCopy(event);
-    cancelClose();
-    const int at = selStart(), n = selLength();
-    edit(
-        event, editKind::cutting, at, n, [&] { src->clear(at, n); }, at);
+    removeSelection(event, editKind::cutting);
 }
 
 void uiTextEditor::clipClear(uiEvent &event) {
-    if (!hasSelection()) return;
+    if (hasSelection()) removeSelection(event, editKind::deleting);
+}
+
+void uiTextEditor::removeSelection(uiEvent &event, editKind kind) {
     cancelClose();
     const int at = selStart(), n = selLength();
     edit(
-        event, editKind::deleting, at, n, [&] { src->clear(at, n); }, at);
+        event, kind, at, n, [&] { src->clear(at, n); }, at);
     cancelClose();
 }
 

@@ -94,6 +94,7 @@ protected:
     int pointToChar(uiEvent &event);
     void beep();
     void deleteAt(uiEvent &event, bool forward);
+    void removeSelection(uiEvent &event, editKind kind); // one undo record of its own
     void moveHorizontally(uiEvent &event, int direction, bool shift);
     void moveVertically(uiEvent &event, int direction, bool shift);
     QChar pendingHigh; // first half of a character typed in two halves
