@@ -95,20 +95,26 @@ double bGraphics::adjustTinyPen(double w) {
     return w;
 }
 
-void bGraphics::drawRect(double x, double y, double w, double h, bool oval) {
-    if (!g) return;
-    double X = x * z() + sx(), Y = y * z() + sy(), W = w * z(), H = h * z();
-    KeepColour keep(g.get());
-    adjustTinyPen(penWidth * z());
+bool bGraphics::clipToBand(double &Y, double &H) const {
+    // Only the vertical extent is cut, to 50 pixels beyond the surface, so that very tall shapes
+    // at high zoom stay within the platform's coordinate range.
     const double B = height() + 50;
-    if (Y + H < -50 || Y > B) return;
+    if (Y + H < -50 || Y > B) return false;
     if (Y < -50) {
         const double cut = -Y - 50;
         Y += std::min(H, cut);
         H = std::max(0.0, H - cut);
     }
     if (Y + H > B) H = std::max(0.0, H - (Y + H - B));
-    if (H < 1) return;
+    return H >= 1;
+}
+
+void bGraphics::drawRect(double x, double y, double w, double h, bool oval) {
+    if (!g) return;
+    double X = x * z() + sx(), Y = y * z() + sy(), W = w * z(), H = h * z();
+    KeepColour keep(g.get());
+    adjustTinyPen(penWidth * z());
+    if (!clipToBand(Y, H)) return;
     if (oval)
         g->drawOval(qRound(X), qRound(Y), qRound(W), qRound(H));
     else
@@ -118,15 +124,7 @@ void bGraphics::drawRect(double x, double y, double w, double h, bool oval) {
 void bGraphics::fillRect(double x, double y, double w, double h, bool oval) {
     if (!g) return;
     double X = x * z() + sx(), Y = y * z() + sy(), W = w * z(), H = h * z();
-    const double B = height() + 50;
-    if (Y + H < -50 || Y > B) return;
-    if (Y < -50) {
-        const double cut = -Y - 50;
-        Y += std::min(H, cut);
-        H = std::max(0.0, H - cut);
-    }
-    if (Y + H > B) H = std::max(0.0, H - (Y + H - B));
-    if (H < 1) return;
+    if (!clipToBand(Y, H)) return;
     if (oval)
         g->fillOval(qRound(X), qRound(Y), qRound(W), qRound(H));
     else

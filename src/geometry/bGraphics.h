@@ -135,6 +135,7 @@ public:
 
 private:
     void visibleBand(double &top, double &bottom) const;
+    bool clipToBand(double &Y, double &H) const; // false: nothing of it is drawn
     double cachedStamp = 0;
     double cachedZ = 0, cachedSx = 0, cachedSy = 0;
     size_t cachedSize = 0;
