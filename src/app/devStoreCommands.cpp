@@ -21,10 +21,11 @@
 namespace devStoreCommands {
 namespace {
 
-QString quoted(const QString &text) {
-    QString out = "\"";
+// Control characters as \n, \r, \t or \xNN, so that every value stays on its line.
+QString escaped(const QString &text, bool escapeQuotes) {
+    QString out;
     for (const QChar c : text) {
-        if (c == '"' || c == '\\')
+        if (escapeQuotes && (c == '"' || c == '\\'))
             out += '\\', out += c;
         else if (c == '\n')
             out += "\\n";
@@ -37,8 +38,10 @@ QString quoted(const QString &text) {
         else
             out += c;
     }
-    return out + "\"";
+    return out;
 }
+
+QString quoted(const QString &text) { return "\"" + escaped(text, true) + "\""; }
 
 QString idText(const ddIDPtr &id) {
     if (!id) return QStringLiteral("-");
@@ -57,7 +60,7 @@ QString valueText(const ddValue &value) {
         return QStringLiteral("%1(%2) {%3}")
             .arg(ddFactory::className(code))
             .arg(code)
-            .arg(object->serializeFIELDS());
+            .arg(escaped(object->serializeFIELDS(), false));
     }
     const QVariant &v = value.variant();
     switch (v.typeId()) {
