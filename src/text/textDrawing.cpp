@@ -5,6 +5,7 @@
 #include "text/paragPresenter.h"
 #include "text/paragStyle.h"
 #include "text/textLocator.h"
+#include "text/textMeasurer.h"
 #include "text/textPresenter.h"
 #include "text/textStyle.h"
 #include "text/textUtils.h"
@@ -30,10 +31,26 @@ bGraphics &textUtils::bGraphicsHelper() {
     return helper;
 }
 
-void textString::vDraw(bGraphics &g, const textStyle &, int at, int len, double x, double baseline) {
-    QString t = tData.mid(at - 1, len);
-    if (at == 1 && startsWithFormFeed()) t.remove(0, 1);
-    if (!t.isEmpty()) g.drawString(t, x, baseline);
+// Each word is drawn where the layout measured it, so that whatever the surface does inside a
+// word (kerning) never moves the next words away from the caret and selection positions.
+void textString::vDraw(bGraphics &g, const textStyle &s, int at, int len, double x, double baseline) {
+    if (at == 1 && startsWithFormFeed()) ++at, --len;
+    if (len <= 0) return;
+    textMeasurer &m = textUtils::measurer();
+    const double z = g.z();
+    int start = at - 1;
+    const int end = at - 1 + len;
+    while (start < end) {
+        int stop = start;
+        while (stop < end && tData.at(stop) != QChar(' '))
+            ++stop;
+        while (stop < end && tData.at(stop) == QChar(' '))
+            ++stop;
+        const QStringView word = QStringView(tData).mid(start, stop - start);
+        g.drawString(word.toString(), x, baseline);
+        x += m.width(s, word, z); // widths are sums of advances: word by word adds up to the line
+        start = stop;
+    }
 }
 
 void paragPresenter::drawOneLine(bGraphics &g, textPresenter &presenter, paragObj &paragraph, int line,
