@@ -3,6 +3,7 @@
 
 #include "app/menuTable.h"
 #include "base/trace.h"
+#include "docframe/docTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,16 @@
 #include <QMenuBar>
 
 namespace {
+// A placeholder entry takes the language's caption; an entry that names a document keeps its name.
+void retranslatePlaceholder(QAction *entry, const MenuRow &row) {
+    if (!entry) return;
+    const QString text = entry->text();
+    const int lang = wkspMenubar::instance().language();
+    if (text == row.english || text == row.french) entry->setText(lang == 1 ? row.french : row.english);
+    const QString noDoc[2] = {docTexts::text("noDocMenu", 0), docTexts::text("noDocMenu", 1)};
+    if (text == noDoc[0] || text == noDoc[1]) entry->setText(noDoc[lang == 1 ? 1 : 0]);
+}
+
 QString itemKey(const QString &name, int index) { return name + QLatin1Char('#') + QString::number(index); }
 } // namespace
 
@@ -78,9 +89,11 @@ void wkspMenubar::fillMenuBar(QMenuBar *bar) const {
 void wkspMenubar::retranslate(int lang) {
     language_ = lang == 1 ? 1 : 0;
     for (const auto &row : menuTable::rows()) {
-        if (menuTable::isSeparator(row) || row.name == QLatin1String("WindowMenuList") ||
-            row.name == QLatin1String("RecentMenuList"))
+        if (menuTable::isSeparator(row)) continue;
+        if (row.name == QLatin1String("WindowMenuList") || row.name == QLatin1String("RecentMenuList")) {
+            retranslatePlaceholder(item(row.name), row);
             continue;
+        }
         if (QAction *a = item(row.name, row.index)) a->setText(language_ == 1 ? row.french : row.english);
         if (QMenu *m = menu(row.name)) m->setTitle(language_ == 1 ? row.french : row.english);
     }

@@ -28,6 +28,11 @@ TEST_F(RegistryTest, UntitledNamesFollowTheInterfaceLanguage) {
     for (int i = 0; i < 3; ++i)
         globApp::registryDocumentNew();
     EXPECT_EQ(windowCaptions(), (std::vector<QString>{"Sans titre 1", "Sans titre 2", "Sans titre 3"}));
+    for (const auto &doc : std::vector(globApp::documentList()))
+        doc->theWindow()->closeWindow();
+    wkspMenubar::instance().retranslate(1);
+    EXPECT_EQ(windowCaptions(), (std::vector<QString>{"(aucun document)"}));
+    EXPECT_EQ(globApp::recentMenuEntries()[0].caption, "(aucun)");
 }
 
 TEST_F(RegistryTest, ClosingEveryDocumentLeavesTheNoDocumentPlaceholderAndNumbersGoOn) {
