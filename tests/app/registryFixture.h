@@ -1,6 +1,7 @@
 // registryFixture.h — a registry with real windows over small documents whose store is one line
 // of text, a scripted dialog service and a scratch preferences folder.
 #pragma once
+#include "../docframe/lineDocument.h"
 #include "app/documentList.h"
 #include "app/recentList.h"
 #include "app/wkspMenubar.h"
@@ -16,29 +17,6 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-class lineDocument : public zunDocument {
-public:
-    QByteArray content = "empty";
-
-protected:
-    void linkStuff(bool) override {}
-    ReadResult readStore(const QString &path) override {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            trace::msgReadError(f, false);
-            return ReadResult::NotReadable;
-        }
-        content = f.readAll();
-        return content.startsWith("PIM") ? ReadResult::Read : ReadResult::ForeignHeader;
-    }
-    bool writeStore(const QString &path) override {
-        QSaveFile f(path);
-        if (f.open(QIODevice::WriteOnly) && f.write("PIM" + content) >= 0 && f.commit()) return true;
-        trace::msgWriteError(f, false);
-        return false;
-    }
-};
 
 class RegistryTest : public ::testing::Test {
 protected:

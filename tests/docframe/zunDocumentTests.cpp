@@ -5,6 +5,7 @@
 #include "docframe/zun.h"
 #include "docframe/zunDocument.h"
 #include "docframe/zunWindowHost.h"
+#include "lineDocument.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -12,37 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A document whose whole store is one line of text.
-class bytesDocument : public zunDocument {
-public:
-    QByteArray content = "empty";
-    ReadResult nextRead = ReadResult::Read;
-    bool failWrites = false; // the disk refuses: half the bytes go out, then the write fails
-
-protected:
-    void linkStuff(bool) override {}
-    ReadResult readStore(const QString &path) override {
-        if (nextRead != ReadResult::Read) return nextRead;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            trace::msgReadError(f, false);
-            return ReadResult::NotReadable;
-        }
-        content = f.readAll();
-        return content.startsWith("PIM") ? ReadResult::Read : ReadResult::ForeignHeader;
-    }
-    bool writeStore(const QString &path) override {
-        QSaveFile f(path);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write("PIM" + content.left(failWrites ? content.size() / 2 : content.size()));
-            if (failWrites) f.cancelWriting();
-            if (f.commit()) return true;
-        }
-        trace::msgWriteError(f, false);
-        return false;
-    }
-};
-
 class DocumentLifecycle : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,8 +26,8 @@ protected:
         QFile f(p);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    std::shared_ptr<bytesDocument> newDoc(int n = 1) {
-        auto doc = std::make_shared<bytesDocument>();
+    std::shared_ptr<lineDocument> newDoc(int n = 1) {
+        auto doc = std::make_shared<lineDocument>();
         doc->constructNew(n);
         return doc;
     }
@@ -194,7 +164,7 @@ TEST_F(DocumentLifecycle, UnreadableOrForeignFilesOpenNothing) {
             f.write(c.bytes);
         }
         script->calls.clear();
-        auto doc = std::make_shared<bytesDocument>();
+        auto doc = std::make_shared<lineDocument>();
         EXPECT_FALSE(doc->constructOpen(p));
         EXPECT_FALSE(doc->hasFile());
         ASSERT_EQ(script->count(c.expectedKind), 1);
@@ -203,7 +173,7 @@ TEST_F(DocumentLifecycle, UnreadableOrForeignFilesOpenNothing) {
         EXPECT_EQ(bytesOf(p), c.bytes);
     }
     // A damaged file gets the read-error alert.
-    auto doc = std::make_shared<bytesDocument>();
+    auto doc = std::make_shared<lineDocument>();
     doc->nextRead = zunDocument::ReadResult::Damaged;
     QFile f(path("other.pim"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
