@@ -6,11 +6,33 @@
 #include "store/ddRawBlock.h"
 #include "store/ddUtils.h"
 
+#include <QElapsedTimer>
+
 namespace ddStoreFormat {
 
 const QByteArray header = QByteArrayLiteral("XYLUNEddFile 0.3");
 
 namespace {
+
+Progress &progressHook() {
+    static Progress hook;
+    return hook;
+}
+
+// Ticks the progress display at most every half second.
+class Ticker {
+public:
+    explicit Ticker(qint64 goal) : goal(goal) { clock.start(); }
+    void tick(qint64 done) {
+        if (!progressHook() || clock.elapsed() < 500) return;
+        clock.restart();
+        progressHook()(done, goal);
+    }
+
+private:
+    QElapsedTimer clock;
+    qint64 goal;
+};
 
 // The text a plain value is written as; raw bytes as they are.
 QByteArray plainBytes(const QVariant &v) {
@@ -45,7 +67,9 @@ int write(ddDepot &depot, ddStreamWriter &out) {
         out.writeLong(id->no());
         writes += 2;
     }
+    Ticker ticker(depot.lastIndex());
     for (int row = 1; row <= depot.lastIndex(); ++row) {
+        ticker.tick(row);
         const qint32 no = depot.getN(row);
         if (depot.isDead(row) || no == ddDepot::deadNo) continue;
         const ddIDPtr obj = depot.getO(row), prp = depot.getP(row);
@@ -254,11 +278,16 @@ ddReadReport read(ddDepot &depot, ddStreamReader &in) {
     if (!reader.readHeader()) return reader.report;
     depot.fileReadStart(reader.mark);
     if (reader.readNames()) {
-        while (!in.atEnd())
+        Ticker ticker(in.size());
+        while (!in.atEnd()) {
+            ticker.tick(in.pos());
             if (!reader.readRow()) break;
+        }
     }
     return reader.report;
 }
+
+void setProgress(Progress progress) { progressHook() = std::move(progress); }
 
 ddReadReport fromBytes(ddDepot &depot, const QByteArray &bytes) {
     ddStreamReader in(bytes);

@@ -25,6 +25,8 @@
 #include "store/ddDepot.h"
 #include "store/ddStream.h"
 
+#include <functional>
+
 namespace ddStoreFormat {
 
 extern const QByteArray header; // "XYLUNEddFile 0.3"
@@ -37,5 +39,11 @@ QByteArray toBytes(ddDepot &depot, bool *ok = nullptr);
 // Empties the store and reads it from the stream.
 ddReadReport read(ddDepot &depot, ddStreamReader &in);
 ddReadReport fromBytes(ddDepot &depot, const QByteArray &bytes);
+
+// The progress display of long transfers (the document's progress window): called at most twice a
+// second with the rows written out of the last row index, or the bytes read out of the file's size.
+// Never stops the transfer. None by default.
+using Progress = std::function<void(qint64 done, qint64 goal)>;
+void setProgress(Progress progress);
 
 } // namespace ddStoreFormat

@@ -175,6 +175,19 @@ TEST(ddStoreFormat, MissingIdentifierNumbersMapToOneCorruptedIdentifier) {
     EXPECT_EQ(back->getP(3)->no(), -9);
 }
 
+// A damaged name table giving one number two names keeps the first: rows cannot point at two.
+TEST(ddStoreFormat, NumberGivenTwoNamesKeepsTheFirst) {
+    QByteArray bytes = headerBytes() + be32(3) + QByteArray(1, 1) + "a" + be32(1) + QByteArray(1, 1) + "b" +
+                       be32(1) + QByteArray(1, 1) + "c" + be32(2);
+    bytes += be32(1) + be32(1) + be32(2) + be32(-1) + be32(1);
+    auto back = std::make_shared<ddDepot>();
+    ASSERT_TRUE(ddStoreFormat::fromBytes(*back, bytes).isRead());
+    EXPECT_FALSE(back->isValidName("b"));
+    EXPECT_EQ(back->getO(1)->nm(), "a");
+    EXPECT_EQ(back->getV(1).id()->nm(), "a");
+    EXPECT_EQ(back->nextIDvalue(), 2);
+}
+
 // A block whose class cannot read it (a list claiming more elements than its block holds) keeps its
 // bytes, is reported, and the rows after it still load.
 TEST(ddStoreFormat, BlockThatDoesNotReadIsKeptAndReported) {
