@@ -3,6 +3,7 @@
 
 #include "base/DialogService.h"
 #include "base/trace.h"
+#include "canvas/ui.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "docframe/zunWindowHost.h"
@@ -35,6 +36,7 @@ bool zunDocument::constructNew(int number) {
     linkStuff(false);
     savedMrk_ = storeMark();
     openWindow(docName_);
+    ui::beepOK();
     return true;
 }
 
@@ -51,7 +53,9 @@ bool zunDocument::constructOpen(const QString &path) {
     docName_ = zun::withoutExtension(info.fileName());
     trace::put(docTexts::text("docOpen") + docName_ + QLatin1Char(']'));
 
+    ui::progressStart(docTexts::text("docRead"), -1);
     const ReadResult read = readStore(filePath_);
+    ui::progressRun(-1);
     if (read != ReadResult::Read) {
         // Never open a blank project linked to the pupil's file: its first save would overwrite it.
         trace::put(QStringLiteral("<error> document not read: ") + filePath_);
@@ -65,14 +69,16 @@ bool zunDocument::constructOpen(const QString &path) {
         return false;
     }
     initGeneral();
+    ui::progressStart(docTexts::text("docRebuild"), -1);
     linkStuff(true);
     savedMrk_ = storeMark();
     if (errorReadingDoc_) {
         trace::put(QString::fromUtf8("<error> L'usager refuse de continuer à charger ce document..."));
-        dialogs::service().beep();
+        ui::beepError();
         filePath_.clear();
         return false;
     }
+    ui::beepOK();
     if (openAsTemplate_) convertToTemplate(QStringLiteral("(?)") + docName_, false);
     openWindow(docName_);
     return true;
@@ -190,6 +196,7 @@ bool zunDocument::saveFile() {
     if (!hasFile()) return false;
     trace::put(docTexts::text("docSave") + docName_ + QLatin1Char(']'));
     prepareSerialize();
+    ui::progressStart(docTexts::text("docWrite"), -1);
     if (!writeStore(filePath_)) {
         trace::put(QStringLiteral("[a] document not written: ") + filePath_); // the alert was shown
         return false;
@@ -197,6 +204,7 @@ bool zunDocument::saveFile() {
     setChanged(false);
     savedMrk_ = storeMark();
     undoMem_.markSaved();
+    ui::beepOK();
     return true;
 }
 

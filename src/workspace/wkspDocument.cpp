@@ -68,6 +68,11 @@ bool wkspDocument::writeStore(const QString &path) {
     return f_.write() > 0;
 }
 
+void wkspDocument::close() {
+    zunDocument::close();
+    f_.close();
+}
+
 ddIDPtr wkspDocument::getMeThisID(const QString &name) { return stuff_.asIDat(name); }
 
 void wkspDocument::linkStuff(bool fromFile) {

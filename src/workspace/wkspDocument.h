@@ -34,6 +34,7 @@ public:
     QImage storyImage(const QString &key);
 
     bool importRecords(const QString &path, int kind) override;
+    void close() override;
     // Hands one zone's cards of another document to this document's card view; answers how many
     // cards came in. Installed by the card views.
     using CardImporter =
