@@ -1,6 +1,8 @@
 // The registry with workspace documents in real files: File ▸ New, saving, reopening, a newer
 // document refused, and the console's "new" command.
 #include "app/devNewDocument.h"
+#include "app/globApp.h"
+#include "app/registryLinks.h"
 #include "registryFixture.h"
 #include "store/ddFile.h"
 #include "workspace/wkspDocument.h"
@@ -73,5 +75,20 @@ TEST_F(WorkspaceRegistry, TheConsoleWritesANewDocumentWithItsVersionAndLanguage)
     EXPECT_EQ(devConsole::newDocumentCommand({}, out, err), 2);
     dialogs::install(script);
     docTexts::setInterfaceLanguage(0);
+}
+} // namespace
+
+namespace {
+TEST_F(WorkspaceRegistry, TheApplicationsDocumentRequestsReachTheRegistry) {
+    globApp::installDocumentWindows();
+    globApp::setRecentsFolderProvider([this] { return path("prefs"); });
+    globApp::documentNew();
+    ASSERT_EQ(globApp::documentList().size(), 1u);
+    EXPECT_EQ(windowCaptions(), (std::vector<QString>{"Untitled-1"}));
+    const QString file = makeFile("other.pim", "not a document");
+    globApp::documentOpen(file);
+    EXPECT_EQ(globApp::documentList().size(), 1u);
+    EXPECT_EQ(script->last("question")->title, "\"other.pim\" is not a PIM document(?)");
+    globApp::setDocumentHooks({});
 }
 } // namespace
