@@ -2,7 +2,7 @@
 #include "app/App.h"
 
 #include "app/globApp.h"
-#include "base/trace.h"
+#include "base/appIdentity.h"
 
 #include <QFileOpenEvent>
 #include <QGuiApplication>
@@ -29,7 +29,9 @@ void App::open(int language, QStringList files) {
     globApp::initApplication(language);
     globApp::loadRecentDocuments();
     QGuiApplication::restoreOverrideCursor();
-    // Start-up served the first file; the others open now, in the order given.
+    // Start-up served the first file; the others open now, in the order given (unless start-up
+    // could not go on and the program is quitting).
+    if (zun::duringApplicationQuitting) return;
     for (int i = 1; i < files.size(); ++i)
         globApp::openDocumentRequest(files[i]);
 }
