@@ -33,6 +33,7 @@ Request parse(const QStringList &args) {
             request.programFolder = arg.mid(17);
         } else {
             request.error = "unknown option " + arg;
+            request.maybePlatformOption = !arg.startsWith("--");
             return request;
         }
     }

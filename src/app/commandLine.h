@@ -15,6 +15,9 @@ struct Request {
     QString programFolder; // "--program-folder DIR"; empty: PIM_PROGRAM_FOLDER, else beside the program
     QStringList files;
     QString error; // not empty: the command line could not be understood
+    // The error is an unknown single-dash option, which may be the platform's own ("-platform"):
+    // only the platform, once started, can tell.
+    bool maybePlatformOption = false;
 };
 
 // args without the program's own name.

@@ -48,6 +48,12 @@ TEST(CommandLine, ReadsOptionsAndFiles) {
     }
 }
 
+TEST(CommandLine, LeavesSingleDashOptionsToThePlatform) {
+    EXPECT_TRUE(commandLine::parse({"-platform", "offscreen"}).maybePlatformOption);
+    EXPECT_FALSE(commandLine::parse({"--platform"}).maybePlatformOption);
+    EXPECT_FALSE(commandLine::parse({"--lang", "de"}).maybePlatformOption);
+}
+
 TEST(CommandLine, PassesEverythingAfterDevToTheConsole) {
     const auto request = commandLine::parse({"--dev", "text", "Zon1", "--lang"});
     EXPECT_TRUE(request.dev);

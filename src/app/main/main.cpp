@@ -42,6 +42,10 @@ int main(int argc, char **argv) {
         QStringList args = QCoreApplication::arguments().mid(2);
         return devConsole::run(args, out, err);
     }
+    if (!early.error.isEmpty() && !early.maybePlatformOption) {
+        err << "pim: " << early.error << "\n" << commandLine::usage();
+        return 2;
+    }
     if (early.help) {
         out << commandLine::usage();
         return 0;
