@@ -96,7 +96,7 @@ void DocumentWindow::finishClose() {
     hide();
     const auto doc = document();
     if (!doc) return;
-    globApp::documentUnregister(globApp::documentOf(doc.get()) ? globApp::documentOf(doc.get()) : doc);
+    globApp::documentUnregister(doc);
     doc->close();
     document_.reset();
     doc->dropWindow(); // the last hold on this window: it is deleted later
