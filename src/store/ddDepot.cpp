@@ -35,7 +35,6 @@ void ddDepot::setDead(int row, bool dead) {
 int ddDepot::appendRow(qint32 no, ddIDPtr obj, ddIDPtr prp, ddValue value, qint32 typ, qint32 chg) {
     const int index = int(rows.size());
     rows.push_back(Row{no, std::move(obj), std::move(prp), std::move(value), typ, chg, false});
-    if (!rowOfNo.contains(no)) rowOfNo.insert(no, index);
     return index;
 }
 
@@ -65,7 +64,7 @@ bool ddDepot::directUpdate(int row, const ddIDPtr &obj, const ddIDPtr &prp, cons
     }
     if (blanked) {
         r.no = ++nextNO;
-        rowOfNo.insert(r.no, row);
+        if (row < indexedUpTo) rowOfNo.insert(r.no, row);
     }
     r.dead = false;
     r.chg = ddUtils::markChg();
@@ -101,6 +100,7 @@ void ddDepot::directEmptyAll() {
     rows.clear();
     rows.emplace_back();
     rowOfNo.clear();
+    indexedUpTo = 1;
     nm2id.clear();
     id2nm.clear();
     named.clear();
@@ -213,6 +213,10 @@ bool ddDepot::sameV(int row, const ddValue &value) const {
 bool ddDepot::isValidRecord(qint32 no) const { return no != 0 && getRECORD(no) >= 0; }
 
 int ddDepot::getRECORD(qint32 no) const {
+    for (; indexedUpTo < int(rows.size()); ++indexedUpTo) {
+        const Row &r = rows[indexedUpTo];
+        if (r.no != deadNo && !rowOfNo.contains(r.no)) rowOfNo.insert(r.no, indexedUpTo);
+    }
     const auto it = rowOfNo.constFind(no);
     if (it != rowOfNo.constEnd() && validRow(it.value()) && rows[it.value()].no == no) return it.value();
     return -1;

@@ -122,7 +122,10 @@ private:
     QHash<qint32, ddIDPtr> id2nm;
     std::vector<ddIDPtr> named; // registration order
     std::vector<Row> rows;
-    QHash<qint32, int> rowOfNo; // first row of each row number
+    // First row of each row number, for the rows before indexedUpTo: built on the first look-up, so
+    // that a load that never looks a row up pays nothing for it.
+    mutable QHash<qint32, int> rowOfNo;
+    mutable int indexedUpTo = 1;
     qint32 nextID = 0;
     qint32 nextNO = 0;
     qint32 nextSYSID = 0;

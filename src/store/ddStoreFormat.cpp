@@ -259,8 +259,7 @@ struct Reader {
 
     // Text when the bytes are UTF-8 (as plain values are written), the bytes themselves otherwise.
     static ddValue plainValue(const QByteArray &bytes) {
-        QString text = QString::fromUtf8(bytes);
-        if (text.toUtf8() == bytes) return text;
+        if (QByteArrayView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
         return bytes;
     }
 };
