@@ -17,6 +17,7 @@
 #include "store/ddIndiRef.h"
 #include "store/ddRawBlock.h"
 #include "store/pValueTypes.h"
+#include "text/textStore.h"
 
 namespace devStoreCommands {
 namespace {
@@ -81,6 +82,7 @@ QString valueText(const ddValue &value) {
 // Reads a store file for the console: no alert, a one-line reason on failure.
 ddDepotPtr readStore(const QString &path, const QString &command, QTextStream &err) {
     pValueTypes::registerAll();
+    textUtils::registerValueClasses();
     BinaryFile::setAlertsShown(false);
     ddFile file;
     file.linkDirect(path);
