@@ -360,3 +360,105 @@ QString textPresenter::exportAsHTML() const {
     }
     return html;
 }
+
+void textPresenter::char2Loc(const std::vector<std::reference_wrapper<textLocator>> &locators) {
+    if (pendingAll || !pending.empty() || !heightsValid) recalcAfter(false);
+    for (textLocator &l : locators)
+        char2Loc(l.ch, l);
+}
+
+textLocator textPresenter::peekAt(int at, int n) {
+    textLocator l;
+    char2Loc(at, l);
+    l.peekTxStyle = defaultTextStyle ? defaultTextStyle : textUtils::getDefaultTextStyle();
+    l.peekPgStyle = defaultParagStyle ? defaultParagStyle : textUtils::getDefaultParagStyle();
+    if (chops.empty()) return l;
+    int pos = std::clamp(at, 1, length() + 1);
+    const int i = findChop(pos);
+    if (i < 0) return l;
+    l.peekPgStyle = paragStyleOf(i);
+    // styleAt answers for the character before a position.
+    if (auto s = chops[size_t(i)]->styleAt(n > 0 ? pos + 1 : pos)) l.peekTxStyle = s;
+    return l;
+}
+
+namespace {
+
+// Keeps in acc only the keys that other holds with the same value; answers whether none was dropped.
+bool keepCommon(someParams &acc, const someParams &other) {
+    bool same = true;
+    const QVariantMap keys = acc.pairs();
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        if (!other.has(it.key()) || other.value(it.key()) != it.value()) {
+            acc.remove(it.key());
+            same = false;
+        }
+    return same;
+}
+
+} // namespace
+
+bool textPresenter::wholeStyle(int at, int n, someParams &params) const {
+    const int len = length();
+    if (n <= 0 || chops.empty() || at > len) {
+        params = styleExtract(at);
+        return true;
+    }
+    const int first = std::max(1, at), last = std::min(len, at + n - 1);
+    int localFirst = first, localLast = last;
+    const int i0 = findChop(localFirst), i1 = findChop(localLast);
+    // Paragraph keys and character keys are gathered apart, then joined.
+    someParams paragKeys, charKeys;
+    bool paragStarted = false, charStarted = false, same = true, anyRun = false;
+    auto add = [&same](someParams &acc, bool &started, const auto &style) {
+        if (!style) return;
+        someParams p;
+        style->intoSomeParams(&p);
+        if (!started) {
+            acc = p;
+            started = true;
+        } else if (!keepCommon(acc, p)) {
+            same = false;
+        }
+    };
+    for (int i = i0; i <= i1; ++i) {
+        const paragObj &par = *chops[size_t(i)];
+        add(paragKeys, paragStarted, paragStyleOf(i));
+        const int from = i == i0 ? localFirst : 1, to = i == i1 ? localLast : par.length();
+        int start = 1;
+        for (const auto &r : par.tString) {
+            const int end = start + r->length() - 1;
+            if (r->length() > 0 && end >= from && start <= to) {
+                add(charKeys, charStarted, textStyleOf(*r));
+                anyRun = true;
+            }
+            start = end + 1;
+        }
+    }
+    if (!anyRun) { // only paragraph ends: the character style there
+        if (auto s = chops[size_t(i0)]->styleAt(localFirst))
+            add(charKeys, charStarted, s);
+        else
+            add(charKeys, charStarted,
+                defaultTextStyle ? defaultTextStyle : textUtils::getDefaultTextStyle());
+    }
+    paragKeys.merge(charKeys);
+    params = paragKeys;
+    return same;
+}
+
+void textPresenter::paragStyleApply(int i) {
+    if (i < 0 || i >= int(chops.size())) return;
+    chops[size_t(i)]->touch(1);
+    chopTouched(i);
+    recalcAfter(false);
+}
+
+void textPresenter::paragStyleApplyToAll(const std::shared_ptr<paragStyle> &style) {
+    for (int i = 0; i < int(chops.size()); ++i)
+        if (!style || paragStyleOf(i) == style) {
+            chops[size_t(i)]->touch(1);
+            chopTouched(i);
+        }
+    recalcAfter(false);
+}

@@ -7,6 +7,7 @@
 #include "text/paragCalculator.h"
 #include "text/textObj.h"
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,18 @@ public:
 
     // Positions; coordinates are relative to the text's origin.
     void char2Loc(int ch, textLocator &locator);
+    // Each locator placed from its own ch, after one layout.
+    void char2Loc(const std::vector<std::reference_wrapper<textLocator>> &locators);
+    // A locator at `at` whose peek styles are those of the first character of the n from `at`
+    // (n = 0: of the character before, the style typing takes) and of its paragraph.
+    textLocator peekAt(int at, int n);
+    // Keys (as in styleExtract) on which every run and paragraph of the n characters from `at`
+    // agree; answers whether all of them agree. n = 0 gives the style at the caret.
+    bool wholeStyle(int at, int n, someParams &params) const;
+    // After a paragraph style changed in place: lay out paragraph i again, or every paragraph
+    // using the style (nil: every paragraph).
+    void paragStyleApply(int i);
+    void paragStyleApplyToAll(const std::shared_ptr<paragStyle> &style);
     void loc2char(double x, double y, textLocator &locator);
     void caretChangeWrapline(textLocator &locator, int direction);
     double paragTop(int i) const;
