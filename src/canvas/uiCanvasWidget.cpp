@@ -146,9 +146,10 @@ void uiCanvasWidget::keyReleaseEvent(QKeyEvent *event) {
 }
 
 void uiCanvasWidget::inputMethodEvent(QInputMethodEvent *event) {
-    // Accented letters typed through dead keys arrive here.
-    for (const QChar c : event->commitString())
-        theCanvas->KeyDown(QString(c));
+    // Accented letters typed through dead keys, and whatever an input method composes, arrive
+    // here: the commit string goes on whole, so that a surrogate pair or a composed word is typed
+    // as one piece.
+    if (!event->commitString().isEmpty()) theCanvas->KeyDown(event->commitString());
     event->accept();
 }
 

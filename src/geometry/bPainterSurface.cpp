@@ -12,6 +12,7 @@ bPainterSurface::bPainterSurface(QPaintDevice *dev, std::shared_ptr<void> keep, 
     if (device && device->devType() == QInternal::Image) imageDevice = static_cast<QImage *>(device);
     if (device && device->devType() == QInternal::Printer) printer = static_cast<QPrinter *>(device);
     font.setPixelSize(pixelSize);
+    font.setKerning(false); // text is measured as sums of character advances: draw it the same way
     if (exactDrawing) font.setStyleStrategy(QFont::NoAntialias);
 }
 
