@@ -11,7 +11,9 @@
 #include "canvas/ui.h"
 #include "geometry/mathAndGraphics.h"
 #include "store/appLibrary.h"
+#include "store/pValueTypes.h"
 #include "text/bClipboard.h"
+#include "text/textStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,10 +58,18 @@ DocumentHooks &hooks() {
 // Stages whose whole work is the sequence's own bookkeeping (see beforeStage and afterStage).
 void bySequence() {}
 
+// The maths tables, and the stored value classes: every document, library and preference store read
+// later must find its points, texts and styles in the type-code table, not keep them as raw blocks.
+void initMathAndStoredValues() {
+    mathAndGraphics::initMath();
+    if (!pValueTypes::registerAll()) trace::put("initMath: a stored value class did not take its code");
+    if (!textUtils::registerValueClasses()) trace::put("initMath: a stored text class did not take its code");
+}
+
 std::vector<StartupStage> programStages() {
     return {
         {1, "openTraceFile", bySequence},
-        {2, "initMath", mathAndGraphics::initMath},
+        {2, "initMath", initMathAndStoredValues},
         {3, "initFontAndSizeMenus", initFontAndSizeMenus},
         {4, "cursLinkToBuggyRessource", [] { theCursorUTILS::cursLinkToBuggyRessource(); }},
         {5, "initGlobWkspTranslationDictionary", initTranslationDictionary},

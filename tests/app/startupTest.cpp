@@ -6,6 +6,10 @@
 #include "base/appIdentity.h"
 #include "base/prefs.h"
 #include "base/trace.h"
+#include "store/ddFactory.h"
+#include "text/pParagStyle.h"
+#include "text/pTextPresenter.h"
+#include "text/pTextStyle.h"
 
 #include <QDir>
 #include <QFile>
@@ -234,6 +238,23 @@ TEST_F(Startup, SetsVersionsAndNameAndWorkspaceConstants) {
     EXPECT_EQ(globApp::textSizeChoices, (QList<int>{8, 9, 10, 11, 12, 14, 18, 24, 36, 64}));
     EXPECT_TRUE(globWksp::tableColor.isValid());
     EXPECT_GT(globWksp::btnWtxtMetrics.width, 0);
+}
+
+// Each test runs in a process of its own, so the table holds only what start-up registered.
+TEST_F(Startup, RegistersTheStoredValueClassesBeforeAnyDocumentIsRead) {
+    globApp::addStageWork(
+        3, [] { EXPECT_TRUE(ddFactory::isKnown(15)) << "registered by stage 2, before anything is read"; });
+    globApp::initApplication(0);
+    const std::pair<qint32, QString> cases[] = {
+        {2, "pPoint"},      {4, "pGContext"},    {6, "pPlainString"},   {10, "pShape"},
+        {11, "pBitmap"},    {14, "pColor"},      {103, "pTextLocator"}, {13, "pTextPresenter"},
+        {15, "pTextStyle"}, {16, "pParagStyle"},
+    };
+    for (const auto &[code, name] : cases)
+        EXPECT_EQ(ddFactory::className(code), name) << code;
+    EXPECT_TRUE(std::dynamic_pointer_cast<pTextStyle>(ddFactory::make(15)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pParagStyle>(ddFactory::make(16)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pTextPresenter>(ddFactory::make(13)));
 }
 
 TEST(Versions, TurnDottedVersionsIntoIntegers) {
