@@ -5,12 +5,13 @@
 #include "app/splashViewer.h"
 #include "app/startupLinks.h"
 #include "base/appIdentity.h"
+#include "canvas/uiCanvasWidget.h"
 #include "store/appLibrary.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QVBoxLayout>
+#include <QPointer>
 
 namespace {
 const QSize splashSize(600, 380);
@@ -28,15 +29,25 @@ bool otherWindowVisible(const QWidget *self) {
 } // namespace
 
 SplashWindow::SplashWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), theViewer(new splashViewer(29, 52, this)) {
+    : QWidget(parent, Qt::Window), canvasHost(new uiCanvasWidget(this)) {
     setWindowTitle(globApp::appText("splashScreen"));
     setFixedSize(splashSize);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(theViewer);
-    connect(theViewer, &splashViewer::toggleRequested, this, &SplashWindow::toggleGenerique);
-    connect(theViewer, &splashViewer::hideRequested, this, &SplashWindow::dismiss);
+    canvasHost->setGeometry(QRect(QPoint(0, 0), splashSize));
+    const uiCanvasPtr &cvs = canvasHost->canvas();
+    cvs->setSize(splashSize.width(), splashSize.height()); // drawable before the window first shows
+    cvs->sleep();                                          // until showAndWake
+    theViewer = splashViewer::placeOn(cvs, 29, 52);
+    QPointer<SplashWindow> self(this); // the canvas may outlive this window for a moment
+    theViewer->setRequests(
+        [self] {
+            if (self) self->toggleGenerique();
+        },
+        [self] {
+            if (self) self->dismiss();
+        });
 }
+
+const uiCanvasPtr &SplashWindow::canvas() const { return canvasHost->canvas(); }
 
 void SplashWindow::setPictureSource(std::function<QImage(const QString &)> source) {
     pictureSource() = std::move(source);
@@ -55,10 +66,14 @@ void SplashWindow::showAndWake() {
     clicks = 0;
     show();
     raise();
-    theViewer->setFocus();
+    canvasHost->setFocus();
+    canvas()->wake();
 }
 
-void SplashWindow::hideAndSleep() { hide(); }
+void SplashWindow::hideAndSleep() {
+    canvas()->sleep();
+    hide();
+}
 
 void SplashWindow::toggleGenerique() {
     ++clicks;
@@ -78,8 +93,6 @@ void SplashWindow::dismiss() {
     theViewer->setBgpic(picture("splash"));
     clicks = 0;
 }
-
-void SplashWindow::mouseReleaseEvent(QMouseEvent *) { toggleGenerique(); }
 
 void SplashWindow::keyPressEvent(QKeyEvent *event) {
     event->accept();

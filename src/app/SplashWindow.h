@@ -1,11 +1,16 @@
 // SplashWindow.h — the window shown during start-up, and afterwards as the about box: the splash
-// picture with the progress message; a click shows the credits, a second click or a key hides it.
+// picture with the progress message, drawn by its viewer, a sprite on the window's canvas; a click
+// shows the credits, a second click or a key hides it.
 #pragma once
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+#include "canvas/uiCanvas.h"
 
 class splashViewer;
+class uiCanvasWidget;
 
 class SplashWindow : public QWidget {
     Q_OBJECT
@@ -13,9 +18,12 @@ public:
     explicit SplashWindow(QWidget *parent = nullptr);
 
     splashViewer &viewer() { return *theViewer; }
+    std::shared_ptr<splashViewer> viewerSprite() const { return theViewer; }
+    uiCanvasWidget &canvasWidget() { return *canvasHost; }
+    const uiCanvasPtr &canvas() const;
 
-    void showAndWake(); // the splash picture, the credits counter back to 0, shown
-    void hideAndSleep();
+    void showAndWake();     // the splash picture, the credits counter back to 0, shown, canvas awake
+    void hideAndSleep();    // canvas asleep, hidden
     void toggleGenerique(); // first call after showAndWake: the credits; any later call: hide
     int generique() const { return clicks; }
 
@@ -24,7 +32,6 @@ public:
     static void setPictureSource(std::function<QImage(const QString &name)> source);
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -34,6 +41,7 @@ private:
     void dismiss();
     QImage picture(const QString &name);
 
-    splashViewer *theViewer; // a child widget: lives exactly as long as this window
+    uiCanvasWidget *canvasHost;              // a child widget: lives exactly as long as this window
+    std::shared_ptr<splashViewer> theViewer; // the main content of the canvas's document layer
     int clicks = 0;
 };

@@ -37,9 +37,9 @@ void showSplashAsProgressDisplay() {
     SplashWindow &splash = splashWindow();
     splash.showAndWake();
     splash.viewer().setVersionInfo(globWksp::theApplicationVersion);
-    QPointer<splashViewer> viewer = &splash.viewer();
+    std::weak_ptr<splashViewer> viewer = splash.viewerSprite();
     setProgressDisplay([viewer](const QString &text) {
-        if (viewer) viewer->setText(text);
+        if (auto v = viewer.lock()) v->setText(text);
     });
 }
 

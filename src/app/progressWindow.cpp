@@ -5,38 +5,49 @@
 #include "app/splashViewer.h"
 #include "app/startupLinks.h"
 #include "base/appIdentity.h"
+#include "canvas/uiCanvasWidget.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QVBoxLayout>
+
+namespace {
+const QSize progressSize(420, 110);
+}
 
 progressWindow::progressWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window), theViewer(new splashViewer(14, 23, this)) {
+    : QWidget(parent, Qt::Window), canvasHost(new uiCanvasWidget(this)) {
     setWindowTitle(globApp::appText("progressScreen"));
-    setFixedSize(420, 110);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(theViewer);
-    // The viewer passes its keys on as requests: a progress window ignores them all.
-    theViewer->setFocusPolicy(Qt::NoFocus);
+    setFixedSize(progressSize);
+    canvasHost->setGeometry(QRect(QPoint(0, 0), progressSize));
+    // Nothing to type or click here: keys stay with the window, which swallows them, and the
+    // viewer has no requests to make.
+    canvasHost->setFocusPolicy(Qt::NoFocus);
+    const uiCanvasPtr &cvs = canvasHost->canvas();
+    cvs->setSize(progressSize.width(), progressSize.height());
+    cvs->sleep(); // until showAndWake
+    theViewer = splashViewer::placeOn(cvs, 14, 23);
 }
+
+const uiCanvasPtr &progressWindow::canvas() const { return canvasHost->canvas(); }
 
 void progressWindow::showAndWake() {
     show();
     raise();
+    canvas()->wake();
+    theViewer->redraw();
 }
 
 void progressWindow::hideAndSleep() {
     if (installed || globApp::hasProgressDisplay()) return; // callers release the display first
+    canvas()->sleep();
     hide();
 }
 
 void progressWindow::installAsProgressDisplay() {
     installed = true;
-    QPointer<splashViewer> viewer = theViewer;
+    std::weak_ptr<splashViewer> viewer = theViewer;
     globApp::setProgressDisplay([viewer](const QString &text) {
-        if (viewer) viewer->setText(text);
+        if (auto v = viewer.lock()) v->setText(text);
     });
 }
 

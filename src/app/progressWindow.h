@@ -1,9 +1,14 @@
 // progressWindow.h — the small window that shows progress while a document is read, written or
-// exported. It swallows keys and hides instead of closing unless the program is quitting.
+// exported, through its viewer, a sprite on the window's canvas. It swallows keys and hides
+// instead of closing unless the program is quitting.
 #pragma once
 #include <QWidget>
+#include <memory>
+
+#include "canvas/uiCanvas.h"
 
 class splashViewer;
+class uiCanvasWidget;
 
 class progressWindow : public QWidget {
     Q_OBJECT
@@ -11,9 +16,10 @@ public:
     explicit progressWindow(QWidget *parent = nullptr);
 
     splashViewer &myViewerProgress() { return *theViewer; }
+    const uiCanvasPtr &canvas() const;
 
-    void showAndWake();
-    void hideAndSleep(); // does nothing while a progress display is installed
+    void showAndWake();  // shown, canvas awake
+    void hideAndSleep(); // canvas asleep, hidden; does nothing while a progress display is installed
 
     // Makes the viewer the progress display; release gives it back (and allows hiding).
     void installAsProgressDisplay();
@@ -25,6 +31,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    splashViewer *theViewer; // a child widget: lives exactly as long as this window
+    uiCanvasWidget *canvasHost;              // a child widget: lives exactly as long as this window
+    std::shared_ptr<splashViewer> theViewer; // the main content of the canvas's document layer
     bool installed = false;
 };

@@ -3,38 +3,70 @@
 
 #include "app/startupLinks.h"
 #include "base/appIdentity.h"
+#include "canvas/uiLayer.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-splashViewer::splashViewer(int xProgress, int yProgress, QWidget *parent)
-    : QWidget(parent), xProgress(xProgress), yProgress(yProgress) {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+splashViewer::splashViewer(int xProgress, int yProgress)
+    : uiPainterSprite([this](QPainter &painter, const QSize &size) { draw(painter, size); }, true),
+      xProgress(xProgress), yProgress(yProgress) {}
+
+std::shared_ptr<splashViewer> splashViewer::placeOn(const uiCanvasPtr &canvas, int xProgress, int yProgress) {
+    auto viewer = std::make_shared<splashViewer>(xProgress, yProgress);
+    if (!canvas) return viewer;
+    auto layer = std::make_shared<uiLayer>();
+    layer->setSpriteVisible(viewer);
+    canvas->theDocument = layer;
+    viewer->cvs = canvas;
+    return viewer;
+}
+
+void splashViewer::redraw() {
+    auto canvas = cvs.lock();
+    if (!canvas) return;
+    canvas->pleaseRedraw(1);
+    canvas->drawOwn();
 }
 
 void splashViewer::setText(const QString &text) {
     message = text;
-    update();
+    redraw();
 }
 
 void splashViewer::setBgpic(const QImage &newPicture) {
     picture = newPicture;
-    update();
+    redraw();
 }
 
 void splashViewer::setVersionInfo(const QString &newVersion) {
     version = newVersion;
-    update();
+    redraw();
 }
 
 void splashViewer::setLittleTitle(const QString &newTitle) {
     title = newTitle;
-    update();
+    redraw();
+}
+
+void splashViewer::setRequests(std::function<void()> toggle, std::function<void()> hide) {
+    toggleRequested = std::move(toggle);
+    hideRequested = std::move(hide);
+}
+
+bool splashViewer::mouseDown(uiEvent &) { return true; } // the release decides
+
+void splashViewer::mouseUp(uiEvent &, uiEvent &) {
+    if (toggleRequested) toggleRequested();
+}
+
+bool splashViewer::keyDown(uiEvent &, const QString &key) {
+    const auto request = key == " " ? toggleRequested : hideRequested; // a copy: it may hide us
+    if (request) request();
+    return true;
 }
 
 void splashViewer::draw(QPainter &painter, const QSize &size) const {
@@ -59,19 +91,6 @@ void splashViewer::draw(QPainter &painter, const QSize &size) const {
         const double width = QFontMetricsF(font).horizontalAdvance(version);
         painter.drawText(QPointF(size.width() - xProgress - width + 14, 30), version);
     }
-}
-
-void splashViewer::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    draw(painter, size());
-}
-
-void splashViewer::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Space)
-        emit toggleRequested();
-    else
-        emit hideRequested();
-    event->accept();
 }
 
 namespace splashPictures {

@@ -1,19 +1,27 @@
-// splashViewer.h — the content of the splash and progress windows: a background picture, the
-// progress message near the bottom, an optional title line and the version line at the top right.
-// All of its drawing is in draw(), so that it can move onto a canvas sprite unchanged.
+// splashViewer.h — the content of the splash and progress windows, a sprite on the window's canvas:
+// a background picture, the progress message near the bottom, an optional title line and the
+// version line at the top right. It covers the whole canvas, takes its presses (a click asks for
+// the credits toggle on release) and its keys (the space bar asks for the toggle, any other key
+// for hiding); the window answers those requests.
 #pragma once
 #include <QImage>
 #include <QString>
-#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiPainterSprite.h"
 
 class QPainter;
 
-class splashViewer : public QWidget {
-    Q_OBJECT
+class splashViewer : public uiPainterSprite {
 public:
-    splashViewer(int xProgress, int yProgress, QWidget *parent = nullptr);
+    splashViewer(int xProgress, int yProgress);
 
-    void setText(const QString &message); // stores the message and redraws
+    // A viewer put on canvas as the main content of its document layer; cvs is that canvas.
+    static std::shared_ptr<splashViewer> placeOn(const uiCanvasPtr &canvas, int xProgress, int yProgress);
+
+    void setText(const QString &message); // stores the message and asks the canvas to redraw
     QString text() const { return message; }
     void setBgpic(const QImage &picture);
     const QImage &bgpic() const { return picture; }
@@ -22,27 +30,28 @@ public:
     void setLittleTitle(const QString &title);
     QString littleTitle() const { return title; }
 
-    const int xProgress; // left inset of the message and title; right inset of the version line
-    const int yProgress; // distance of the message's baseline from the bottom edge
+    const int xProgress;         // left inset of the message and title; right inset of the version line
+    const int yProgress;         // distance of the message's baseline from the bottom edge
+    std::weak_ptr<uiCanvas> cvs; // the canvas that hosts the viewer
 
     // Draws the whole viewer over a surface of the given size.
+    using uiPainterSprite::draw;
     void draw(QPainter &painter, const QSize &size) const;
+    void redraw(); // now, into the canvas's back buffer, and shown soon
 
-signals:
-    // The viewer's action towards its window: the space bar asks for the credits toggle,
-    // any other key for hiding.
-    void toggleRequested();
-    void hideRequested();
+    // What the viewer asks of its window: none set, clicks and keys are swallowed.
+    void setRequests(std::function<void()> toggle, std::function<void()> hide);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    bool mouseDown(uiEvent &event) override;
+    void mouseUp(uiEvent &click, uiEvent &over) override;
+    bool keyDown(uiEvent &event, const QString &key) override;
 
 private:
     QString message;
     QImage picture;
     QString version;
     QString title;
+    std::function<void()> toggleRequested, hideRequested;
 };
 
 // Pictures drawn by the program itself, for when its picture library has none.

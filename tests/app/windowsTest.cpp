@@ -9,6 +9,8 @@
 #include "base/appIdentity.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
+#include "canvas/uiCanvasWidget.h"
+#include "canvas/uiLayer.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -42,11 +44,11 @@ TEST_F(AppWindows, AFirstClickShowsTheCreditsAndASecondHidesTheSplash) {
     SplashWindow &splash = globApp::splashWindow();
     splash.showAndWake();
     const QImage splashPicture = splash.viewer().bgpic();
-    QTest::mouseClick(&splash, Qt::LeftButton);
+    QTest::mouseClick(&splash.canvasWidget(), Qt::LeftButton);
     EXPECT_EQ(splash.generique(), 1);
     EXPECT_TRUE(splash.isVisible());
     EXPECT_NE(splash.viewer().bgpic(), splashPicture);
-    QTest::mouseClick(&splash, Qt::LeftButton);
+    QTest::mouseClick(&splash.canvasWidget(), Qt::LeftButton);
     EXPECT_FALSE(splash.isVisible());
     splash.showAndWake(); // as the about box: back to the splash picture and the counter
     EXPECT_EQ(splash.generique(), 0);
@@ -58,17 +60,61 @@ TEST_F(AppWindows, KeysInTheViewerToggleOnSpaceAndHideOtherwise) {
     documentWindow.show();
     SplashWindow &splash = globApp::splashWindow();
     splash.showAndWake();
-    QTest::keyClick(&splash.viewer(), Qt::Key_Space);
+    QTest::keyClick(&splash.canvasWidget(), Qt::Key_Space);
     EXPECT_EQ(splash.generique(), 1);
     EXPECT_TRUE(splash.isVisible());
-    QTest::keyClick(&splash.viewer(), Qt::Key_A);
+    QTest::keyClick(&splash.canvasWidget(), Qt::Key_A);
     EXPECT_FALSE(splash.isVisible());
+}
+
+// The viewer is the sprite of the window's canvas: the canvas finds it under the pointer, a press
+// and its release through the canvas toggle the credits, and the canvas sleeps while hidden.
+TEST_F(AppWindows, TheViewerIsASpriteOnTheWindowsCanvasAndTakesItsClicks) {
+    QWidget documentWindow;
+    documentWindow.show();
+    SplashWindow &splash = globApp::splashWindow();
+    const uiCanvasPtr cvs = splash.canvas();
+    ASSERT_TRUE(cvs && cvs->theDocument);
+    EXPECT_EQ(cvs->theDocument->spriteVisible(), splash.viewerSprite());
+    EXPECT_EQ(splash.viewer().cvs.lock(), cvs);
+    EXPECT_TRUE(cvs->havingBadDreams); // asleep until shown
+    splash.showAndWake();
+    EXPECT_FALSE(cvs->havingBadDreams);
+    EXPECT_EQ(cvs->locateInFinder(300, 200), splash.viewerSprite());
+    // The back buffer shows the viewer's message.
+    const QImage before = cvs->bufferView->image().copy();
+    splash.viewer().setText("Initializing");
+    EXPECT_NE(cvs->bufferView->image(), before);
+
+    ASSERT_TRUE(cvs->MouseDown(300, 200));
+    EXPECT_EQ(splash.generique(), 0); // the release decides
+    cvs->MouseUp(300, 200);
+    EXPECT_EQ(splash.generique(), 1);
+    cvs->MouseDown(10, 10);
+    cvs->MouseUp(10, 10);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(cvs->havingBadDreams);
+}
+
+TEST_F(AppWindows, TheProgressViewerIsASpriteOnItsCanvasAndItsWindowSwallowsKeys) {
+    progressWindow &window = globApp::theProgressWindow();
+    const uiCanvasPtr cvs = window.canvas();
+    ASSERT_TRUE(cvs && cvs->theDocument);
+    EXPECT_EQ(cvs->theDocument->spriteVisible().get(), &window.myViewerProgress());
+    window.showAndWake();
+    EXPECT_FALSE(cvs->havingBadDreams);
+    EXPECT_TRUE(cvs->KeyDown("a")); // taken and ignored
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    window.hideAndSleep();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(cvs->havingBadDreams);
 }
 
 TEST_F(AppWindows, TheSplashStaysWhenItIsTheOnlyWindowLeft) {
     SplashWindow &splash = globApp::splashWindow();
     splash.showAndWake();
-    QTest::keyClick(&splash.viewer(), Qt::Key_Escape);
+    QTest::keyClick(&splash.canvasWidget(), Qt::Key_Escape);
     EXPECT_TRUE(splash.isVisible());
 }
 
