@@ -12,6 +12,7 @@
 #include "geometry/mathAndGraphics.h"
 #include "store/appLibrary.h"
 #include "store/pValueTypes.h"
+#include "store/zunFile.h"
 #include "text/bClipboard.h"
 #include "text/textStore.h"
 
@@ -313,6 +314,8 @@ void initGlobWksp() {
     globWksp::theFontWriting = chooseFontWriting(textFontChoices);
     trace::put("theFontWriting = " + globWksp::theFontWriting);
     textUtils::AUTOSPLITtrueAUTOMERGEfalse = false;
+    zun::setDocumentFileExtension(zun::documentFileExtension);
+    zun::setDocumentFileType(zun::documentFileType);
     setWorkspaceColours();
     globWksp::tableTitleSize = 72;
     globWksp::margeDragOut = 24;

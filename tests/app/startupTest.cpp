@@ -7,6 +7,7 @@
 #include "base/prefs.h"
 #include "base/trace.h"
 #include "store/ddFactory.h"
+#include "store/zunFile.h"
 #include "text/pParagStyle.h"
 #include "text/pTextPresenter.h"
 #include "text/pTextStyle.h"
@@ -238,6 +239,8 @@ TEST_F(Startup, SetsVersionsAndNameAndWorkspaceConstants) {
     EXPECT_EQ(globApp::textSizeChoices, (QList<int>{8, 9, 10, 11, 12, 14, 18, 24, 36, 64}));
     EXPECT_TRUE(globWksp::tableColor.isValid());
     EXPECT_GT(globWksp::btnWtxtMetrics.width, 0);
+    EXPECT_EQ(zun::docFileExtension(), ".pim");
+    EXPECT_EQ(zun::docFileType(), "document/pim");
 }
 
 // Each test runs in a process of its own, so the table holds only what start-up registered.
