@@ -7,10 +7,12 @@
 #include "app/documentList.h"
 #include "app/globApp.h"
 #include "app/menuEnabling.h"
+#include "app/progressWindow.h"
 #include "app/recentList.h"
 #include "app/startupLinks.h"
 #include "app/wkspMenubar.h"
 #include "docframe/docTexts.h"
+#include "docframe/zun.h"
 #include "workspace/wkspDocument.h"
 
 namespace globApp {
@@ -42,6 +44,18 @@ void installDocumentWindows() {
         if (hasSplashWindow()) splashWindow().hideAndSleep(); // the first document replaces the splash
     });
     setMenuStateFiller([](MenuState &state) { state.splashVisible = !isAboutEnabled(); });
+    // While start-up runs, the splash already shows the progress of the first document.
+    zun::hooks().showProgressWindow = [](bool show) {
+        if (duringInitialisation) return;
+        progressWindow &window = theProgressWindow();
+        if (show) {
+            window.showAndWake();
+            window.installAsProgressDisplay();
+        } else {
+            window.releaseProgressDisplay();
+            window.hideAndSleep();
+        }
+    };
 }
 
 } // namespace globApp

@@ -37,7 +37,23 @@ struct Hooks {
     std::function<void(zunDocument &doc)> documentChangeName;
     // How many documents are open (for the default window position).
     std::function<int()> openDocumentCount;
+    // Shows (true) or hides (false) the progress window while a document is read or written.
+    std::function<void(bool show)> showProgressWindow;
 };
+
 Hooks &hooks();
+
+// Shows the progress window for as long as it lives.
+class progressWindowShown {
+public:
+    progressWindowShown() {
+        if (hooks().showProgressWindow) hooks().showProgressWindow(true);
+    }
+    ~progressWindowShown() {
+        if (hooks().showProgressWindow) hooks().showProgressWindow(false);
+    }
+    progressWindowShown(const progressWindowShown &) = delete;
+    progressWindowShown &operator=(const progressWindowShown &) = delete;
+};
 
 } // namespace zun

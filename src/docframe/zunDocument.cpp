@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 bool french() { return docTexts::interfaceLanguage() == 1; }
@@ -53,10 +54,12 @@ bool zunDocument::constructOpen(const QString &path) {
     docName_ = zun::withoutExtension(info.fileName());
     trace::put(docTexts::text("docOpen") + docName_ + QLatin1Char(']'));
 
+    std::optional<zun::progressWindowShown> progress(std::in_place);
     ui::progressStart(docTexts::text("docRead"), -1);
     const ReadResult read = readStore(filePath_);
     ui::progressRun(-1);
     if (read != ReadResult::Read) {
+        progress.reset(); // the alert below must not sit behind the progress window
         // Never open a blank project linked to the pupil's file: its first save would overwrite it.
         trace::put(QStringLiteral("<error> document not read: ") + filePath_);
         if (read == ReadResult::ForeignHeader)
@@ -71,6 +74,7 @@ bool zunDocument::constructOpen(const QString &path) {
     initGeneral();
     ui::progressStart(docTexts::text("docRebuild"), -1);
     linkStuff(true);
+    progress.reset();
     savedMrk_ = storeMark();
     if (errorReadingDoc_) {
         trace::put(QString::fromUtf8("<error> L'usager refuse de continuer à charger ce document..."));
@@ -196,8 +200,11 @@ bool zunDocument::saveFile() {
     if (!hasFile()) return false;
     trace::put(docTexts::text("docSave") + docName_ + QLatin1Char(']'));
     prepareSerialize();
+    std::optional<zun::progressWindowShown> progress(std::in_place);
     ui::progressStart(docTexts::text("docWrite"), -1);
-    if (!writeStore(filePath_)) {
+    const bool written = writeStore(filePath_);
+    progress.reset();
+    if (!written) {
         trace::put(QStringLiteral("[a] document not written: ") + filePath_); // the alert was shown
         return false;
     }

@@ -206,4 +206,29 @@ TEST_F(DocumentLifecycle, SavingOverADocumentOpenElsewhereIsRefused) {
     EXPECT_FALSE(QFile::exists(path("busy.pim")));
     EXPECT_TRUE(script->last("alert")->message.startsWith("\"busy.pim\" is open in another window"));
 }
+
+TEST_F(DocumentLifecycle, TheProgressWindowShowsWhileAFileIsReadOrWrittenAndGoesBeforeAnAlert) {
+    QStringList seen;
+    zun::hooks().showProgressWindow = [&](bool show) { seen << (show ? "show" : "hide"); };
+    auto doc = newDoc();
+    script->fileAnswers.push_back(path("story.pim"));
+    ASSERT_TRUE(doc->saveAs());
+    EXPECT_EQ(seen, (QStringList{"show", "hide"}));
+
+    seen.clear();
+    auto reopened = std::make_shared<lineDocument>();
+    ASSERT_TRUE(reopened->constructOpen(path("story.pim")));
+    EXPECT_EQ(seen, (QStringList{"show", "hide"}));
+
+    seen.clear();
+    auto damaged = std::make_shared<lineDocument>();
+    damaged->nextRead = zunDocument::ReadResult::Damaged;
+    script->calls.clear();
+    zun::hooks().showProgressWindow = [&](bool show) {
+        seen << QString("%1 after %2 alerts").arg(show ? "show" : "hide").arg(script->count("alert"));
+    };
+    EXPECT_FALSE(damaged->constructOpen(path("story.pim")));
+    EXPECT_EQ(seen, (QStringList{"show after 0 alerts", "hide after 0 alerts"}));
+    EXPECT_EQ(script->count("alert"), 1);
+}
 } // namespace
