@@ -8,6 +8,7 @@
 #include "base/trace.h"
 #include "store/ddFactory.h"
 #include "store/zunFile.h"
+#include "support/scratchProgramFolder.h"
 #include "text/pParagStyle.h"
 #include "text/pTextPresenter.h"
 #include "text/pTextStyle.h"
@@ -30,8 +31,6 @@ class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        previousFolder = prefs::programFolder();
-        prefs::setProgramFolder(folder.path());
         dialogs::install(std::make_shared<ScriptedDialogs>());
         trace::closeTraceFile();
         resetStages();
@@ -47,25 +46,15 @@ protected:
         globApp::releaseWindows();
         globApp::duringInitialisation = false;
         zun::duringApplicationQuitting = false;
-        trace::closeTraceFile();
-        prefs::setProgramFolder(previousFolder);
     }
-    void putMarker() {
-        QFile marker(folder.filePath("trace.on"));
-        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-    }
-    QStringList logLines() const {
-        QFile log(folder.filePath("trace.out"));
-        if (!log.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
+    void putMarker() { ASSERT_TRUE(folder.putTraceMarker()); }
+    QStringList logLines() const { return folder.traceLines(); }
     // Requests made while start-up runs, as the platform would make them between two stages.
     void requestDuringStartup(std::function<void()> requests) {
         globApp::addStageWork(16, std::move(requests));
     }
 
-    QTemporaryDir folder;
-    QString previousFolder;
+    scratchProgramFolder folder;
     QStringList served;
 };
 } // namespace

@@ -2,6 +2,7 @@
 #include "base/trace.h"
 #include "base/DialogService.h"
 #include "base/prefs.h"
+#include "support/scratchProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,27 +14,10 @@ namespace {
 // A program folder of our own with the marker in it; the log is closed again afterwards.
 class TraceLog : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previousFolder = prefs::programFolder();
-        prefs::setProgramFolder(folder.path());
-        trace::closeTraceFile();
-    }
-    void TearDown() override {
-        trace::closeTraceFile();
-        prefs::setProgramFolder(previousFolder);
-    }
-    void putMarker() {
-        QFile marker(folder.filePath("trace.on"));
-        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-    }
-    QStringList logLines() const {
-        QFile log(folder.filePath("trace.out"));
-        if (!log.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-    QTemporaryDir folder;
-    QString previousFolder;
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    void putMarker() { ASSERT_TRUE(folder.putTraceMarker()); }
+    QStringList logLines() const { return folder.traceLines(); }
+    scratchProgramFolder folder;
 };
 } // namespace
 
