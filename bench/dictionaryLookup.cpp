@@ -50,5 +50,3 @@ BENCHMARK(BM_getTagDictionary_lastLabel);
 BENCHMARK(BM_buildDictionary);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -89,4 +89,3 @@ void BM_ReadStoreFile(benchmark::State &state) {
 
 BENCHMARK(BM_WriteStoreFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadStoreFile)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
