@@ -239,7 +239,9 @@ bool uiCanvas::mouseDownInternal(int x, int y) {
     };
     if (uiSpritePtr s = eventClic->receiver()) {
         if (!s->mouseDown(*eventClic)) return refuse();
-        wasClicked = s;
+        // A sprite may hand its press over (a popup menu opened by the press takes the rest of it).
+        const uiSpritePtr taker = eventClic->receiver();
+        wasClicked = taker ? taker : s;
         return true;
     }
     // Nothing was hit: the owners may take the press (popup first). While a dialog is shown the
