@@ -54,7 +54,9 @@ bool ddStuff::setAt(const QString &name, const ddValue &value) {
     }
     const int row = depot->directAdd(ownerID, prp, value);
     if (row <= 0) return false;
-    insertAt(others, depot, row);
+    // One of the owner's own rows: counted with them, so that markDead reaches it too.
+    insertAt(0, depot, row);
+    ++others;
     lastUpdate = depot->getC(row);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "text/editor/zunTextEditor.h"
 #include "base/globWksp.h"
 #include "canvas/undoStack.h"
+#include "canvas/undos.h"
 
 zunTextEditor::zunTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int align,
                              std::shared_ptr<undoStack> h)
@@ -25,7 +26,7 @@ QString zunTextEditor::labelKey(editKind kind) {
     return QString();
 }
 
-void zunTextEditor::recordEdit(uiEvent &, editKind kind, int at, const std::shared_ptr<textObj> &removed,
+void zunTextEditor::recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed,
                                int inserted, int caretBefore) {
     if (cancel && cancel->kind == kind) {
         const int insertedNow = cancel->inserted ? cancel->inserted->length() : 0;
@@ -54,7 +55,10 @@ void zunTextEditor::recordEdit(uiEvent &, editKind kind, int at, const std::shar
     r->inserted = src->copy(at, inserted);
     r->caretBefore = caretBefore;
     r->undoDescription = globWksp::MU(labelKey(kind));
-    if (auto h = history.lock()) h->add(r);
+    if (auto h = history.lock())
+        h->add(r);
+    else
+        undos::doAdd(event, r); // the history of the document the editor is shown in
     cancel = (kind == editKind::typing || kind == editKind::deleting) ? r : nullptr;
 }
 

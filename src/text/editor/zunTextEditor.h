@@ -24,7 +24,7 @@ public:
     zunTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int align,
                   std::shared_ptr<undoStack> history);
 
-    std::weak_ptr<undoStack> history;
+    std::weak_ptr<undoStack> history;     // none: the history of the document the event comes from
     std::shared_ptr<undoTextEdit> cancel; // the open record that collects typing or deleting
 
     void cancelClose() override { cancel.reset(); }

@@ -1,0 +1,104 @@
+// zunTextObjectPart.cpp — a text editor bound to a text stored in its owner's rows.
+#include "docframe/zunTextObjectPart.h"
+
+#include "base/trace.h"
+#include "canvas/uiEvent.h"
+#include "docframe/zunObject.h"
+
+namespace {
+std::shared_ptr<pTextPresenter> emptyTextIn(const someParams &params) {
+    auto text = std::make_shared<pTextPresenter>();
+    text->becomesWith(QString(), &params);
+    return text;
+}
+
+// An independent stored text with the content, styles and layout settings of text.
+std::shared_ptr<pTextPresenter> storableCopyOf(const textPresenter &text) {
+    auto copy = std::make_shared<pTextPresenter>();
+    copy->becomes(text); // duplicates the paragraphs
+    copy->setCtx(text.ctx());
+    copy->setWrapAndWidth(text.width, text.wrap);
+    copy->recalcAfter(true);
+    return copy;
+}
+} // namespace
+
+zunTextObjectPart::zunTextObjectPart(const someParams &params, const bPoint &loc,
+                                     std::shared_ptr<undoStack> h)
+    : zunTextEditor(emptyTextIn(params), loc, 0, std::move(h)) {}
+
+std::shared_ptr<pTextPresenter> zunTextObjectPart::storedText() const {
+    auto text = stored.lock();
+    return text && text == src ? text : nullptr;
+}
+
+bool zunTextObjectPart::linkStuff(const QString &name, const bPoint &loc) {
+    topX = loc.x;
+    topY = loc.y;
+    active();
+    const auto owner = std::dynamic_pointer_cast<zunObject>(resp.lock());
+    if (!owner || !owner->stuff || !owner->pID()) {
+        trace::put(QStringLiteral("zunTextObjectPart.linkStuff(") + name +
+                   QStringLiteral("): no stored owner"));
+        return false;
+    }
+    const ddValue value = owner->stuff->at(name);
+    auto text = value.as<pTextPresenter>();
+    if (!text && !value.isNone()) {
+        // Perhaps a text of a later version, kept as its bytes: it is left as it is.
+        trace::put(owner->myName() + QStringLiteral(" ") + name + QStringLiteral(" holds no text: ") +
+                   (value.isObject() ? value.object()->serializeDUMP() : value.variant().toString()));
+        return false;
+    }
+    if (!text) {
+        text = src ? storableCopyOf(*src) : std::make_shared<pTextPresenter>();
+        if (!owner->stuff->setAt(name, text)) {
+            trace::put(owner->myName() + QStringLiteral(" refused the text ") + name);
+            return false;
+        }
+    } else if (src && !text->ctx() && src->ctx()) {
+        text->setCtx(src->ctx()); // measured at the zoom the editor was shown at
+    }
+    stored = text;
+    uiEvent none(nullptr);
+    changeSrc(none, text);
+    return true;
+}
+
+std::shared_ptr<zunTextObjectPart> zunTextObjectPart::clone() const {
+    auto copy = std::make_shared<zunTextObjectPart>(someParams(), bPoint(topX, topY), history.lock());
+    copy->becomes(*this);
+    return copy;
+}
+
+void zunTextObjectPart::becomes(const zunTextObjectPart &other) {
+    if (&other == this) return;
+    uiEvent none(nullptr);
+    changeSrc(none, other.src ? storableCopyOf(*other.src) : emptyTextIn(someParams()));
+    stored.reset();
+    topX = other.topX;
+    topY = other.topY;
+    topW = other.topW;
+    topH = other.topH;
+    topA = other.topA;
+    resp = other.resp;
+    minDim = other.minDim;
+    blink = 0;
+    blinkCycle = other.blinkCycle;
+    blinkVisible = true;
+    inEdition = false;
+    singleLineOnly = other.singleLineOnly;
+    styleRestrictions = other.styleRestrictions;
+    align = other.align;
+    showRegpoint = other.showRegpoint;
+    selectOnOpeningStyle = other.selectOnOpeningStyle;
+    showPassiveSelect = other.showPassiveSelect;
+    colorCaret = other.colorCaret;
+    colorSelection = other.colorSelection;
+    colorSelectionPassive = other.colorSelectionPassive;
+    fieldMaximumLength = other.fieldMaximumLength;
+    fieldMaximumWidth = other.fieldMaximumWidth;
+    dontPropagate = other.dontPropagate;
+    history = other.history;
+    ephemereStyle.reset();
+}
