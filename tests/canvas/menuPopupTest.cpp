@@ -205,7 +205,9 @@ TEST_F(MenuTest, ATallMenuScrollsFasterDeeperInTheEdgeBandsAndStaysWithinSixteen
             f.beat();
         const double top = menu().outBounds.y();
         EXPECT_TRUE(top >= lowest && top <= 16) << c.y << " " << top;
-        if (c.step) EXPECT_EQ(top, c.step > 0 ? 16 : lowest) << c.y;
+        if (c.step) {
+            EXPECT_EQ(top, c.step > 0 ? 16 : lowest) << c.y;
+        }
         popSystem::hidePop(*f.canvas->eventDraw);
         hover(285, 5);
     }

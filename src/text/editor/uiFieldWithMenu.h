@@ -1,48 +1,44 @@
-// uiFieldWithMenu.h — a single-line field with a popup arrow at its right end that offers a list
-// of entries; choosing one puts its text in the field and tells the field's owner. The menu itself
-// is opened through fieldMenuOpener, so that any menu that can show a list of lines and report
-// the one chosen can serve.
+// uiFieldWithMenu.h — a single-line field with a popup arrow at its right end that offers a menu of
+// entries; choosing one puts its text in the field and tells the field's owner the entry's key.
+// The menu's entries live in the popup button's anchor: menu().addSimple(text, key).
 #pragma once
+#include "canvas/btnPopMenu.h"
+#include "canvas/menuPopupTriggable.h"
+#include "geometry/bPicture.h"
 #include "text/editor/uiField.h"
-#include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
-class uiEvent;
+class menuAnchor;
 
-struct fieldMenuEntry {
-    QString text; // what the menu shows and what the field receives
-    QString key;  // what the owner is told
-};
-
-// Opens a menu of entries at (x, y) in canvas units; the menu later calls chosen with the index of
-// the entry picked, or -1 when nothing was. Answers whether the menu opened.
-class fieldMenuOpener {
-public:
-    virtual ~fieldMenuOpener() = default;
-    virtual bool openMenu(uiEvent &event, double x, double y, const std::vector<fieldMenuEntry> &entries,
-                          std::function<void(uiEvent &, int)> chosen) = 0;
-};
-
-class uiFieldWithMenu : public uiField {
+class uiFieldWithMenu : public uiField, public menuPopupTriggable {
 public:
     uiFieldWithMenu(std::shared_ptr<textPresenter> presenter, const bPoint &position, int align,
-                    std::weak_ptr<ActionnABLE> boss, std::shared_ptr<fieldMenuOpener> opener);
+                    std::weak_ptr<ActionnABLE> boss);
 
-    std::vector<fieldMenuEntry> entries;
-    std::shared_ptr<fieldMenuOpener> menuOpener;
-    std::vector<double> cornerLook;
-    int btnWidth = 16;     // the popup arrow's hit area at the right end of the field
+    std::shared_ptr<btnPopMenu> menuBtn; // opens the menu; its hit area is painted by the field
+    // How far each corner of the arrow's frame is cut: top-left, top-right, bottom-right, bottom-left.
+    std::vector<double> cornerLook{0, 3, 3, 0};
+    int btnWidth = 16;     // the arrow's zone at the right end of the field
+    bPicturePtr popArrow;  // the library's down arrow; without it a triangle is drawn
     bool dontEdit = false; // the field only offers its menu
 
-    // Opens the menu below the arrow; answers whether it opened.
-    bool popupShow(uiEvent &event, double x, double y);
-    // The menu's answer: entry index, or -1 for nothing chosen.
-    void popupSelect(uiEvent &event, int index);
+    menuAnchor &menu() const { return *menuBtn->menu; }
+    bool hasEntries() const;
     bool overArrow(double x, double y) const; // text coordinates, as the editor's bounds
 
+    // Opens the menu at (x, y), canvas pixels; nothing opens without entries.
+    bool popupShow(uiEvent &event, double x, double y) override;
+    // The menu's answer: a chosen entry fills the field and is told to the owner; none changes nothing.
+    void popupSelect(uiEvent &event, menuPopup *popup, menuPopupable *item) override;
+
+    void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     bool mouseDown(uiEvent &event) override;
     bool keyDown(uiEvent &event, const QString &key) override;
+
+private:
+    bRect arrowZone() const; // text coordinates
+    void placeMenuBtn();     // the button answers to this field and sits under the arrow's left edge
+    void drawArrow(bGraphics &g, const bRect &zone) const;
 };
 using uiFieldWithMenuPtr = std::shared_ptr<uiFieldWithMenu>;

@@ -1,27 +1,17 @@
-// A field with a popup menu: the menu it opens, the choice put in the field and told to the owner,
-// fields that only offer their menu.
+// A field with a popup menu, driven through the canvas: the arrow opens the menu, a chosen entry
+// fills the field and is told to the owner, nothing chosen changes nothing, and a field that cannot
+// be edited only offers its menu. Every character is 10 pixels wide.
 #include "text/editor/uiFieldWithMenu.h"
 #include "base/DialogService.h"
 #include "base/globWksp.h"
-#include "canvas/ActionnABLE.h"
-#include "canvas/uiEvent.h"
+#include "canvas/canvasFixture.h"
+#include "canvas/menuAnchor.h"
+#include "canvas/menuPopup.h"
 #include "text/textMeasurer.h"
 #include "text/textUtils.h"
 #include <gtest/gtest.h>
 
 namespace {
-
-struct scriptedMenu : fieldMenuOpener {
-    int opened = 0;
-    double x = 0, y = 0;
-    std::vector<fieldMenuEntry> shown;
-    std::function<void(uiEvent &, int)> chosen;
-    bool openMenu(uiEvent &, double px, double py, const std::vector<fieldMenuEntry> &entries,
-                  std::function<void(uiEvent &, int)> c) override {
-        ++opened, x = px, y = py, shown = entries, chosen = std::move(c);
-        return true;
-    }
-};
 
 struct owner : ActionnABLE {
     QStringList told;
@@ -30,81 +20,97 @@ struct owner : ActionnABLE {
 
 struct FieldWithMenuTest : ::testing::Test {
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
-    uiEvent e{nullptr};
-    std::shared_ptr<scriptedMenu> menu = std::make_shared<scriptedMenu>();
+    canvasFixture f;
     std::shared_ptr<owner> boss = std::make_shared<owner>();
     std::shared_ptr<uiFieldWithMenu> field;
 
+    // The field spans (40, 50)-(240, 66), its arrow (224, 50)-(240, 66). The menu below the arrow
+    // is pushed left to end 16 pixels from the canvas's right edge: its rows start at y = 80 and
+    // are 18 high, their text at x = 196.
     void SetUp() override {
         dialogs::install(dialogs);
         if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
         textUtils::setMeasurer(std::make_shared<fixedTextMeasurer>(10, 16, 12));
+        f.canvas->setSize(300, 200);
         auto text = std::make_shared<textPresenter>();
         text->chopInParags("texte");
         text->setWrapAndWidth(200, true);
-        field = std::make_shared<uiFieldWithMenu>(text, bPoint(), 0, boss, menu);
-        field->entries = {{"chapitre", "1"}, {"extrait", "2"}, {QString::fromUtf8("ça"), "3"}};
-        field->focusGetting(e);
+        field = std::make_shared<uiFieldWithMenu>(text, bPoint(40, 50), 0, boss);
+        field->menu().addSimple("chapitre", 1);
+        field->menu().addSimple("extrait", 2);
+        field->menu().addSimple(QString::fromUtf8("ça"), 3);
+        field->active(); // its owner makes it clickable
+        f.content->add(field);
+        f.canvas->activateEditor(*f.canvas->eventDraw, field);
+        f.redraw();
     }
     void TearDown() override {
         textUtils::setMeasurer(nullptr);
         dialogs::installQtDialogs();
     }
+    void click(int x, int y) {
+        f.click(x, y);
+        f.beat();
+    }
+    bool isOpen() const { return f.canvas->thePopup != nullptr; }
+    void choose(int row) {
+        click(232, 58);
+        ASSERT_TRUE(isOpen());
+        click(row < 0 ? 20 : 230, 89 + 18 * std::max(row, 0));
+        EXPECT_FALSE(isOpen());
+    }
 };
 
 TEST_F(FieldWithMenuTest, ChoosingAnEntryPutsItsTextInTheFieldAndTellsTheOwner) {
-    ASSERT_TRUE(field->popupShow(e, 10, 30));
-    EXPECT_EQ(menu->opened, 1);
-    ASSERT_EQ(menu->shown.size(), 3u);
-    EXPECT_EQ(menu->shown[1].text, "extrait");
-    menu->chosen(e, 1);
+    choose(1);
     EXPECT_EQ(field->text(), "extrait");
     EXPECT_EQ(field->chBegin.ch, 8);
     EXPECT_EQ(boss->told, QStringList({"2"}));
-    menu->chosen(e, -1); // closed without a choice
-    menu->chosen(e, 9);  // no such entry
+    choose(-1); // outside the menu: nothing chosen
     EXPECT_EQ(field->text(), "extrait");
-    EXPECT_EQ(boss->told.size(), 1);
     field->fieldMaximumLength = 5;
-    menu->chosen(e, 0); // longer than the field allows
+    choose(0); // longer than the field allows
     EXPECT_EQ(field->text(), "extrait");
-    menu->chosen(e, 2);
+    choose(2);
     EXPECT_EQ(field->text(), QString::fromUtf8("ça"));
+    EXPECT_EQ(boss->told, QStringList({"2", "3"}));
 }
 
 TEST_F(FieldWithMenuTest, AMenuChoiceAfterTheFieldIsGoneDoesNothing) {
-    ASSERT_TRUE(field->popupShow(e, 0, 0));
+    click(232, 58);
+    ASSERT_TRUE(isOpen());
+    f.content->removeAll();
+    f.canvas->activateEditor(*f.canvas->eventDraw, nullptr);
     field.reset();
-    menu->chosen(e, 0);
+    click(230, 89);
     EXPECT_TRUE(boss->told.isEmpty());
+    EXPECT_FALSE(isOpen());
 }
 
-TEST_F(FieldWithMenuTest, NoOpenerOrNoEntriesOpenNothing) {
-    field->entries.clear();
-    EXPECT_FALSE(field->popupShow(e, 0, 0));
-    EXPECT_EQ(menu->opened, 0);
-    field->entries = {{"a", "a"}};
-    field->menuOpener.reset();
-    EXPECT_FALSE(field->popupShow(e, 0, 0));
+TEST_F(FieldWithMenuTest, WithoutEntriesTheArrowOpensNothing) {
+    field->menu().addStart(nullptr, false);
+    f.redraw();
+    click(232, 58);
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(field->popupShow(*f.canvas->eventDraw, 0, 0));
 }
 
-TEST_F(FieldWithMenuTest, APressOnTheArrowOpensTheMenuAndAFieldThatCannotBeEditedOnlyOffersIt) {
-    field->topX = 0, field->topY = 0, field->topW = 100, field->topH = 16;
-    e.mousex = 95, e.mousey = 5;
-    EXPECT_TRUE(field->mouseDown(e));
-    EXPECT_EQ(menu->opened, 1);
-    EXPECT_DOUBLE_EQ(menu->x, 100 - 16 - 4);
-    EXPECT_DOUBLE_EQ(menu->y, 16 + 10);
-    e.mousex = 20;
-    field->mouseDown(e);
-    EXPECT_EQ(menu->opened, 1); // in the text: the caret moves
+TEST_F(FieldWithMenuTest, TheTextPlacesTheCaretAndAFieldThatCannotBeEditedOnlyOffersItsMenu) {
+    click(60, 58);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(field->chBegin.ch, 3);
     field->dontEdit = true;
-    field->mouseDown(e);
-    EXPECT_EQ(menu->opened, 2);
-    field->keyDown(e, "x");
-    field->keyDown(e, QString(QChar(8)));
+    f.redraw();
+    click(60, 58);
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(f.canvas->thePopup->CLKID, field->menu().menu->CLKID);
+    EXPECT_EQ(field->menu().menu->outBounds.x(), 300 - 16 - 96);
+    EXPECT_EQ(field->menu().menu->outBounds.y(), 66 + 10);
+    click(20, 20);
+    field->keyDown(*f.canvas->eventDraw, "x");
+    field->keyDown(*f.canvas->eventDraw, QString(QChar(8)));
     EXPECT_EQ(field->text(), "texte");
-    EXPECT_TRUE(field->keyDown(e, QString(QChar(9)))); // Tab still goes to the owner
+    EXPECT_TRUE(field->keyDown(*f.canvas->eventDraw, QString(QChar(9)))); // Tab still goes to the owner
     EXPECT_EQ(boss->told, QStringList({QString(QChar(9))}));
 }
 
