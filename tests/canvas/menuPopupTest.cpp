@@ -73,6 +73,12 @@ struct MenuTest : ::testing::Test {
         f.canvas->MouseUp(x, y);
         f.beat();
     }
+    void makeTall() {
+        auto &anchor = *first->btn->menu;
+        anchor.addStart(nullptr, false);
+        for (int i = 0; i < 30; ++i)
+            anchor.addSimple("item", i); // 548 high
+    }
     void hover(int x, int y) {
         f.canvas->platform.mouseX = x, f.canvas->platform.mouseY = y;
         f.canvas->MouseMove(x, y);
@@ -188,10 +194,7 @@ const ScrollCase scrollCases[] = {
 };
 
 TEST_F(MenuTest, ATallMenuScrollsFasterDeeperInTheEdgeBandsAndStaysWithinSixteenPixels) {
-    auto &anchor = *first->btn->menu;
-    anchor.addStart(nullptr, false);
-    for (int i = 0; i < 30; ++i)
-        anchor.addSimple("item", i); // 548 high
+    makeTall();
     const double lowest = 200 - 16 - 548;
     for (const auto &c : scrollCases) {
         openByClick();
@@ -211,6 +214,20 @@ TEST_F(MenuTest, ATallMenuScrollsFasterDeeperInTheEdgeBandsAndStaysWithinSixteen
         popSystem::hidePop(*f.canvas->eventDraw);
         hover(285, 5);
     }
+}
+
+TEST_F(MenuTest, APressDraggedIntoABandScrollsOnEveryHeartbeatWhileHeld) {
+    makeTall();
+    press(285, 5);
+    const double top = menu().outBounds.y();
+    f.canvas->MouseDrag(40, 195); // 11 pixels deep: 72 a step
+    EXPECT_EQ(menu().outBounds.y(), top - 72);
+    f.beat(); // a real drag came since the last heartbeat
+    f.beat();
+    f.beat();
+    EXPECT_EQ(menu().outBounds.y(), top - 3 * 72);
+    release(40, 195);
+    EXPECT_EQ(f.take(), QStringList({"first nil"}));
 }
 
 } // namespace
