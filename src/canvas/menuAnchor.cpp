@@ -15,7 +15,7 @@ menuAnchor::menuAnchor(std::weak_ptr<menuPopupTriggable> resp)
 bool menuAnchor::popupShow(uiEvent &event, double x, double y) {
     popSystem::hidePop(event);
     loc = bPoint(x, y);
-    menu->prepare(items, nullptr, std::dynamic_pointer_cast<menuPopupTriggable>(shared_from_this()));
+    menu->prepare(items, nullptr, std::dynamic_pointer_cast<menuPopupTriggable>(weak_from_this().lock()));
     menu->show(event, loc);
     auto canvas = event.canvas();
     if (!canvas) return false;

@@ -54,7 +54,7 @@ void menuPopup::prepare(const std::shared_ptr<uiList> &list, const uiSpritePtr &
 
 void menuPopup::recalcBounds() {
     bounds = bRect();
-    const auto self = std::static_pointer_cast<menuPopup>(shared_from_this());
+    const auto self = std::static_pointer_cast<menuPopup>(weak_from_this().lock());
     bool any = false;
     if (items)
         for (const auto &s : items->spList)
@@ -102,7 +102,7 @@ void menuPopup::show(uiEvent &event, const bPoint &at) {
 }
 
 void menuPopup::hide(uiEvent &event) {
-    const auto keep = shared_from_this(); // the canvas may hold the last reference
+    const auto keep = weak_from_this().lock(); // the canvas may hold the last reference
     auto canvas = event.canvas();
     // Removed here too, so that a menu whose opener is gone still goes away.
     if (canvas && canvas->thePopup.get() == this) canvas->showPopup(nullptr);

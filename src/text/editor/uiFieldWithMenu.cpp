@@ -41,7 +41,7 @@ void uiFieldWithMenu::placeMenuBtn() {
 
 bool uiFieldWithMenu::popupShow(uiEvent &event, double x, double y) {
     if (!hasEntries()) return false;
-    menu().myResp = std::dynamic_pointer_cast<menuPopupTriggable>(shared_from_this());
+    menu().myResp = std::dynamic_pointer_cast<menuPopupTriggable>(weak_from_this().lock());
     return menu().popupShow(event, x, y);
 }
 
