@@ -54,6 +54,7 @@ void zunTextEditor::recordEdit(uiEvent &event, editKind kind, int at, const std:
     r->removed = removed;
     r->inserted = src->copy(at, inserted);
     r->caretBefore = caretBefore;
+    r->text = src;
     r->undoDescription = globWksp::MU(labelKey(kind));
     if (auto h = history.lock())
         h->add(r);
@@ -64,17 +65,20 @@ void zunTextEditor::recordEdit(uiEvent &event, editKind kind, int at, const std:
 
 std::shared_ptr<undoContext> zunTextEditor::undo(uiEvent &event, const std::shared_ptr<undoContext> &ctx) {
     auto r = std::dynamic_pointer_cast<undoTextEdit>(ctx);
-    if (!r || !src) return nullptr;
+    if (!r) return nullptr;
+    // The record goes back to the text it was made on, even when the editor shows another one now.
+    auto text = r->text.lock();
+    if (!text) return nullptr;
     cancelClose();
     const int insertedLen = r->inserted ? r->inserted->length() : 0;
-    auto now = src->copy(r->at, insertedLen); // what the redo puts back
-    if (insertedLen > 0) src->clear(r->at, insertedLen);
-    if (r->removed && r->removed->length() > 0) src->paste(r->at, 0, *r->removed);
+    auto now = text->copy(r->at, insertedLen); // what the redo puts back
+    if (insertedLen > 0) text->clear(r->at, insertedLen);
+    if (r->removed && r->removed->length() > 0) text->paste(r->at, 0, *r->removed);
     if (r->removed && !r->removed->chops.empty()) { // the paragraphs get their own styles back
         int pos = r->at;
-        const int first = src->findChop(pos);
+        const int first = text->findChop(pos);
         for (size_t j = 0; j < r->removed->chops.size(); ++j)
-            src->setParagStyle(first + int(j), r->removed->chops[j]->pStyle);
+            text->setParagStyle(first + int(j), r->removed->chops[j]->pStyle);
     }
     auto back = std::make_shared<undoTextEdit>(std::dynamic_pointer_cast<undoABLE>(shared_from_this()));
     back->kind = r->kind;
@@ -83,7 +87,8 @@ std::shared_ptr<undoContext> zunTextEditor::undo(uiEvent &event, const std::shar
     back->inserted = r->removed ? r->removed->duplicate() : std::make_shared<textObj>();
     back->caretBefore = r->at + insertedLen;
     back->undoDescription = r->undoDescription;
-    setCaret(r->caretBefore);
+    back->text = text;
+    if (text == src) setCaret(r->caretBefore);
     mustRedraw(event, 1);
     return back;
 }

@@ -17,6 +17,7 @@ public:
     std::shared_ptr<textObj> removed;
     std::shared_ptr<textObj> inserted;
     int caretBefore = 1;
+    std::weak_ptr<textPresenter> text; // the text edited, which the editor may have left since
 };
 
 class zunTextEditor : public uiTextEditor, public undoABLE {

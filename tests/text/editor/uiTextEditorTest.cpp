@@ -180,6 +180,20 @@ TEST_F(EditorTest, UndoGroupsTypingUntilTheCaretMoves) {
     EXPECT_EQ(ed->chBegin.ch, 4);
 }
 
+TEST_F(EditorTest, UndoGoesBackToTheTextItWasMadeOnAfterTheEditorMovesToAnother) {
+    open("abc");
+    keys("de");
+    auto other = std::make_shared<textPresenter>();
+    other->chopInParags("xyz");
+    ed->changeSrc(e, other);
+    history->undo(e);
+    EXPECT_EQ(text->chops[0]->tString[0]->tData, "abc");
+    EXPECT_EQ(ed->text(), "xyz");
+    history->redo(e);
+    EXPECT_EQ(text->chops[0]->tString[0]->tData, "abcde");
+    EXPECT_EQ(ed->text(), "xyz");
+}
+
 TEST_F(EditorTest, UndoGroupsDeletionsAndRestoresStyles) {
     open("abcdef");
     text->styleApply(2, 2, nullptr, std::make_shared<textStyle>([] {
