@@ -11,6 +11,12 @@ double unit(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
 } // namespace
 
 void pColor::hsv(double &h, double &s, double &v) const {
+    if (readAs.isValid() && readAs == c) {
+        h = readH;
+        s = readS;
+        v = readV;
+        return;
+    }
     float fh = 0, fs = 0, fv = 0;
     c.toHsv().getHsvF(&fh, &fs, &fv);
     h = std::max(0.0f, fh); // greys have no hue: stored as 0
@@ -37,7 +43,12 @@ bool pColor::serializeREAD(ddDepot &, qint32, ddStreamReader *stream) {
     const double s = stream->readDouble();
     const double v = stream->readDouble();
     if (!stream->ok()) return false;
-    c = QColor::fromHsvF(float(unit(h) >= 1.0 ? 0.0 : unit(h)), float(unit(s)), float(unit(v))).toRgb();
+    const double hue = unit(h) >= 1.0 ? 0.0 : unit(h);
+    c = QColor::fromHsvF(float(hue), float(unit(s)), float(unit(v))).toRgb();
+    readH = hue;
+    readS = unit(s);
+    readV = unit(v);
+    readAs = c;
     return true;
 }
 

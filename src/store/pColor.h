@@ -23,4 +23,9 @@ public:
 
 private:
     void hsv(double &h, double &s, double &v) const;
+
+    // The three values as they were read, written back unchanged while c is still the colour read
+    // from them: a file copied through the store keeps its bytes.
+    double readH = 0, readS = 0, readV = 0;
+    QColor readAs;
 };

@@ -32,3 +32,13 @@ TEST(pColor, DamagedComponentsAreClampedToAValidColour) {
     EXPECT_TRUE(c.c.isValid());
     EXPECT_EQ(c.c.rgb() & 0xffffff, 0xffffffu);
 }
+
+TEST(pColor, AColourReadAndNotChangedIsWrittenBackByteForByte) {
+    const QByteArray stored =
+        bigEndianDouble(0.123456789) + bigEndianDouble(0.3333333333) + bigEndianDouble(0.7071);
+    pColor c;
+    ASSERT_TRUE(readBlock(c, stored));
+    EXPECT_EQ(blockOf(c), stored);
+    c.c = QColor(255, 0, 0); // a colour changed since is written from its new value
+    EXPECT_EQ(blockOf(c), bigEndianDouble(0) + bigEndianDouble(1) + bigEndianDouble(1));
+}
