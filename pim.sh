@@ -63,7 +63,8 @@ bench)
     install_missing
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DPIM_TESTS=OFF
     for b in build-bench/bench/bench_*; do
-        [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b" "$@"
+        [ -f "$b" ] && [ -x "$b" ] || continue
+        QT_QPA_PLATFORM=offscreen "$b" "$@"
     done
     ;;
 fuzz)
@@ -72,7 +73,7 @@ fuzz)
     configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIM_FUZZ=ON -DPIM_TESTS=OFF \
         -DPIM_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++
     for f in build-fuzz/fuzz/fuzz_*; do
-        [ -x "$f" ] || continue
+        [ -f "$f" ] && [ -x "$f" ] || continue
         name=$(basename "$f"); name=${name#fuzz_}
         mkdir -p "build-fuzz/corpus/$name"
         QT_QPA_PLATFORM=offscreen "$f" -max_total_time="$seconds" "build-fuzz/corpus/$name" "fuzz/corpus/$name"
