@@ -26,37 +26,24 @@ void undoStack::add(const undoContextPtr &ctx) {
     ctx->undoActive = true;
 }
 
-void undoStack::undo(uiEvent &event) {
-    deactivateNow();
-    if (undoList.empty()) return;
-    undoContextPtr r = undoList.back();
-    undoList.pop_back();
-    auto resp = r->responder();
-    undoContextPtr red = resp ? resp->undo(event, r) : nullptr;
-    if (red) {
-        red->stateBefore = currentState;
-        currentState = r->stateBefore;
-        redoList.push_back(red);
-    } else {
-        // Nothing reverts this step: the content is in a state no record leads back to.
-        if (!resp) trace::put("undoStack: the responder of \"" + r->undoDescription + "\" is gone");
-        currentState = nextState();
-    }
-    now.reset();
-}
+void undoStack::undo(uiEvent &event) { revertLast(event, undoList, redoList); }
 
-void undoStack::redo(uiEvent &event) {
+void undoStack::redo(uiEvent &event) { revertLast(event, redoList, undoList); }
+
+void undoStack::revertLast(uiEvent &event, std::vector<undoContextPtr> &from,
+                           std::vector<undoContextPtr> &to) {
     deactivateNow();
-    if (redoList.empty()) return;
-    undoContextPtr r = redoList.back();
-    redoList.pop_back();
+    if (from.empty()) return;
+    undoContextPtr r = from.back();
+    from.pop_back();
     auto resp = r->responder();
     undoContextPtr back = resp ? resp->undo(event, r) : nullptr;
     if (back) {
         back->stateBefore = currentState;
         currentState = r->stateBefore;
-        undoList.push_back(back);
+        to.push_back(back);
     } else {
+        // Nothing reverts this step: the content is in a state no record leads back to.
         if (!resp) trace::put("undoStack: the responder of \"" + r->undoDescription + "\" is gone");
         currentState = nextState();
     }

@@ -38,6 +38,9 @@ public:
 private:
     quint64 nextState();
     void deactivateNow();
+    // Undo and redo alike: the last record of `from` is reverted by its responder, and the record
+    // that reverts that goes onto `to`.
+    void revertLast(uiEvent &event, std::vector<undoContextPtr> &from, std::vector<undoContextPtr> &to);
 
     quint64 stateCounter = 0;
     quint64 currentState = 0;
