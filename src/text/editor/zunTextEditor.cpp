@@ -28,7 +28,13 @@ QString zunTextEditor::labelKey(editKind kind) {
 
 void zunTextEditor::recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed,
                                int inserted, int caretBefore) {
-    if (cancel && cancel->kind == kind) {
+    const auto kept = history.lock();
+    undoStack *h = kept ? kept.get() : undos::history(event);
+    // The open record grows only while it is still the history's last step and the document has
+    // not been saved since: an edit after a save must leave the save point (and mark the document
+    // changed), and an edit after another step must not slip under it.
+    const bool grows = cancel && cancel->kind == kind && (!h || (h->now == cancel && !h->atSavePoint()));
+    if (grows) {
         const int insertedNow = cancel->inserted ? cancel->inserted->length() : 0;
         if (kind == editKind::typing && at == cancel->at + insertedNow) {
             cancel->inserted = src->copy(cancel->at, insertedNow + inserted);
@@ -56,8 +62,8 @@ void zunTextEditor::recordEdit(uiEvent &event, editKind kind, int at, const std:
     r->caretBefore = caretBefore;
     r->text = src;
     r->undoDescription = globWksp::MU(labelKey(kind));
-    if (auto h = history.lock())
-        h->add(r);
+    if (kept)
+        kept->add(r);
     else
         undos::doAdd(event, r); // the history of the document the editor is shown in
     cancel = (kind == editKind::typing || kind == editKind::deleting) ? r : nullptr;

@@ -11,6 +11,7 @@
 #include "text/textMeasurer.h"
 #include "text/textStyle.h"
 #include "text/textUtils.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +179,37 @@ TEST_F(EditorTest, UndoGroupsTypingUntilTheCaretMoves) {
     history->redo(e);
     EXPECT_EQ(ed->text(), "abc");
     EXPECT_EQ(ed->chBegin.ch, 4);
+}
+
+// Typing or deleting on after a save, or after another step was recorded, starts a record of its
+// own: the document leaves its save point, and undo takes the steps back in the order they came.
+TEST_F(EditorTest, AnEditAfterASaveOrAnotherStepStartsANewRecord) {
+    struct Between {
+        const char *name;
+        std::function<void(undoStack &)> step;
+        size_t records;
+    };
+    const Between betweens[] = {
+        {"save", [](undoStack &h) { h.markSaved(); }, 2},
+        {"other step", [](undoStack &h) { h.add(std::make_shared<undoContext>(nullptr)); }, 3},
+    };
+    struct Edit {
+        QString content, first, then, undone;
+    };
+    const Edit edits[] = {{"", "ab", "c", "ab"}, {"abcd", backspace, backspace, "abc"}};
+    for (const auto &b : betweens)
+        for (const auto &x : edits) {
+            history = std::make_shared<undoStack>(50);
+            text = std::make_shared<textPresenter>();
+            open(x.content);
+            keys(x.first);
+            b.step(*history);
+            keys(x.then);
+            EXPECT_FALSE(history->atSavePoint()) << b.name;
+            EXPECT_EQ(history->undoList.size(), b.records) << b.name;
+            history->undo(e);
+            EXPECT_EQ(ed->text(), x.undone) << b.name;
+        }
 }
 
 TEST_F(EditorTest, UndoGoesBackToTheTextItWasMadeOnAfterTheEditorMovesToAnother) {
