@@ -4,7 +4,6 @@
 #include "app/DocumentWindow.h"
 #include "app/menuEnabling.h"
 #include "app/recentList.h"
-#include "app/registryLinks.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/trace.h"
@@ -14,10 +13,8 @@
 #include "docframe/zunWindowHost.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
-#include <QTimer>
 #include <algorithm>
 
 namespace globApp {
@@ -114,14 +111,6 @@ DocumentPtr makeDocument() {
 }
 
 bool isFront(const DocumentPtr &doc) { return doc && frontDocument() == doc; }
-
-// The program's application object links the registry in on the event loop's first turn, before
-// start-up runs; the console and the tests, whose application is a plain QApplication, do not.
-void installWithTheProgram() {
-    QTimer::singleShot(0, qApp, [] {
-        if (qApp->inherits("App")) installDocumentWindows();
-    });
-}
 } // namespace
 
 void setDocumentMaker(std::function<DocumentPtr()> maker) { registry().maker = std::move(maker); }
@@ -341,8 +330,3 @@ void resetDocumentRegistry() {
 }
 
 } // namespace globApp
-
-namespace {
-void linkRegistryWithTheProgram() { globApp::installWithTheProgram(); }
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(linkRegistryWithTheProgram)
