@@ -65,6 +65,29 @@ void initRecentMenuItems(const QStringList &paths) {
         addRecentMenuItem(paths[i], i + 1);
 }
 
+// Back to the placeholder alone, in the interface language.
+void clearRecentMenu() {
+    QMenu *menu = recentMenu();
+    if (!menu) return;
+    QAction *placeholder = wkspMenubar::instance().item(QStringLiteral("RecentMenuList"));
+    for (QAction *a : menu->actions())
+        if (a != placeholder) {
+            menu->removeAction(a);
+            a->deleteLater();
+        }
+    if (placeholder) {
+        placeholder->setText(
+            menuTable::caption(QStringLiteral("RecentMenuList"), 0, docTexts::interfaceLanguage()));
+        placeholder->setData(QVariant());
+    }
+}
+
+void appendUnlessKnown(const QString &path) {
+    for (const QString &p : list())
+        if (zun::samePath(p, path)) return;
+    list().append(QDir::cleanPath(path));
+}
+
 void tellNotFound(const QString &path, const char *key) {
     dialogs::service().question(DialogService::Icon::Caution,
                                 QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"') +
@@ -94,17 +117,20 @@ void docRecentInit() {
         trace::msgReadError(file, docTexts::interfaceLanguage() == 1);
         return;
     }
+    // A file opened before the list was loaded (the one start-up served) is the newest: it stays,
+    // after the stored ones, rather than being lost from the list and the menu.
+    const QStringList openedEarlier = list();
     list().clear();
     const QStringList parts = QString::fromUtf8(file.readAll()).split(QLatin1Char('|'));
     for (const QString &part : parts) {
         const QString path = part.trimmed();
         if (path.isEmpty() || QFileInfo(path).isRelative()) continue; // only full paths resolve
-        bool known = false;
-        for (const QString &p : list())
-            known = known || zun::samePath(p, path);
-        if (!known) list().append(QDir::cleanPath(path));
+        appendUnlessKnown(path);
     }
+    for (const QString &path : openedEarlier)
+        appendUnlessKnown(path);
     if (!list().isEmpty()) {
+        clearRecentMenu();
         initRecentMenuItems(list());
         trace::put(QStringLiteral("done."));
     }
@@ -165,19 +191,7 @@ std::vector<RecentEntry> recentMenuEntries() {
 
 void resetRecentList() {
     list().clear();
-    QMenu *menu = recentMenu();
-    if (!menu) return;
-    QAction *placeholder = wkspMenubar::instance().item(QStringLiteral("RecentMenuList"));
-    for (QAction *a : menu->actions())
-        if (a != placeholder) {
-            menu->removeAction(a);
-            a->deleteLater();
-        }
-    if (placeholder) {
-        placeholder->setText(
-            menuTable::caption(QStringLiteral("RecentMenuList"), 0, docTexts::interfaceLanguage()));
-        placeholder->setData(QVariant());
-    }
+    clearRecentMenu();
 }
 
 } // namespace globApp

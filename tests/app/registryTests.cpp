@@ -163,6 +163,26 @@ TEST_F(RegistryTest, RecentFilesAreLoadedAndAMovedFileIsMarked) {
     EXPECT_EQ(QString::fromUtf8(bytesOf(path("prefs/recents.txt"))), kept);
 }
 
+TEST_F(RegistryTest, AFileOpenedBeforeTheListIsLoadedStaysRecentAfterTheStoredOnes) {
+    const QString stored = makeFile("stored.pim");
+    const QString opened = makeFile("opened.pim"); // what start-up opens before the list loads
+    const std::pair<QString, QStringList> cases[] = {
+        {stored, {stored, opened}},
+        {opened + "|" + stored, {opened, stored}},
+    };
+    for (const auto &[recents, expected] : cases) {
+        globApp::resetRecentList();
+        globApp::docRecentRegister(opened);
+        makeFile("prefs/recents.txt", recents.toUtf8());
+        globApp::docRecentInit();
+        EXPECT_EQ(globApp::recentList(), expected) << recents.toStdString();
+        QStringList inMenu;
+        for (const auto &entry : globApp::recentMenuEntries())
+            inMenu << entry.path;
+        EXPECT_EQ(inMenu, expected) << recents.toStdString();
+    }
+}
+
 TEST_F(RegistryTest, WhenNoRecentFileSurvivesAnEmptyListIsWritten) {
     globApp::docRecentRegister(path("vanished.pim"));
     makeFile("prefs/recents.txt", "stale.pim");
