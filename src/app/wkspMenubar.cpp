@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,9 @@ void retranslatePlaceholder(QAction *entry, const MenuRow &row) {
 }
 
 QString itemKey(const QString &name, int index) { return name + QLatin1Char('#') + QString::number(index); }
+
+// The modifiers that turn a key press into a command rather than typing.
+constexpr Qt::KeyboardModifiers commandModifiers = Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier;
 } // namespace
 
 wkspMenubar &wkspMenubar::instance() {
@@ -61,7 +65,11 @@ void wkspMenubar::build() {
         QAction *action = parent->addAction(row.english);
         action->setObjectName(row.name);
         action->setProperty("menuIndex", row.index);
-        if (!row.shortcut.isEmpty()) action->setShortcut(QKeySequence(row.shortcut));
+        if (!row.shortcut.isEmpty()) {
+            const QKeySequence shortcut(row.shortcut);
+            action->setShortcut(shortcut);
+            if (!(shortcut[0].keyboardModifiers() & commandModifiers)) plainKeyShortcuts_ = true;
+        }
         if (row.name == QLatin1String("FileQuit")) action->setMenuRole(QAction::QuitRole);
         if (row.name == QLatin1String("AppleAboutMe")) action->setMenuRole(QAction::AboutRole);
         if (row.name.startsWith(QLatin1String("Style")) && row.name != QLatin1String("StylePlaintext"))
@@ -138,6 +146,10 @@ void wkspMenubar::applyEnabling(const std::map<QString, ItemState> &states) {
 }
 
 bool wkspMenubar::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) refreshEnabling();
+    // Plain typing cannot reach a shortcut held with the command key, and does not pay for a
+    // refresh at each keystroke (and at each widget the key goes up through).
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        (plainKeyShortcuts_ || (static_cast<QKeyEvent *>(event)->modifiers() & commandModifiers)))
+        refreshEnabling();
     return QObject::eventFilter(watched, event);
 }

@@ -59,4 +59,5 @@ private:
     std::function<MenuState()> stateProvider_;
     std::function<void()> afterRefresh_;
     int language_ = 0;
+    bool plainKeyShortcuts_ = false; // a shortcut without the command key
 };

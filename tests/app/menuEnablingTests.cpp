@@ -5,7 +5,10 @@
 #include "docframe/docTexts.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +181,32 @@ TEST(MenuBar, ADisabledCommandDoesNotRun) {
     EXPECT_TRUE(bar.dispatch("FileNew"));
     EXPECT_EQ(ran, 1);
     bar.setApplicationRouter({});
+    bar.setStateProvider({});
+}
+TEST(MenuBar, KeysWithTheCommandKeyRefreshTheEnablingAndTypingDoesNot) {
+    auto &bar = wkspMenubar::instance();
+    int refreshes = 0;
+    bar.setStateProvider([&refreshes] { return ++refreshes, MenuState{}; });
+    QWidget parent;
+    QWidget *field = new QWidget(&parent);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        bool refreshes;
+    } cases[] = {
+        {Qt::Key_A, Qt::NoModifier, "a", false},
+        {Qt::Key_A, Qt::ShiftModifier, "A", false},
+        {Qt::Key_Space, Qt::NoModifier, " ", false},
+        {Qt::Key_N, Qt::ControlModifier, "", true},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "", true},
+    };
+    for (const auto &c : cases) {
+        refreshes = 0;
+        QKeyEvent press(QEvent::ShortcutOverride, c.key, c.modifiers, c.text);
+        QCoreApplication::sendEvent(field, &press);
+        EXPECT_EQ(refreshes > 0, c.refreshes) << c.key << " " << int(c.modifiers);
+    }
     bar.setStateProvider({});
 }
 } // namespace
