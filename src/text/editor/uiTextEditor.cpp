@@ -13,6 +13,12 @@ bool isHigh(QChar c) { return c.isHighSurrogate(); }
 bool isLow(QChar c) { return c.isLowSurrogate(); }
 } // namespace
 
+bool uiTextEditor::pairAt(int ch) const {
+    if (!src || ch < 1) return false;
+    const QString two = src->copy(ch, 2)->xtractData(); // only these two: keys never copy the whole text
+    return two.size() == 2 && isHigh(two.at(0)) && isLow(two.at(1));
+}
+
 uiTextEditor::uiTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int a)
     : src(std::move(presenter)), align(a > 3 ? 2 : std::max(0, a)) {
     topX = position.x;
@@ -107,10 +113,9 @@ void uiTextEditor::deleteAt(uiEvent &event, bool forward) {
         return;
     }
     // A character is a whole Unicode character: never half of a surrogate pair.
-    const QString all = src->xtractData();
-    if (!forward && at >= 2 && isLow(all.at(at - 1)) && isHigh(all.at(at - 2)))
+    if (!forward && pairAt(at - 1))
         --at, ++n;
-    else if (forward && at < all.size() && isHigh(all.at(at - 1)) && isLow(all.at(at)))
+    else if (forward && pairAt(at))
         ++n;
     trace::put("CUT at=" + QString::number(at) + " LONG=" + QString::number(n));
     edit(
@@ -123,13 +128,8 @@ void uiTextEditor::moveHorizontally(uiEvent &event, int direction, bool shift) {
         caretMoved(event);
         return;
     }
-    const QString all = src->xtractData();
     int ch = chBegin.ch + direction;
-    if (direction < 0 && ch >= 2 && ch - 1 < all.size() && isLow(all.at(ch - 1)) && isHigh(all.at(ch - 2)))
-        --ch;
-    if (direction > 0 && ch - 2 >= 0 && ch - 2 < all.size() && isHigh(all.at(ch - 2)) &&
-        ch - 1 < all.size() && isLow(all.at(ch - 1)))
-        ++ch;
+    if (pairAt(ch - 1)) ch += direction; // never between the two halves of one character
     ch = std::clamp(ch, 1, src->length() + 1);
     if (shift)
         extendSelection(ch);

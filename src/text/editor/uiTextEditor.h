@@ -97,6 +97,7 @@ protected:
     void removeSelection(uiEvent &event, editKind kind); // one undo record of its own
     void moveHorizontally(uiEvent &event, int direction, bool shift);
     void moveVertically(uiEvent &event, int direction, bool shift);
-    QChar pendingHigh; // first half of a character typed in two halves
+    bool pairAt(int ch) const; // the characters at ch and ch + 1 are the two halves of one character
+    QChar pendingHigh;         // first half of a character typed in two halves
 };
 using uiTextEditorPtr = std::shared_ptr<uiTextEditor>;

@@ -123,6 +123,21 @@ TEST_F(EditorTest, AccentsAndSurrogatePairs) {
     EXPECT_EQ(ed->text(), QString::fromUtf8("éx"));
 }
 
+TEST_F(EditorTest, APairInALaterParagraphIsCrossedAndDeletedWhole) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    open("ab\rc" + smile + "d");
+    ed->setCaret(5); // after "c"
+    key(right);
+    EXPECT_EQ(ed->chBegin.ch, 7);
+    key(left);
+    EXPECT_EQ(ed->chBegin.ch, 5);
+    key(del);
+    EXPECT_EQ(ed->text(), "ab\rcd");
+    keys(smile);
+    key(backspace);
+    EXPECT_EQ(ed->text(), "ab\rcd");
+}
+
 TEST_F(EditorTest, PendingStyleGivesTheNextTypedCharactersTheirStyle) {
     open("xy");
     ed->setCaret(2);
