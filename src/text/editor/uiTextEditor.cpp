@@ -185,7 +185,9 @@ bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
     default:
         break;
     }
-    if (code == 12 || (code > 31 && code != 127)) {
+    // A lone form feed is the Page Down key, left to the view that scrolls: typed, it would put an
+    // invisible page-break character into the text. Page breaks come with a return ("\r\f", above).
+    if (code > 31 && code != 127) {
         if (isHigh(c) && key.size() == 1) { // the other half comes with the next key
             pendingHigh = c;
             return true;

@@ -105,6 +105,13 @@ TEST_F(EditorTest, ReturnSplitsAndUpDownFollowLines) {
     EXPECT_TRUE(text->chops.back()->tString.front()->startsWithFormFeed());
 }
 
+TEST_F(EditorTest, PageDownIsLeftToTheViewAndTypesNothing) {
+    open("ab");
+    EXPECT_FALSE(ed->keyDown(e, QString(QChar(12))));
+    EXPECT_EQ(ed->text(), "ab");
+    EXPECT_TRUE(history->undoList.empty());
+}
+
 TEST_F(EditorTest, AccentsAndSurrogatePairs) {
     open("");
     keys(QString::fromUtf8("é"));
