@@ -102,19 +102,9 @@ bool utf8textfile::writeData() {
     if (file.isEmpty()) return false;
     const QByteArray bytes = data.toUtf8();
     QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly)) {
-        if (out.write(bytes) == bytes.size() && out.commit()) return true;
-        trace::msgWriteError(file, interfaceIsFrench(), {}, int(out.error()));
-        return false;
-    }
     // A folder we may not create files in can still hold a file we may rewrite in place.
-    QFile inPlace(file);
-    if (inPlace.exists() && inPlace.open(QIODevice::ReadWrite)) {
-        if (inPlace.write(bytes) == bytes.size() && inPlace.resize(bytes.size()) && inPlace.flush())
-            return true;
-        trace::msgWriteError(file, interfaceIsFrench(), {}, int(inPlace.error()));
-        return false;
-    }
+    out.setDirectWriteFallback(true);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) return true;
     trace::msgWriteError(file, interfaceIsFrench(), {}, int(out.error()));
     return false;
 }

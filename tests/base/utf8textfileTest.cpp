@@ -9,6 +9,8 @@
 #include "base/prefs.h"
 #include "base/utf8textfile.h"
 
+#include <unistd.h>
+
 namespace {
 
 class TextFile : public ::testing::Test {
@@ -121,6 +123,21 @@ TEST_F(TextFile, WritingCreatesAMissingFile) {
     ASSERT_TRUE(text.writeData());
     EXPECT_TRUE(text.exists());
     EXPECT_EQ(bytesOf("autoupdate.not"), "no");
+}
+
+TEST_F(TextFile, AFileInAFolderClosedToNewFilesIsRewrittenInPlace) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser may create files in any folder";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("closed"));
+    put("closed/recents.u8", "a longer text than the next one");
+    const auto open = QFile::permissions(path("closed"));
+    QFile::setPermissions(path("closed"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    utf8textfile text(path("closed/recents.u8"));
+    text.data = "short";
+    const bool written = text.write();
+    QFile::setPermissions(path("closed"), open);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(bytesOf("closed/recents.u8"), "short");
+    EXPECT_EQ(script->count("alert"), 0);
 }
 
 TEST_F(TextFile, FailuresShowTheFileAlertsAndKeepTheData) {
