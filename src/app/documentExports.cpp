@@ -25,6 +25,8 @@ bool finish(bool written, const QString &name, const QString &path) {
     if (!written) {
         trace::put(QStringLiteral("export not written: ") + path);
         dialogs::service().beep();
+        // The sound alone would leave the user believing the file is there.
+        trace::msgWriteError(path, docTexts::interfaceLanguage() == 1, QStringLiteral("EXPORT"));
         return false;
     }
     trace::put(name + QStringLiteral(" ---> OK"));

@@ -124,10 +124,12 @@ TEST_F(DocumentWindowTest, ExportsReportSuccessOnlyWhenTheFileWasWritten) {
     EXPECT_EQ(script->last("saveFile")->message, "A view with a rather long.txt"); // 25 characters
     EXPECT_EQ(bytesOf(path("out.txt")), "some text");
     EXPECT_EQ(script->count("openUrl"), 1);
-    // A place that cannot be written: the error sound, no folder shown.
+    // A place that cannot be written: the error sound and the write-error alert, no folder shown.
     script->fileAnswers.push_back("/proc/out.png");
     bar.dispatch("ExporterSousPNG");
     EXPECT_EQ(script->beeps, 1);
+    ASSERT_TRUE(script->last("alert"));
+    EXPECT_EQ(script->last("alert")->title, "Impossible to write file [out.png]");
     EXPECT_EQ(script->count("openUrl"), 1);
     script->fileAnswers.push_back(path("out.png"));
     bar.dispatch("ExporterSousPNG");
