@@ -4,6 +4,7 @@
 #include "app/SplashWindow.h"
 #include "app/appWindows.h"
 #include "app/globApp.h"
+#include "app/menuTable.h"
 #include "app/startupLinks.h"
 #include "base/DialogService.h"
 #include "base/fileUtils.h"
@@ -27,7 +28,8 @@ void FileOpen() { documentOpen(); }
 
 bool HelpOpenPDF() { return fileUtils::openAcrobatPDF(appText("UserGuidePDF")); }
 
-QUrl makerWebAddress() { return QUrl("https://pim-zuzevuv.example.org/"); }
+// The site the Help menu's "Visit" item names.
+QUrl makerWebAddress() { return QUrl("https://" + menuTable::makerWebAddress() + "/"); }
 
 QUrl productWebAddress() {
     const QString address = appText("PimURL");

@@ -3,6 +3,7 @@
 #include "app/appCommands.h"
 #include "app/appWindows.h"
 #include "app/globApp.h"
+#include "app/menuTable.h"
 #include "app/progressWindow.h"
 #include "app/splashViewer.h"
 #include "base/DialogService.h"
@@ -205,6 +206,13 @@ TEST_F(AppWindows, WebCommandsOpenTheirAddresses) {
     EXPECT_TRUE(globApp::runAppCommand("HelpGoWebPim"));
     ASSERT_EQ(scripted->count("openUrl"), 2);
     EXPECT_FALSE(globApp::runAppCommand("NoSuchCommand"));
+    // Each opens the site its "Visit" item names.
+    const std::pair<QString, QString> visits[] = {{"HelpGoWeb", menuTable::makerWebAddress()},
+                                                  {"HelpGoWebPim", menuTable::productWebAddress()}};
+    for (const auto &[command, shown] : visits) {
+        globApp::runAppCommand(command);
+        EXPECT_EQ(QUrl(scripted->last("openUrl")->message).host(), shown) << command.toStdString();
+    }
 }
 
 TEST_F(AppWindows, TheUsersGuideOpensFromThePdfFolderOrSaysItIsMissing) {
