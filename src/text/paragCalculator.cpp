@@ -23,8 +23,7 @@ void paragCalculator::calculateFor(const textObj &text, int index, double w, boo
 }
 
 const textStyle &paragCalculator::styleOf(int run) const {
-    const auto &r = pgo->tString[size_t(run)];
-    return r->tStyle ? *r->tStyle : *defsty;
+    return *src->textStyleOf(*pgo->tString[size_t(run)]);
 }
 
 void paragCalculator::phaz0_init() {
@@ -38,7 +37,6 @@ void paragCalculator::phaz0_init() {
         width = std::max(0.0, presWidth);
         height = dyL = dxF = 0;
     }
-    defsty = src->defaultTextStyle ? src->defaultTextStyle : std::make_shared<textStyle>();
     firstChop = 1;
     iSeg = 0;
     wReste = std::max(0.0, width - dxF);

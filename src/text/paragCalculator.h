@@ -2,7 +2,6 @@
 // measured once per line and only the run that overflows is searched for where to cut.
 #pragma once
 #include <QList>
-#include <memory>
 
 class paragObj;
 class paragPresenter;
@@ -45,5 +44,4 @@ private:
     QList<ess> essai;
     double width = 0, height = 0, dxF = 0, dyL = 0, wReste = 0;
     int firstChop = 1, iSeg = 0, tot = -1, totEss = -1;
-    std::shared_ptr<textStyle> defsty;
 };

@@ -39,6 +39,15 @@ void textString::becomes(const textString &other) {
     lastSUBW = other.lastSUBW;
     lastTSUBat = other.lastTSUBat;
     lastTSUBlen = other.lastTSUBlen;
+    lastStyle = other.lastStyle;
+    lastZoom = other.lastZoom;
+}
+
+void textString::measuringIn(const textStyle &s, double zoom) {
+    if (lastStyle == &s && lastZoom == zoom) return;
+    touch();
+    lastStyle = &s;
+    lastZoom = zoom;
 }
 
 bool textString::merge(const textString &other, bool b) {
@@ -74,6 +83,7 @@ QString textString::toHtml(const QString &cls) const {
 }
 
 void textString::vCalcStyle(textMeasurer &m, const textStyle &s, double zoom) {
+    measuringIn(s, zoom);
     if (lastW == 0) lastW = m.width(s, tData, zoom);
     lastH = m.lineHeight(s);
     lastA = m.ascent(s);
@@ -81,6 +91,7 @@ void textString::vCalcStyle(textMeasurer &m, const textStyle &s, double zoom) {
 
 double textString::vWidth(textMeasurer &m, const textStyle &s, double zoom, int at, int len) {
     if (len <= 0) return 0;
+    measuringIn(s, zoom);
     if (at == 1 && len >= length()) {
         if (lastW == 0) lastW = m.width(s, tData, zoom);
         return lastW;

@@ -19,6 +19,10 @@ public:
     double lastW = 0, lastH = 0, lastA = 0; // cached metrics of the whole run; lastW 0: not measured
     double lastSUBW = 0;                    // width of the last measured prefix ...
     int lastTSUBat = 0, lastTSUBlen = -1;   // ... and which prefix it was (start, length)
+    // The style object and zoom the cached widths were measured in: measuring in another one (a
+    // zoom change, a run without style pasted into a text of another default style) measures again.
+    const textStyle *lastStyle = nullptr;
+    double lastZoom = 0;
 
     int length() const { return int(tData.size()); }
     bool startsWithFormFeed() const { return !tData.isEmpty() && tData.front() == QChar(12); }
@@ -43,4 +47,7 @@ public:
     virtual int vLoc2Char(textMeasurer &m, const textStyle &s, double zoom, int at, int len, double w,
                           double knownWidth);
     virtual void vDraw(bGraphics &g, const textStyle &s, int at, int len, double x, double baseline);
+
+protected:
+    void measuringIn(const textStyle &s, double zoom); // forgets widths measured in another style or zoom
 };

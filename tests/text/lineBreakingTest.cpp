@@ -116,4 +116,43 @@ TEST_F(FixedWidthText, IndentsAlignmentAndUnwrappedLayout) {
     EXPECT_DOUBLE_EQ(t->biggestWidth, 140);
 }
 
+// Widths follow the style's size and, as a hinted font does, the zoom: a character is tSize
+// units wide at zoom 1 and one and a half times that at any other zoom.
+class ZoomedSizeMeasurer : public textMeasurer {
+public:
+    double width(const textStyle &s, QStringView text, double zoom) override {
+        return double(text.size()) * s.tSize * (zoom == 1 ? 1.0 : 1.5);
+    }
+    double lineHeight(const textStyle &) override { return 16; }
+    double ascent(const textStyle &) override { return 12; }
+};
+
+TEST(LayoutWidths, RunsAreMeasuredAgainInAnotherZoomOrDefaultStyle) {
+    textUtils::setMeasurer(std::make_shared<ZoomedSizeMeasurer>());
+    auto t = std::make_shared<textPresenter>();
+    t->defaultTextStyle->tSize = 10;
+    t->chopInParags("aaaa bbbb");
+    t->setWrapAndWidth(100, true);
+    EXPECT_EQ(linesOf(*t), (QStringList{"aaaa bbbb"}));
+    t->setZoom(2); // 15 units a character now
+    EXPECT_EQ(linesOf(*t), (QStringList{"aaaa ", "bbbb"}));
+    textLocator loc;
+    t->char2Loc(3, loc);
+    EXPECT_DOUBLE_EQ(loc.x, 30);
+    // A run without style, measured in its text's default, pasted into a text of a bigger default.
+    auto big = std::make_shared<textPresenter>();
+    big->defaultTextStyle->tSize = 20;
+    big->chopInParags("xy");
+    big->chops[0]->tString[0]->pasteStyle(std::make_shared<textStyle>(*big->defaultTextStyle));
+    big->setWrapAndWidth(1000, true);
+    auto small = std::make_shared<textPresenter>();
+    small->defaultTextStyle->tSize = 10;
+    small->chopInParags("abc");
+    small->setWrapAndWidth(1000, true);
+    big->paste(3, 0, *small, false);
+    EXPECT_EQ(big->chops[0]->tString.size(), 2u);
+    EXPECT_DOUBLE_EQ(big->biggestWidth, 5 * 20);
+    textUtils::setMeasurer(nullptr);
+}
+
 } // namespace
