@@ -97,6 +97,13 @@ int nearestInLine(const paragPresenter &pp, textPresenter &presenter, paragObj &
     }
     return offset;
 }
+
+// The style typing takes at position ch of the paragraph: that of the character before it.
+std::shared_ptr<textStyle> styleBefore(textPresenter &presenter, paragObj &paragraph, int ch) {
+    if (paragraph.tString.empty()) return presenter.defaultTextStyle;
+    int p = std::max(1, ch - 1);
+    return presenter.textStyleOf(*paragraph.tString[size_t(paragraph.findChop(p))]);
+}
 } // namespace
 
 int paragPresenter::loc2char(textPresenter &presenter, paragObj &paragraph, int index, double x, double y,
@@ -127,11 +134,7 @@ int paragPresenter::loc2char(textPresenter &presenter, paragObj &paragraph, int 
     locator.h = lines > 0 ? lnH[line] : 0;
     locator.peekPgStyle = presenter.paragStyleOfOrEmpty(index);
     const int ch = before + offset + 1;
-    locator.peekTxStyle = paragraph.tString.empty() ? presenter.defaultTextStyle
-                                                    : presenter.textStyleOf(*paragraph.tString[size_t([&] {
-                                                          int p = std::max(1, ch - 1);
-                                                          return paragraph.findChop(p);
-                                                      }())]);
+    locator.peekTxStyle = styleBefore(presenter, paragraph, ch);
     return ch;
 }
 
@@ -171,12 +174,7 @@ void paragPresenter::char2loc(textPresenter &presenter, paragObj &paragraph, int
     locator.h = lines > 0 ? lnH[line] : 0;
     locator.wrapLine = line;
     locator.peekPgStyle = presenter.paragStyleOfOrEmpty(index);
-    if (!paragraph.tString.empty()) {
-        int p = std::max(1, ch - 1);
-        locator.peekTxStyle = presenter.textStyleOf(*paragraph.tString[size_t(paragraph.findChop(p))]);
-    } else {
-        locator.peekTxStyle = presenter.defaultTextStyle;
-    }
+    locator.peekTxStyle = styleBefore(presenter, paragraph, ch);
 }
 
 bool paragPresenter::drawInto(bGraphics *g, textPresenter &presenter, paragObj &paragraph, int index,
