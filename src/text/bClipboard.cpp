@@ -78,9 +78,7 @@ void bClipboard::getSystemClipboard() {
         trace::put("   <<< NOPE!! it's my INTERNAL clipboard again...");
         return;
     }
-    const bool keepCloseNeeded = closeNeeded;
-    open();
-    closeNeeded = keepCloseNeeded || closeNeeded;
+    open(); // leaves closeNeeded true, so the next close publishes as usual
     if (data && data->hasText()) {
         QString text = data->text();
         text.replace(QLatin1String("\r\n"), QLatin1String("\r"));

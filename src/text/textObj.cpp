@@ -280,7 +280,6 @@ void textObj::paste(int at, int n, const QString &rawText, const someParams *par
         temp.singleLineOnly = singleLineOnly;
         temp.chopInParags(text, p, t);
         if (chops.empty()) {
-            if (n > 0) internClear(at, n);
             absorbContent(temp);
         } else {
             internPaste(at, n, temp, false);

@@ -259,8 +259,8 @@ void textPresenter::loc2char(double x, double y, textLocator &locator) {
 }
 
 int textPresenter::lineStart(int paragraph, int line) const {
-    int pos = chops.empty() ? 1 : chopStart(paragraph);
     if (chops.empty()) return 1;
+    int pos = chopStart(paragraph);
     const paragPresenter &pp = *chops[size_t(paragraph)]->presenterData;
     for (int l = 0; l < line && l < pp.lineCount(); ++l)
         pos += pp.lineChars(l);
