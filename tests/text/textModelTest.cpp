@@ -113,8 +113,8 @@ TEST(TextModel, ReturnSplitsAndSingleLineTextsRefuseIt) {
     t.chopInParags("abcd");
     t.paste(3, 0, "\r", nullptr);
     EXPECT_EQ(shape(t), "ab / cd");
-    t.paste(5, 0, "\r", nullptr); // at the end of the second... start of "cd"? position 4 is its first
-    EXPECT_EQ(t.chops.size(), 3u);
+    t.paste(5, 0, "\r", nullptr); // "cd" starts at 4: position 5 is between its two letters
+    EXPECT_EQ(shape(t), "ab / c / d");
     textObj line;
     line.singleLineOnly = true;
     line.chopInParags("a\rb");

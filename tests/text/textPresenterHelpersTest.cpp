@@ -85,9 +85,13 @@ TEST_F(FixedWidthText, WholeStyleKeepsOnlyTheKeysTheRangeAgreesOn) {
         someParams p;
         EXPECT_EQ(f.t->wholeStyle(c.at, c.n, p), c.same) << c.at << "," << c.n;
         EXPECT_EQ(p.has("bold"), c.hasBold) << c.at << "," << c.n;
-        if (c.hasBold) EXPECT_EQ(p.value("bold").toBool(), c.bold) << c.at << "," << c.n;
+        if (c.hasBold) {
+            EXPECT_EQ(p.value("bold").toBool(), c.bold) << c.at << "," << c.n;
+        }
         EXPECT_EQ(p.has("name"), !c.name.isEmpty()) << c.at << "," << c.n;
-        if (!c.name.isEmpty()) EXPECT_EQ(p.value("name").toString(), c.name);
+        if (!c.name.isEmpty()) {
+            EXPECT_EQ(p.value("name").toString(), c.name);
+        }
         EXPECT_TRUE(p.has("size")) << c.at << "," << c.n;
     }
 }
