@@ -40,9 +40,9 @@ const FileType *byName(const QString &name);
 QString typeOf(const QString &filePath);
 // True when the file's type is the given type name.
 bool isOfType(const QString &filePath, const QString &typeName);
-// An open or save dialog filter for those types, one entry per type ("Images (*.png)" style
-// with the type name as label), followed by an entry for all of them together when there are
-// several. "special/any" gives "*".
+// An open or save dialog filter for those types, one entry per type ("image/png (*.png)": the
+// type name as label), preceded, when there are several, by an unlabelled entry for all of them
+// together, which the dialog then offers first. "special/any" gives "*".
 QString dialogFilter(const QStringList &typeNames);
 // The first extension of the type ("" when it has none), for naming a file to create.
 QString defaultExtension(const QString &typeName);
