@@ -4,7 +4,7 @@
 #include "app/documentList.h"
 #include "app/menuTable.h"
 #include "app/wkspMenubar.h"
-#include "base/DialogService.h"
+#include "base/fileUtils.h"
 #include "base/prefs.h"
 #include "base/trace.h"
 #include "docframe/docTexts.h"
@@ -87,13 +87,6 @@ void appendUnlessKnown(const QString &path) {
         if (zun::samePath(p, path)) return;
     list().append(QDir::cleanPath(path));
 }
-
-void tellNotFound(const QString &path, const char *key) {
-    dialogs::service().question(DialogService::Icon::Caution,
-                                QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"') +
-                                    docTexts::text(key),
-                                QDir::toNativeSeparators(path), QStringLiteral(" OK "), QString(), QString());
-}
 } // namespace
 
 const QStringList &recentList() { return list(); }
@@ -174,10 +167,8 @@ bool docRecentOpen(const QString &path) {
     const QFileInfo info(path);
     if (isDocumentFile(path))
         registryDocumentOpen(path);
-    else if (info.exists())
-        tellNotFound(path, "dlogNotPIMDoc");
     else
-        tellNotFound(path, "dlogNotFound");
+        fileUtils::queryDlogNotFound(path, info.exists() ? 2 : 1); // not a document, or not found
     return true;
 }
 
