@@ -6,6 +6,7 @@
 #include "app/recentList.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
+#include "base/fileUtils.h"
 #include "base/trace.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
@@ -131,11 +132,7 @@ DocumentPtr registryDocumentNew() {
 DocumentPtr registryDocumentOpen(const QString &path) {
     if (path.isEmpty()) return documentOpenSelectFile();
     if (DocumentPtr open = documentIsRegistered(path)) {
-        const int answer = dialogs::service().question(
-            DialogService::Icon::Caution,
-            QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"') + docTexts::text("revert1"),
-            QString(), docTexts::text("bRevert"), docTexts::text("bCancel"), QString());
-        if (answer != 1) return {};
+        if (fileUtils::queryDlogRevert(QFileInfo(path).fileName()) != 1) return {};
         // Revert: close the open copy (its save question may keep it open) and read the file again.
         const auto window = open->theWindow();
         const bool closed = window ? window->closeWindow() : !open->cancelClose();
