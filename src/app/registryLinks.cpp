@@ -11,7 +11,6 @@
 #include "app/recentList.h"
 #include "app/startupLinks.h"
 #include "app/wkspMenubar.h"
-#include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "workspace/wkspDocument.h"
 
@@ -24,13 +23,12 @@ void installDocumentWindows() {
         return runAppCommand(name);
     });
     DocumentHooks hooks;
+    // The documents read the interface language start-up set; the menu bar takes its captions.
     hooks.documentNew = [] {
-        docTexts::setInterfaceLanguage(interfaceLanguageIndex());
         wkspMenubar::instance().retranslate(interfaceLanguageIndex());
         registryDocumentNew();
     };
     hooks.documentOpen = [](const QString &path) {
-        docTexts::setInterfaceLanguage(interfaceLanguageIndex());
         wkspMenubar::instance().retranslate(interfaceLanguageIndex());
         registryDocumentOpen(path);
     };
