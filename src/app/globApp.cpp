@@ -382,7 +382,8 @@ void setProgressDisplay(std::function<void(const QString &)> display) {
         return;
     }
     ui::setProgressDisplay([display = std::move(display)](const QString &text) {
-        progress().shown << text;
+        // Only start-up's texts are kept: those of every later read and save would pile up all run.
+        if (duringInitialisation) progress().shown << text;
         display(text);
     });
 }

@@ -6,6 +6,7 @@
 #include "base/appIdentity.h"
 #include "base/prefs.h"
 #include "base/trace.h"
+#include "canvas/ui.h"
 #include "store/ddFactory.h"
 #include "store/zunFile.h"
 #include "support/scratchProgramFolder.h"
@@ -125,6 +126,13 @@ TEST_F(Startup, ProgressTicksAppendADotToTheMessageShown) {
                                   "Loading Preferences......",
                                   "Checking for software updates",
                                   "Finishing startup"};
+    EXPECT_EQ(globApp::progressShown(), expected);
+    // A document read later shows its progress too; the record of the start-up stays as it was.
+    QStringList later;
+    globApp::setProgressDisplay([&later](const QString &text) { later << text; });
+    ui::progressStart("Reading", 0);
+    globApp::setProgressDisplay({});
+    EXPECT_EQ(later, QStringList{"Reading"});
     EXPECT_EQ(globApp::progressShown(), expected);
 }
 
