@@ -373,12 +373,16 @@ void uiTextEditor::styleApply(uiEvent &event, someParams &params) {
     }
     const int at = inEdition ? selStart() : 1;
     const int n = inEdition ? selLength() : src->length() + 1;
+    styleRange(event, at, n, params);
+}
+
+void uiTextEditor::styleRange(uiEvent &event, int at, int n, someParams &params) {
     cancelClose();
     const int caretCh = chBegin.ch, otherCh = chEnd.ch;
     const bool sel = hasSelection();
     edit(
         event, editKind::styling, at, n, [&] { src->pasteStyle(at, n, &params); }, caretCh);
-    if (sel) selectText(otherCh, caretCh);
+    if (sel) selectText(otherCh, caretCh); // the selection stays as it was
     cancelClose();
 }
 
@@ -424,13 +428,7 @@ void uiTextEditor::styleForce(uiEvent &event, someParams &params) {
     const int i = src->findChop(first), k = src->findChop(last);
     const int at = src->chopStart(i);
     const int n = src->chopStart(k) + src->chops[size_t(k)]->length() - at;
-    cancelClose();
-    const int caretCh = chBegin.ch, otherCh = chEnd.ch;
-    const bool sel = hasSelection();
-    edit(
-        event, editKind::styling, at, n, [&] { src->pasteStyle(at, n, &params); }, caretCh);
-    if (sel) selectText(otherCh, caretCh);
-    cancelClose();
+    styleRange(event, at, n, params);
 }
 
 void uiTextEditor::changeSrc(uiEvent &event, std::shared_ptr<textPresenter> presenter) {

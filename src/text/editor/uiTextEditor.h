@@ -95,6 +95,8 @@ protected:
     void beep();
     void deleteAt(uiEvent &event, bool forward);
     void removeSelection(uiEvent &event, editKind kind); // one undo record of its own
+    // Styles n characters from at, keeping the selection: one undo record of its own.
+    void styleRange(uiEvent &event, int at, int n, someParams &params);
     void moveHorizontally(uiEvent &event, int direction, bool shift);
     void moveVertically(uiEvent &event, int direction, bool shift);
     bool pairAt(int ch) const; // the characters at ch and ch + 1 are the two halves of one character
