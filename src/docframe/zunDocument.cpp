@@ -2,6 +2,7 @@
 #include "docframe/zunDocument.h"
 
 #include "base/DialogService.h"
+#include "base/fileUtils.h"
 #include "base/trace.h"
 #include "canvas/ui.h"
 #include "docframe/docTexts.h"
@@ -16,14 +17,6 @@ namespace {
 bool french() { return docTexts::interfaceLanguage() == 1; }
 
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
-
-// fileUtils.queryDlogNotFound: kind 1 "not found", otherwise "not a PIM document".
-void tellNotFound(const QString &path, int kind) {
-    const QString message =
-        quoted(QFileInfo(path).fileName()) + docTexts::text(kind == 1 ? "dlogNotFound" : "dlogNotPIMDoc");
-    dialogs::service().question(DialogService::Icon::Caution, message, QDir::toNativeSeparators(path),
-                                QStringLiteral(" OK "), QString(), QString());
-}
 } // namespace
 
 zunDocument::~zunDocument() = default;
@@ -47,7 +40,7 @@ bool zunDocument::constructOpen(const QString &path) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir()) {
         trace::put(path);
-        tellNotFound(path, 1);
+        fileUtils::queryDlogNotFound(path, 1);
         return false;
     }
     filePath_ = info.absoluteFilePath();
@@ -63,9 +56,9 @@ bool zunDocument::constructOpen(const QString &path) {
         // Never open a blank project linked to the pupil's file: its first save would overwrite it.
         trace::put(QStringLiteral("<error> document not read: ") + filePath_);
         if (read == ReadResult::ForeignHeader)
-            tellNotFound(filePath_, 2);
+            fileUtils::queryDlogNotFound(filePath_, 2);
         else if (read == ReadResult::NotFound)
-            tellNotFound(filePath_, 1);
+            fileUtils::queryDlogNotFound(filePath_, 1);
         else
             trace::msgReadError(filePath_, french(), read == ReadResult::Damaged ? "damaged" : QString());
         filePath_.clear();
@@ -136,10 +129,7 @@ void zunDocument::prepareSerialize() {
 
 bool zunDocument::cancelClose() {
     if (!hasChanged_) return false;
-    const int answer = dialogs::service().question(DialogService::Icon::Caution,
-                                                   quoted(docName_) + docTexts::text("MESSshouldSave"),
-                                                   docTexts::text("closeDocNoSave"), docTexts::text("bSave"),
-                                                   docTexts::text("bCancel"), docTexts::text("bClose"));
+    const int answer = fileUtils::queryDlogSave(docName_);
     if (answer == 1) {
         if (save()) return false;
         zun::duringApplicationQuitting = false; // nothing was saved: the quit stops here too
