@@ -20,7 +20,8 @@ bool uiTextEditor::pairAt(int ch) const {
 }
 
 uiTextEditor::uiTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int a)
-    : src(std::move(presenter)), align(a > 3 ? 2 : std::max(0, a)) {
+    : src(presenter ? std::move(presenter) : std::make_shared<textPresenter>()),
+      align(a > 3 ? 2 : std::max(0, a)) {
     topX = position.x;
     topY = position.y;
     if (src) {
@@ -433,7 +434,7 @@ void uiTextEditor::styleForce(uiEvent &event, someParams &params) {
 
 void uiTextEditor::changeSrc(uiEvent &event, std::shared_ptr<textPresenter> presenter) {
     cancelClose();
-    src = std::move(presenter);
+    src = presenter ? std::move(presenter) : std::make_shared<textPresenter>(); // never without a text
     if (src) {
         singleLineOnly = src->singleLineOnly;
         styleRestrictions = src->styleRestrictions;

@@ -13,9 +13,9 @@ public:
 
     uiTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int align);
 
-    std::shared_ptr<textPresenter> src;
-    textLocator chBegin; // the caret: the active end of the selection
-    textLocator chEnd;   // the other end; inactive: no selection
+    std::shared_ptr<textPresenter> src; // the edited text; an editor given none edits an empty one
+    textLocator chBegin;                // the caret: the active end of the selection
+    textLocator chEnd;                  // the other end; inactive: no selection
     textLocator chBeforeClic;
     bool singleLineOnly = false;
     std::shared_ptr<someParams> styleRestrictions;

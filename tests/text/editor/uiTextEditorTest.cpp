@@ -248,6 +248,20 @@ TEST_F(EditorTest, UndoGoesBackToTheTextItWasMadeOnAfterTheEditorMovesToAnother)
     EXPECT_EQ(ed->text(), "xyz");
 }
 
+TEST_F(EditorTest, AnEditorGivenNoTextEditsAnEmptyOne) {
+    open("abc");
+    ed->changeSrc(e, nullptr);
+    ed->selectOnOpeningStyle = 1;
+    ed->focusGetting(e);
+    ed->selectAll(e);
+    someParams bold(QVariantList{"bold", true});
+    ed->styleApply(e, bold);
+    ed->styleExtract(e, bold);
+    ed->clipPaste(e);
+    keys("x");
+    EXPECT_TRUE(ed->text().endsWith("x")); // after whatever the clipboard held
+}
+
 TEST_F(EditorTest, UndoGroupsDeletionsAndRestoresStyles) {
     open("abcdef");
     text->styleApply(2, 2, nullptr, std::make_shared<textStyle>([] {
