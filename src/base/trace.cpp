@@ -55,7 +55,7 @@ QString errorText(Direction direction, const QString &filePath, bool french, con
                         : "Please try saving it under another name or location...";
     }
     const QString reason =
-        french ? QString::fromUtf8("Possiblement causé par des restrictions d'accès ou parce le fichier "
+        french ? QString::fromUtf8("Possiblement causé par des restrictions d'accès ou parce que le fichier "
                                    "appartient à un autre usager.")
                : "Possibly caused by access restrictions or because the file is owned by another user.";
     return title + "\n\n" + reason + " (" + detail + ")\n" + advice;

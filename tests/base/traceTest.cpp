@@ -108,12 +108,13 @@ TEST(FileErrorAlerts, ShowTitleReasonWithDetailAndAdviceInBothLanguages) {
          "file is owned by another user. (5)\nPlease try saving it under another name or location..."},
         {false, true, "", 0,
          QString::fromUtf8("Impossible de lire le fichier [story.txt]\n\nPossiblement causé par des "
-                           "restrictions d'accès ou parce le fichier appartient à un autre usager. (0)\n"
+                           "restrictions d'accès ou parce que le fichier appartient à un autre usager. (0)\n"
                            "Veuillez choisir un autre fichier...")},
         {true, true, "X-7", 3,
-         QString::fromUtf8("Impossible d'écrire dans le fichier [story.txt]\n\nPossiblement causé par des "
-                           "restrictions d'accès ou parce le fichier appartient à un autre usager. (X-7)\n"
-                           "Veuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit...")},
+         QString::fromUtf8(
+             "Impossible d'écrire dans le fichier [story.txt]\n\nPossiblement causé par des "
+             "restrictions d'accès ou parce que le fichier appartient à un autre usager. (X-7)\n"
+             "Veuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit...")},
     };
     for (const auto &c : cases) {
         auto scripted = std::make_shared<ScriptedDialogs>();
