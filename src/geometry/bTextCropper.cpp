@@ -17,12 +17,12 @@ bool bTextCropper::textCachePrepare(double w, double h, double zoom, const QColo
             return false;
         }
         cacheLowMem = false;
-        cachePic->imageForWriting().fill(QColor(colour.rgb()));
-        cacheBG.use(opaque ? cachePic->surface() : cachePic->maskSurface(), cacheCTX);
     }
-    if (opaque) {
-        cachePic->imageForWriting().fill(QColor(colour.rgb()));
-    } else {
+    // A picture kept from an earlier call may have had another colour or the other way of drawing:
+    // both are set on every call.
+    cachePic->imageForWriting().fill(QColor(colour.rgb()));
+    cacheBG.use(opaque ? cachePic->surface() : cachePic->maskSurface(), cacheCTX);
+    if (!opaque) {
         // All transparent: what is then drawn in black into the mask shows the picture's colour.
         auto mask = cachePic->maskSurface();
         const quint32 keep = mask->foreColor();

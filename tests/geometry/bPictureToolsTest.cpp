@@ -108,6 +108,26 @@ TEST(bTextCropperCache, ReusesThePictureWhileTheSizeHoldsAndDrawsTextIntoTheMask
     EXPECT_TRUE(t.cacheLowMem);
 }
 
+// A picture kept for its size takes each call's colour and way of drawing, not the first call's.
+TEST(bTextCropperCache, AKeptPictureTakesTheNewColourAndWayOfDrawing) {
+    bTextCropper t;
+    ASSERT_TRUE(t.textCachePrepare(20, 10, 1, QColor(0xCC0000), false));
+    auto kept = t.cachePic;
+    ASSERT_TRUE(t.textCachePrepare(20, 10, 1, QColor(0x0000CC), false));
+    ASSERT_EQ(t.cachePic, kept);
+    t.cacheBG.setForeColor(QColor(0, 0, 0));
+    t.cacheBG.fillRect(0, 0, 5, 5);
+    EXPECT_EQ(kept->image().pixel(2, 2), qRgba(0, 0, 0xCC, 255));
+
+    ASSERT_TRUE(t.textCachePrepare(20, 10, 1, QColor(0xFFFFFF), true));
+    ASSERT_EQ(t.cachePic, kept);
+    EXPECT_EQ(kept->image().pixel(2, 2), qRgba(255, 255, 255, 255));
+    t.cacheBG.setForeColor(QColor(0x00CC00));
+    t.cacheBG.fillRect(0, 0, 5, 5); // into the colour, the picture staying opaque
+    EXPECT_EQ(kept->image().pixel(2, 2), qRgba(0, 0xCC, 0, 255));
+    EXPECT_EQ(kept->image().pixel(10, 2), qRgba(255, 255, 255, 255));
+}
+
 TEST(bGraphicsPrinting, EachClosedPageBeginsANewPrinterPage) {
     QTemporaryDir dir;
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
