@@ -1,6 +1,7 @@
 // appLibraryPacker.cpp — rendering SVG sources into the picture library.
 #include "store/appLibraryPacker.h"
 
+#include "geometry/bPicture.h"
 #include "store/ddFile.h"
 #include "store/pBitmap.h"
 #include "store/pPoint.h"
@@ -32,15 +33,6 @@ std::optional<QPoint> readHotSpot(const QString &svgPath) {
     return std::nullopt;
 }
 
-bool isOpaque(const QImage &image) {
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 255) return false;
-    }
-    return true;
-}
-
 bool fail(QString *why, const QString &text) {
     if (why) *why = text;
     return false;
@@ -62,7 +54,7 @@ bool render(const QString &svgPath, Rendered &out, QString *why) {
     }
     image = image.convertToFormat(QImage::Format_ARGB32);
     out.name = QFileInfo(svgPath).completeBaseName();
-    out.hasMask = !isOpaque(image);
+    out.hasMask = bPicture(image).hasTransparency();
     out.picture = image;
     out.hotSpot = readHotSpot(svgPath);
     return true;
