@@ -34,8 +34,6 @@ Library &library() {
 
 QString key(const QString &name) { return name.toCaseFolded(); }
 
-QString plainName(const QString &stored) { return stored.startsWith(QChar(0x2022)) ? stored.mid(1) : stored; }
-
 QString defaultPath() {
     return QDir(prefs::programFolder()).filePath(appLibraryName + zunFile::prefExtension);
 }
@@ -78,7 +76,8 @@ bool loadAppLibrary(const QString &path, QString *why) {
     for (int row = 1; row <= dd->lastIndex(); ++row) {
         if (dd->isDead(row)) continue;
         const QString obj = dd->toNAME(dd->getO(row));
-        const QString name = plainName(dd->toNAME(dd->getP(row)));
+        const ddIDPtr prp = dd->getP(row);
+        const QString name = prp ? prp->name() : QString(); // without the system mark
         if (name.isEmpty()) continue;
         const ddValue value = dd->getV(row);
         if (obj.compare("BMP", Qt::CaseInsensitive) == 0) {
