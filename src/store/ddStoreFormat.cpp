@@ -275,7 +275,6 @@ ddReadReport read(ddDepot &depot, ddStreamReader &in) {
         return reader.report;
     }
     if (!reader.readHeader()) return reader.report;
-    depot.fileReadStart(reader.mark);
     if (reader.readNames()) {
         Ticker ticker(in.size());
         while (!in.atEnd()) {
