@@ -12,25 +12,19 @@ picFile::picFile(const QString &folder, const QString &name) : fItem(QDir(folder
     tryAndFailed = !QFileInfo(fItem).isFile();
 }
 
-namespace {
-bool isPngFile(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    return f.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
-}
-} // namespace
-
 QImage picFile::picture() {
     if (tryAndFailed) return {};
     if (!cached.isNull()) return cached;
-    if (!QFileInfo(fItem).isFile()) {
+    QFile file(fItem);
+    if (!QFileInfo(fItem).isFile() || !file.open(QIODevice::ReadOnly)) {
         tryAndFailed = true;
         return {};
     }
-    if (isPngFile(fItem)) {
-        cached = fileUtils::openAsPNG(fItem, false);
+    // One opening: PNG files are decoded from their bytes, other formats by the platform's reader.
+    if (file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
+        cached = fileUtils::strpng2picture(file.readAll(), false);
     } else {
-        QImageReader reader(fItem);
+        QImageReader reader(&file, QFileInfo(fItem).suffix().toLatin1());
         cached = reader.read();
     }
     if (cached.isNull()) tryAndFailed = true;
