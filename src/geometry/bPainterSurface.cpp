@@ -198,7 +198,8 @@ void bPainterSurface::drawPicture(const bPicture &pic, int dx, int dy, int dw, i
 
 QStringList bPainterSurface::wrapLines(const QString &text, int wrapWidth) {
     QStringList lines;
-    const QStringList paragraphs = text.split(QRegularExpression("\r\n|\r|\n"));
+    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n")); // compiled once
+    const QStringList paragraphs = text.split(lineBreaks);
     const QFontMetricsF &m = metrics();
     for (const QString &para : paragraphs) {
         if (wrapWidth <= 0) {
