@@ -12,15 +12,6 @@ std::shared_ptr<pTextPresenter> emptyTextIn(const someParams &params) {
     return text;
 }
 
-// An independent stored text with the content, styles and layout settings of text.
-std::shared_ptr<pTextPresenter> storableCopyOf(const textPresenter &text) {
-    auto copy = std::make_shared<pTextPresenter>();
-    copy->becomes(text); // duplicates the paragraphs
-    copy->setCtx(text.ctx());
-    copy->setWrapAndWidth(text.width, text.wrap);
-    copy->recalcAfter(true);
-    return copy;
-}
 } // namespace
 
 zunTextObjectPart::zunTextObjectPart(const someParams &params, const bPoint &loc,
@@ -51,7 +42,7 @@ bool zunTextObjectPart::linkStuff(const QString &name, const bPoint &loc) {
         return false;
     }
     if (!text) {
-        text = src ? storableCopyOf(*src) : std::make_shared<pTextPresenter>();
+        text = src ? pTextPresenter::copyOf(*src) : std::make_shared<pTextPresenter>();
         if (!owner->stuff->setAt(name, text)) {
             trace::put(owner->myName() + QStringLiteral(" refused the text ") + name);
             return false;
@@ -74,7 +65,7 @@ std::shared_ptr<zunTextObjectPart> zunTextObjectPart::clone() const {
 void zunTextObjectPart::becomes(const zunTextObjectPart &other) {
     if (&other == this) return;
     uiEvent none(nullptr);
-    changeSrc(none, other.src ? storableCopyOf(*other.src) : emptyTextIn(someParams()));
+    changeSrc(none, other.src ? pTextPresenter::copyOf(*other.src) : emptyTextIn(someParams()));
     stored.reset();
     topX = other.topX;
     topY = other.topY;

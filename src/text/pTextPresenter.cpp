@@ -6,11 +6,11 @@
 #include "text/textStore.h"
 #include "text/textStyle.h"
 
-std::shared_ptr<pTextPresenter> pTextPresenter::clone() const {
+std::shared_ptr<pTextPresenter> pTextPresenter::copyOf(const textPresenter &text) {
     auto c = std::make_shared<pTextPresenter>();
-    c->becomes(*this); // duplicates the paragraphs
-    c->setCtx(ctx());
-    c->setWrapAndWidth(width, wrap);
+    c->becomes(text); // duplicates the paragraphs
+    c->setCtx(text.ctx());
+    c->setWrapAndWidth(text.width, text.wrap);
     c->recalcAfter(true);
     return c;
 }

@@ -14,7 +14,9 @@ public:
     qint32 version = 101;
 
     // An independent copy: content duplicated, layout settings and context kept.
-    std::shared_ptr<pTextPresenter> clone() const;
+    std::shared_ptr<pTextPresenter> clone() const { return copyOf(*this); }
+    // The same for any text, so that it can be stored.
+    static std::shared_ptr<pTextPresenter> copyOf(const textPresenter &text);
 
     QString serializeDUMP() override;
     qint32 serializTYP() const override { return typeCode; }
