@@ -167,6 +167,9 @@ QString MU(const QString &key, int language) {
 }
 
 QString getTagDictionary(const QString &text, int language) {
+    // Texts left empty on purpose (the blank lines of the vocabulary cards) name no key: a label
+    // the pupil has emptied must not be taken for one of them.
+    if (text.isEmpty()) return {};
     const int lang = std::clamp(language, 0, 1);
     for (const Entry &entry : dictionary().entries)
         if (entry.text[lang].compare(text, Qt::CaseInsensitive) == 0) return entry.key;

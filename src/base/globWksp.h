@@ -29,7 +29,7 @@ QString MU(const QString &key);
 QString MU(const QString &key, int language);
 
 // Reverse lookup: the first key, in definition order, whose text in that language equals text
-// without regard to letter case; an empty string when none does.
+// without regard to letter case; an empty string when none does, and always for an empty text.
 QString getTagDictionary(const QString &text, int language);
 
 // True when language is at most 1, the highest language of the dictionary. (A negative language,

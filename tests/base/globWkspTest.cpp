@@ -105,6 +105,9 @@ TEST_F(Dictionary, ReverseLookupFindsTheFirstKeyInDefinitionOrder) {
     EXPECT_EQ(globWksp::getTagDictionary(QString::fromUtf8("N’aime pas"), 1), "z3 aimpa2");
     EXPECT_EQ(globWksp::getTagDictionary("nowhere to be found", 0), "");
     EXPECT_EQ(globWksp::getTagDictionary("title", 1), "");
+    ASSERT_EQ(globWksp::MU("exDIRE2", 0), ""); // a blank line of a vocabulary card
+    EXPECT_EQ(globWksp::getTagDictionary("", 0), "");
+    EXPECT_EQ(globWksp::getTagDictionary("", 1), "");
 }
 
 TEST_F(Dictionary, DefinitionReplacesEarlierTextsWhateverTheCase) {
