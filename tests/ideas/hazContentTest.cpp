@@ -20,6 +20,7 @@ struct Language {
     bool required;  // the English banks always ship; the French ones once they exist
 };
 const Language languages[] = {{0, "en", true}, {1, "fr", false}};
+void PrintTo(const Language &language, std::ostream *out) { *out << language.folder.toStdString(); }
 
 QString builtDataFolder(const Language &language) {
     return QDir(QStringLiteral(PIM_BUILD_DIR)).filePath("haz/" + language.folder);
