@@ -73,21 +73,20 @@ QString hazLanguageFolder(int language) {
 }
 
 void initHasardSystem() {
-    const QString folder = hazLanguageFolder(theApplicationLanguage);
-    if (!QFileInfo(folder).isDir()) {
-        trace::put("ERROR: folder haz/ NOT present!");
-        trace::put("      (looked for " + QDir::toNativeSeparators(folder) + ")");
-        initHasardSystem({}, theApplicationLanguage);
-        return;
-    }
-    initHasardSystem(folder, theApplicationLanguage);
+    initHasardSystem(hazLanguageFolder(theApplicationLanguage), theApplicationLanguage);
 }
 
 void initHasardSystem(const QString &dataFolder, int language) {
-    hazDataFolder = dataFolder;
+    QString folder = dataFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        trace::put("ERROR: folder haz/ NOT present!");
+        if (!folder.isEmpty()) trace::put("      (looked for " + QDir::toNativeSeparators(folder) + ")");
+        folder.clear();
+    }
+    hazDataFolder = folder;
     hazMachine.clear();
     for (const hazDeckRow &row : hazDeckTable()) {
-        hazMachine.push_back(makeDeck(row, dataFolder, language));
+        hazMachine.push_back(makeDeck(row, folder, language));
         if (endsAGroup(row.index)) ui::progressRun(-1);
     }
     theHazardColor = mathAndGraphics::HSB(222, 62, 82);

@@ -41,7 +41,8 @@ QString hazLanguageFolder(int language);
 // Reads the twelve decks from the interface language's data folder. A missing folder is traced and
 // leaves every deck empty; start-up goes on.
 void initHasardSystem();
-// The same from a given data folder (empty: none), with file names and labels of that language.
+// The same from a given data folder (empty or missing: none, traced the same way), with the file
+// names and labels of that language.
 void initHasardSystem(const QString &dataFolder, int language);
 
 // The deck of that index, or none.

@@ -329,7 +329,11 @@ TEST_F(Decks, WithoutTheDataFolderOfTheLanguageEveryDeckIsEmptyAndTraced) {
             EXPECT_FALSE(deck->pickOne()) << c.name;
         }
     }
-    EXPECT_EQ(trace().filter("ERROR: folder haz/ NOT present!").size(), 2);
+    // A data folder named by the caller that is not there counts as missing too.
+    globWksp::initHasardSystem(program.filePath("nowhere"), 0);
+    EXPECT_TRUE(globWksp::hazDataFolder.isEmpty());
+    EXPECT_EQ(globWksp::hazDeckAt(0)->uBound(), -1);
+    EXPECT_EQ(trace().filter("ERROR: folder haz/ NOT present!").size(), 3);
     EXPECT_TRUE(traced("hazFolder=nil .... titres.u8"));
     EXPECT_TRUE(traced("hazFolder=nil .... titles.u8"));
     EXPECT_EQ(script->calls.size(), 0u);
