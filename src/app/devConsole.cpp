@@ -5,6 +5,7 @@
 #include "app/devNewDocument.h"
 #include "app/devTextCommand.h"
 #include "app/devHtmlCommand.h"
+#include "app/devIdeasCommand.h"
 
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@ const std::map<QString, Entry>& commands() {
         {"text", {"text KEY [LANGUAGE]", textCommand}},
         {"html", {"html FILE", htmlCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
+        {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
     };
     return table;
 }

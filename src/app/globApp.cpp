@@ -10,6 +10,7 @@
 #include "base/trace.h"
 #include "canvas/ui.h"
 #include "geometry/mathAndGraphics.h"
+#include "ideas/hazMachine.h"
 #include "store/appLibrary.h"
 #include "store/pValueTypes.h"
 #include "store/zunFile.h"
@@ -88,7 +89,7 @@ std::vector<StartupStage> programStages() {
              hasFolderPDF = prefs::PIMhasFolderPDF;
          }},
         {15, "createStyleQuery", {}},
-        {16, "initHasardSystem", {}},
+        {16, "initHasardSystem", [] { globWksp::initHasardSystem(); }},
         {17, "initAppLibrary",
          [] {
              // Without its pictures the program cannot draw its tools: the user was told to reinstall.

@@ -116,6 +116,10 @@ TEST_F(Startup, ProgressTicksAppendADotToTheMessageShown) {
                                   "Initializing.",
                                   "Initializing..",
                                   "Initializing...",
+                                  // one dot for each of the three groups of idea decks
+                                  "Initializing....",
+                                  "Initializing.....",
+                                  "Initializing......",
                                   "Loading Libraries",
                                   "Loading Preferences",
                                   "Loading Preferences.",
