@@ -49,6 +49,11 @@ bool &stopRequested() {
     return stop;
 }
 
+int &lastExitStatus() {
+    static int status = 0;
+    return status;
+}
+
 // ---- Document hooks
 DocumentHooks &hooks() {
     static DocumentHooks h;
@@ -365,7 +370,7 @@ void initApplication(int language) {
             wantsANewDocument = false;
             selectedFolderItem.clear();
             trace::put("initApplication STOPPED at stage " + QString::number(stage.number));
-            quitApplication();
+            quitApplication(1); // whoever started the program learns that it could not run
             return;
         }
         afterStage(stage.number);
@@ -470,7 +475,7 @@ bool guardedDelivery(const std::function<bool()> &deliver) {
 
 // ---- Quitting
 
-bool quitApplication() {
+bool quitApplication(int status) {
     zun::duringApplicationQuitting = true;
     QApplication::closeAllWindows();
     // A document whose save question was cancelled keeps its window and clears the flag.
@@ -479,9 +484,12 @@ bool quitApplication() {
         trace::put("quit cancelled");
         return false;
     }
-    QCoreApplication::exit(0); // not quit(): that would come back here as a quit request
+    lastExitStatus() = status;
+    QCoreApplication::exit(status); // not quit(): that would come back here as a quit request
     return true;
 }
+
+int exitStatus() { return lastExitStatus(); }
 
 void applicationClose() {
     saveRecentDocuments();

@@ -57,7 +57,7 @@ void beginInitialisation();
 // Runs the 28 stages in order. language: 0 English, anything else French.
 void initApplication(int language);
 // Called by a stage whose failure leaves nothing to run (the user has been told why): start-up
-// ends after that stage, without serving any request, and the program quits.
+// ends after that stage, without serving any request, and the program quits with status 1.
 void stopStartup();
 
 // ---- Progress, shown through the canvas's progress display (ui): the splash viewer during
@@ -97,8 +97,10 @@ bool guardedDelivery(const std::function<bool()> &deliver);
 
 // ---- Quitting
 // Sets the quitting flag and closes every window; a window that refuses (its document's save
-// question cancelled) stops the quit, and the flag is cleared again. Answers whether it quits.
-bool quitApplication();
+// question cancelled) stops the quit, and the flag is cleared again. Answers whether it quits;
+// the program then ends with that status.
+bool quitApplication(int status = 0);
+int exitStatus(); // the status of the last quit that went through
 // The application's last act: the recent documents are saved.
 void applicationClose();
 

@@ -351,5 +351,6 @@ TEST_F(Startup, WithoutThePictureLibraryTellsTheUserAndQuitsWithoutServingReques
     EXPECT_FALSE(globApp::wantsANewDocument);
     EXPECT_FALSE(globApp::hasProgressDisplay());
     EXPECT_TRUE(zun::duringApplicationQuitting);
+    EXPECT_EQ(globApp::exitStatus(), 1); // not 0: whoever started it learns that it could not run
     EXPECT_TRUE(logLines().contains("initApplication STOPPED at stage 17"));
 }
