@@ -105,8 +105,8 @@ void SplashWindow::closeEvent(QCloseEvent *event) {
         return;
     }
     event->ignore();
-    if (otherWindowVisible(this))
-        hideAndSleep();
-    else
-        globApp::quitApplication(); // the last window: closing it is closing the program
+    // Hidden first: this window is still in its close and would refuse the quit's own close,
+    // which would then count it as a window left open and cancel the quit.
+    hideAndSleep();
+    if (!otherWindowVisible(this)) globApp::quitApplication(); // the last window: closing the program
 }

@@ -153,11 +153,13 @@ void serveDocumentRequest() {
     selectedFolderItem.clear();
     if (!file.isEmpty()) {
         progressMessage(appText("init01"));
-        documentOpen(file);
-    } else {
-        progressMessage(appText("init04"));
-        documentNew();
+        if (documentOpen(file)) return;
+        // The pupil was told why the file did not open; with nothing else on screen but the
+        // splash the program would be out of reach, so it starts as if no file had been asked for.
+        trace::put("nothing opened at startup: a new document instead");
     }
+    progressMessage(appText("init04"));
+    documentNew();
 }
 
 void checkDeveloperMarker() {
@@ -434,11 +436,10 @@ void documentNew() {
         trace::put("documentNew: no document registry yet");
 }
 
-void documentOpen(const QString &path) {
-    if (hooks().documentOpen)
-        hooks().documentOpen(path);
-    else
-        trace::put("documentOpen: no document registry yet [" + path + "]");
+bool documentOpen(const QString &path) {
+    if (hooks().documentOpen) return hooks().documentOpen(path);
+    trace::put("documentOpen: no document registry yet [" + path + "]");
+    return false;
 }
 
 void loadRecentDocuments() {

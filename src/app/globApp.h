@@ -76,13 +76,14 @@ void openDocumentRequest(const QString &path);
 // What the document registry does with requests; until it is installed, they are only traced.
 struct DocumentHooks {
     std::function<void()> documentNew;
-    std::function<void(const QString &path)> documentOpen; // empty path: ask for a file
+    // Empty path: ask for a file. Answers whether a document is open for it now.
+    std::function<bool(const QString &path)> documentOpen;
     std::function<void()> docRecentInit;
     std::function<void()> docRecentSave;
 };
 void setDocumentHooks(DocumentHooks hooks);
 void documentNew();
-void documentOpen(const QString &path = {});
+bool documentOpen(const QString &path = {}); // false when nothing was opened
 void loadRecentDocuments(); // the registry's docRecentInit, after start-up
 void saveRecentDocuments(); // the registry's docRecentSave, when the program ends
 

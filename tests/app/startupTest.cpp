@@ -38,8 +38,13 @@ protected:
         globApp::duringInitialisation = false;
         globApp::wantsANewDocument = false;
         globApp::selectedFolderItem.clear();
-        globApp::setDocumentHooks(
-            {[this] { served << "new"; }, [this](const QString &path) { served << "open " + path; }, {}, {}});
+        globApp::setDocumentHooks({[this] { served << "new"; },
+                                   [this](const QString &path) {
+                                       served << "open " + path;
+                                       return !path.contains("unreadable");
+                                   },
+                                   {},
+                                   {}});
     }
     void TearDown() override {
         globApp::setDocumentHooks({});
@@ -165,6 +170,9 @@ TEST_F(Startup, KeepsOnlyTheLastRequestMadeDuringStartup) {
          },
          {"open /a.pim"}},
         {"none", [] {}, {}},
+        {"an open that fails: a new document instead",
+         [] { globApp::openDocumentRequest("/unreadable.pim"); },
+         {"open /unreadable.pim", "new"}},
     };
     for (const auto &c : cases) {
         served.clear();

@@ -134,6 +134,16 @@ TEST_F(AppWindows, ACloseRequestHidesTheSplashUnlessQuitting) {
     EXPECT_TRUE(quitting.isAccepted());
 }
 
+// Alone on screen (a start-up that opened nothing), the splash is the only way out of the program.
+TEST_F(AppWindows, ClosingTheSplashWhenItIsAloneQuits) {
+    SplashWindow &splash = globApp::splashWindow();
+    splash.showAndWake();
+    splash.close(); // as the window's close box does: the window is in its close while asked
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(zun::duringApplicationQuitting);
+    EXPECT_EQ(globApp::exitStatus(), 0);
+}
+
 TEST_F(AppWindows, TheProgressWindowStaysWhileItIsTheProgressDisplay) {
     progressWindow &window = globApp::theProgressWindow();
     window.showAndWake();
