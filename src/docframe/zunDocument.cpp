@@ -59,8 +59,8 @@ bool zunDocument::constructOpen(const QString &path) {
             fileUtils::queryDlogNotFound(filePath_, 2);
         else if (read == ReadResult::NotFound)
             fileUtils::queryDlogNotFound(filePath_, 1);
-        else
-            trace::msgReadError(filePath_, french(), read == ReadResult::Damaged ? "damaged" : QString());
+        else if (read == ReadResult::Damaged) // a file that would not open has had its alert already
+            trace::msgReadError(filePath_, french(), "damaged");
         filePath_.clear();
         return false;
     }
