@@ -132,13 +132,32 @@ TEST_F(RegistryTest, TheLastTenRecentFilesAreWrittenJoinedByBars) {
         files << makeFile(QString("doc%1.pim").arg(i));
     for (const QString &f : files)
         ASSERT_TRUE(globApp::registryDocumentOpen(f));
-    // Reopening one already in the list keeps the order.
+    // Reopening one already in the list moves it to the newest end.
     script->questionAnswers = {1};
     globApp::registryDocumentOpen(files[2]);
     ASSERT_TRUE(globApp::docRecentSave());
-    EXPECT_EQ(QString::fromUtf8(bytesOf(path("prefs/recents.txt"))), files.mid(2).join("|"));
-    EXPECT_EQ(globApp::recentMenuEntries().size(), 12u);
-    EXPECT_EQ(globApp::recentMenuEntries()[0].caption, "doc1.pim");
+    EXPECT_EQ(QString::fromUtf8(bytesOf(path("prefs/recents.txt"))), (files.mid(3) << files[2]).join("|"));
+    const auto entries = globApp::recentMenuEntries();
+    ASSERT_EQ(entries.size(), 12u);
+    EXPECT_EQ(entries.front().caption, "doc1.pim");
+    EXPECT_EQ(entries.back().caption, "doc3.pim");
+    EXPECT_EQ(entries.back().path, files[2]);
+}
+
+// The story a pupil opens every day, between eleven others, is still in the list when it is written.
+TEST_F(RegistryTest, AFileReopenedEveryTimeStaysInTheList) {
+    const QString daily = makeFile("daily.pim");
+    ASSERT_TRUE(globApp::registryDocumentOpen(daily));
+    for (int i = 1; i <= 11; ++i) {
+        ASSERT_TRUE(globApp::registryDocumentOpen(makeFile(QString("other%1.pim").arg(i))));
+        script->questionAnswers = {1}; // it is open: revert to the file
+        ASSERT_TRUE(globApp::registryDocumentOpen(daily)) << i;
+    }
+    ASSERT_TRUE(globApp::docRecentSave());
+    const QStringList written = QString::fromUtf8(bytesOf(path("prefs/recents.txt"))).split('|');
+    EXPECT_EQ(written.size(), 10);
+    EXPECT_EQ(written.last(), daily);
+    EXPECT_EQ(written.first(), path("other3.pim"));
 }
 
 TEST_F(RegistryTest, RecentFilesAreLoadedAndAMovedFileIsMarked) {
