@@ -211,6 +211,28 @@ TEST_F(AppWindows, AboutShowsTheSplashAndIsDisabledWhileItShows) {
     EXPECT_FALSE(globApp::isAboutEnabled());
 }
 
+// Start-up leaves its last progress text in the viewer; the about box and the credits show none.
+TEST_F(AppWindows, TheAboutBoxAndTheCreditsShowNoProgressText) {
+    QWidget documentWindow;
+    documentWindow.show();
+    SplashWindow &splash = globApp::splashWindow();
+    splash.showAndWake();
+    splash.viewer().setText("Creating empty document");
+    splash.hideAndSleep();
+    ASSERT_TRUE(globApp::runAppCommand("AppleAboutMe"));
+    EXPECT_TRUE(splash.viewer().text().isEmpty());
+    splash.toggleGenerique(); // the credits
+    const auto drawn = [&splash] {
+        QImage image(splash.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        splash.viewer().draw(painter, image.size());
+        return image;
+    };
+    const QImage credits = drawn();
+    splash.viewer().setText("Finishing startup"); // a start-up still running
+    EXPECT_EQ(drawn(), credits);
+}
+
 TEST_F(AppWindows, WebCommandsOpenTheirAddresses) {
     EXPECT_TRUE(globApp::runAppCommand("HelpGoWeb"));
     EXPECT_TRUE(globApp::runAppCommand("HelpGoWebPim"));
