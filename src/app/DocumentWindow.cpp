@@ -146,6 +146,11 @@ std::shared_ptr<clipABLE> DocumentWindow::theClipable() const {
 }
 
 void DocumentWindow::fillMenuState(MenuState &state) const {
+    if (const auto doc = document()) {
+        state.canExportText = doc->canExportAsTXT();
+        state.canExportPicture = doc->canExportAsPicture();
+        state.canExportHTML = doc->canExportAsHTML();
+    }
     state.clipboardFull = bClipboard::theClipboard().isSomethingAvailable();
     const auto clipable = theClipable();
     if (!clipable) return;

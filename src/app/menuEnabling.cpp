@@ -62,12 +62,13 @@ std::map<QString, ItemState> menuEnabling(const MenuState &s, int language) {
         set(name, !s.modalSprite);
     if (s.modalSprite) return items;
 
+    // An export the view cannot make is not offered: it would ask for a file name and then fail.
     const bool textAndPicture = s.view != MenuState::View::Layout;
-    set("ExporterSousPNG", textAndPicture);
-    set("ExporterSousTXT", textAndPicture);
-    set("ExporterSousHTML", s.view == MenuState::View::StoryText);
-    set("EditCopySpecialText", textAndPicture);
-    set("EditCopySpecialImage", textAndPicture);
+    set("ExporterSousPNG", textAndPicture && s.canExportPicture);
+    set("ExporterSousTXT", textAndPicture && s.canExportText);
+    set("ExporterSousHTML", s.view == MenuState::View::StoryText && s.canExportHTML);
+    set("EditCopySpecialText", textAndPicture && s.canExportText);
+    set("EditCopySpecialImage", textAndPicture && s.canExportPicture);
     set("CompterLesMots", s.isText);
 
     set("EditUndo", s.canUndo);

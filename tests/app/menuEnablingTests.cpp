@@ -24,6 +24,7 @@ MenuState withDocument() {
     MenuState s;
     s.hasDocumentWindow = true;
     s.view = MenuState::View::Other;
+    s.canExportText = s.canExportPicture = s.canExportHTML = true; // a view with something in it
     return s;
 }
 
@@ -79,6 +80,10 @@ TEST(MenuEnabling, TheFrontWindowDecidesByItsViewFocusAndSelection) {
          {},
          {"ExporterSousTXT", "ExporterSousPNG", "ExporterSousHTML", "EditCopySpecialText",
           "EditCopySpecialImage"}},
+        {"a view with nothing to export",
+         with([](MenuState &s) { s.canExportText = s.canExportPicture = s.canExportHTML = false; }),
+         {"FileSaveas"},
+         {"ExporterSousTXT", "ExporterSousPNG", "EditCopySpecialText", "EditCopySpecialImage"}},
         {"story text view",
          with([](MenuState &s) { s.view = MenuState::View::StoryText; }),
          {"ExporterSousHTML", "ExporterSousTXT"},
