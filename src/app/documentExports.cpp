@@ -2,6 +2,7 @@
 #include "app/documentExports.h"
 
 #include "base/DialogService.h"
+#include "base/FileTypes.h"
 #include "base/trace.h"
 #include "docframe/docTexts.h"
 
@@ -80,7 +81,7 @@ bool exportText(const QString &viewName, const std::function<QString()> &text) {
     const QString content = text ? text() : QString();
     if (content.isEmpty()) return nothingToExport();
     const QString path = askWhere(QStringLiteral("exTxt"), proposedName(viewName, QStringLiteral(".txt")),
-                                  QStringLiteral("Text (*.txt)"));
+                                  FileTypes::dialogFilter({FileTypes::pText}));
     if (path.isEmpty()) return false;
     return finish(writeTextFile(path, content), viewName, path);
 }
@@ -89,7 +90,7 @@ bool exportPicture(const QString &viewName, const std::function<QImage()> &pictu
     const QImage image = picture ? picture() : QImage();
     if (image.isNull()) return nothingToExport();
     const QString path = askWhere(QStringLiteral("exPNG"), proposedName(viewName, QStringLiteral(".png")),
-                                  QStringLiteral("PNG (*.png)"));
+                                  FileTypes::dialogFilter({FileTypes::pImagePng}));
     if (path.isEmpty()) return false;
     return finish(writePNG(path, image), viewName, path);
 }
@@ -98,7 +99,7 @@ bool exportHTML(const QString &storyTitle, const std::function<QString(const QSt
     const QString fallback = docTexts::text("zon5"); // "Manuscript"
     const QString path =
         askWhere(QStringLiteral("exHtml"), safeFileName(storyTitle, fallback) + QStringLiteral(".html"),
-                 QStringLiteral("HTML (*.html *.htm)"));
+                 FileTypes::dialogFilter({FileTypes::pHtml}));
     if (path.isEmpty()) return false;
     // The page's pictures are named after the place chosen, so the page is made only now.
     const QString content = page ? page(path) : QString();

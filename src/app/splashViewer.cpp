@@ -153,10 +153,7 @@ QImage plainCredits(const QSize &size) {
     QImage image =
         gradientPicture(size, globApp::colourFromHSB(212, 60, 72), globApp::colourFromHSB(200, 20, 100));
     drawCentredLines(image,
-                     {globWksp::theApplicationName,
-                      globApp::interfaceLanguageIndex() == 1
-                          ? QString::fromUtf8("Un atelier d'écriture pour les élèves")
-                          : "A writing workshop for pupils",
+                     {globWksp::theApplicationName, globApp::appText("creditsLine"),
                       "Qt " + QString::fromLatin1(qVersion())},
                      36, size.height() * 0.18);
     return image;

@@ -131,7 +131,8 @@ TEST_F(DocumentWindowTest, ExportsReportSuccessOnlyWhenTheFileWasWritten) {
     bar.dispatch("ExporterSousPNG");
     EXPECT_EQ(script->beeps, 1);
     ASSERT_TRUE(script->last("alert"));
-    EXPECT_EQ(script->last("alert")->title, "Impossible to write file [out.png]");
+    EXPECT_EQ(script->last("alert")->title, "Pim! Zuzevuv");
+    EXPECT_TRUE(script->last("alert")->message.startsWith("Impossible to write file [out.png]"));
     EXPECT_EQ(script->count("openUrl"), 1);
     script->fileAnswers.push_back(path("out.png"));
     bar.dispatch("ExporterSousPNG");
