@@ -6,6 +6,7 @@
 #include "app/menuEnabling.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
+#include "base/prefs.h"
 #include "base/trace.h"
 #include "canvas/clipABLE.h"
 #include "canvas/focusABLE.h"
@@ -132,8 +133,9 @@ void DocumentWindow::wheelEvent(QWheelEvent *event) {
 
 bool DocumentWindow::importRecords(int index) {
     const QString chosen =
-        dialogs::service().openFile(docTexts::text("bOpen"), QString(), zun::docFileFilter());
+        dialogs::service().openFile(docTexts::text("bOpen"), prefs::dialogFolder(), zun::docFileFilter());
     if (chosen.isEmpty()) return false;
+    prefs::rememberDialogFolder(chosen);
     const auto doc = document();
     if (!doc) return false;
     if (doc->importRecords(chosen, index == 0 ? 3 : 4)) doc->setChanged(true);

@@ -3,6 +3,7 @@
 
 #include "base/DialogService.h"
 #include "base/FileTypes.h"
+#include "base/prefs.h"
 #include "base/trace.h"
 #include "docframe/docTexts.h"
 
@@ -19,7 +20,10 @@ constexpr int nameLength = 25;
 // Asks for the place; empty when cancelled.
 QString askWhere(const QString &titleKey, const QString &proposed, const QString &filter) {
     trace::put(docTexts::text(titleKey));
-    return dialogs::service().saveFile(docTexts::text(titleKey), proposed, filter);
+    const QString path = dialogs::service().saveFile(docTexts::text(titleKey),
+                                                     QDir(prefs::dialogFolder()).filePath(proposed), filter);
+    prefs::rememberDialogFolder(path);
+    return path;
 }
 
 // A view that has nothing to export says so before any file name is asked for.

@@ -8,6 +8,7 @@
 #include "registryFixture.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -123,7 +124,8 @@ TEST_F(DocumentWindowTest, ExportsReportSuccessOnlyWhenTheFileWasWritten) {
     auto &bar = wkspMenubar::instance();
     script->fileAnswers.push_back(path("out.txt"));
     ASSERT_TRUE(bar.dispatch("ExporterSousTXT"));
-    EXPECT_EQ(script->last("saveFile")->message, "A view with a rather long.txt"); // 25 characters
+    EXPECT_EQ(QFileInfo(script->last("saveFile")->message).fileName(),
+              "A view with a rather long.txt"); // 25 characters
     EXPECT_EQ(bytesOf(path("out.txt")), "some text");
     EXPECT_EQ(script->count("openUrl"), 1);
     // A place that cannot be written: the error sound and the write-error alert, no folder shown.

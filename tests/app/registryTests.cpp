@@ -1,4 +1,5 @@
 // The document registry, the Window menu and the recent documents.
+#include "base/prefs.h"
 #include "registryFixture.h"
 
 #include <QApplication>
@@ -158,6 +159,31 @@ TEST_F(RegistryTest, AFileReopenedEveryTimeStaysInTheList) {
     EXPECT_EQ(written.size(), 10);
     EXPECT_EQ(written.last(), daily);
     EXPECT_EQ(written.first(), path("other3.pim"));
+}
+
+// A pupil's files live in the documents folder: the first Open and Save As start there, the next
+// ones in the folder last used, this run or an earlier one, as long as it is still there.
+TEST_F(RegistryTest, OpenAndSaveAsStartInTheDocumentsFolderThenInTheLastFolderUsed) {
+    QTemporaryDir config, documents;
+    prefs::setUserConfigFolder(config.path());
+    prefs::setDocumentsFolder(documents.path());
+    const auto openDialogFolder = [this] {
+        globApp::registryDocumentOpen(QString()); // File ▸ Open, cancelled
+        return script->last("openFile")->message;
+    };
+    EXPECT_EQ(openDialogFolder(), documents.path());
+    auto doc = globApp::registryDocumentNew();
+    ASSERT_TRUE(QDir().mkpath(path("stories")));
+    script->fileAnswers.push_back(path("stories/owl.pim"));
+    ASSERT_TRUE(doc->saveAs());
+    EXPECT_EQ(script->last("saveFile")->message, QDir(documents.path()).filePath("Untitled-1.pim"));
+    EXPECT_EQ(openDialogFolder(), path("stories"));
+    prefs::setDocumentsFolder(documents.path()); // the next run: the folder comes from the preferences
+    EXPECT_EQ(openDialogFolder(), path("stories"));
+    ASSERT_TRUE(QDir(path("stories")).removeRecursively());
+    EXPECT_EQ(openDialogFolder(), documents.path());
+    prefs::setDocumentsFolder({});
+    prefs::setUserConfigFolder({});
 }
 
 TEST_F(RegistryTest, RecentFilesAreLoadedAndAMovedFileIsMarked) {
