@@ -247,6 +247,21 @@ TEST_F(AppWindows, WebCommandsOpenTheirAddresses) {
     }
 }
 
+TEST_F(AppWindows, AVisitWithoutABrowserGivesTheAddressInTheInterfaceLanguage) {
+    scripted->openUrlAnswer = false; // no browser on this computer
+    for (const int language : {0, 1}) {
+        globWksp::theApplicationLanguage = language;
+        scripted->calls.clear();
+        EXPECT_FALSE(globApp::HelpGoWebPim());
+        ASSERT_EQ(scripted->count("alert"), 1);
+        EXPECT_EQ(scripted->last("alert")->title, "Pim! Zuzevuv");
+        EXPECT_TRUE(scripted->last("alert")->message.startsWith(globWksp::MU("noBrowser", language)));
+        EXPECT_TRUE(scripted->last("alert")->message.endsWith(globApp::productWebAddress().toString()));
+    }
+    EXPECT_TRUE(globWksp::MU("noBrowser", 1).startsWith("Aucun navigateur"));
+    globWksp::theApplicationLanguage = 0;
+}
+
 TEST_F(AppWindows, TheUsersGuideOpensFromThePdfFolderOrSaysItIsMissing) {
     QTemporaryDir folder;
     const QString previous = prefs::programFolder();
