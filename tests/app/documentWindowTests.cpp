@@ -106,7 +106,7 @@ TEST_F(DocumentWindowTest, UndoReadsTheLabelOfTheLastEdit) {
     auto &bar = wkspMenubar::instance();
     bar.refreshEnabling();
     EXPECT_TRUE(bar.item("EditUndo")->isEnabled());
-    EXPECT_EQ(bar.item("EditUndo")->text(), "Undo Insert Text");
+    EXPECT_EQ(bar.item("EditUndo")->text(), "&Undo Insert Text");
     EXPECT_FALSE(bar.item("EditRedo")->isEnabled());
 }
 
