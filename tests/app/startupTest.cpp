@@ -97,8 +97,8 @@ TEST_F(Startup, ShowsTheProgressMessagesInOrderInTheInterfaceLanguage) {
          {"Initializing", "Loading Libraries", "Loading Preferences", "Checking for software updates",
           "Finishing startup", "Initializing"}},
         {1, false,
-         QString::fromUtf8("Initialisation|Chargement des librairies|Chargement des préférences|"
-                           "Vérification des mises-à-jour disponibles|Finalisation de l'initialisation|"
+         QString::fromUtf8("Initialisation|Chargement des bibliothèques|Chargement des préférences|"
+                           "Vérification des mises à jour disponibles|Finalisation de l'initialisation|"
                            "Création d'un document vide")
              .split('|')},
     };

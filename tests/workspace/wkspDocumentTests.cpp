@@ -139,7 +139,7 @@ TEST_F(WorkspaceDocument, QuestionsUseTheInterfaceLanguage) {
     open(file);
     EXPECT_EQ(script->last("question")->buttons, (QStringList{"Continuer", "Annuler", ""}));
     EXPECT_EQ(script->last("question")->title,
-              QString::fromUtf8("Ce document a été créé par une version plus récente! (3.1.0)"));
+              QString::fromUtf8("Ce document a été créé par une version plus récente ! (3.1.0)"));
 }
 
 TEST_F(WorkspaceDocument, AnOlderDocumentOpensAsATemplateAndItsFileStaysAsItWas) {
