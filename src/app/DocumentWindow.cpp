@@ -6,6 +6,7 @@
 #include "app/menuEnabling.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
+#include "base/prefs.h"
 #include "base/trace.h"
 #include "canvas/clipABLE.h"
 #include "canvas/focusABLE.h"
@@ -132,8 +133,9 @@ void DocumentWindow::wheelEvent(QWheelEvent *event) {
 
 bool DocumentWindow::importRecords(int index) {
     const QString chosen =
-        dialogs::service().openFile(docTexts::text("bOpen"), QString(), zun::docFileFilter());
+        dialogs::service().openFile(docTexts::text("bOpen"), prefs::dialogFolder(), zun::docFileFilter());
     if (chosen.isEmpty()) return false;
+    prefs::rememberDialogFolder(chosen);
     const auto doc = document();
     if (!doc) return false;
     if (doc->importRecords(chosen, index == 0 ? 3 : 4)) doc->setChanged(true);
@@ -146,6 +148,11 @@ std::shared_ptr<clipABLE> DocumentWindow::theClipable() const {
 }
 
 void DocumentWindow::fillMenuState(MenuState &state) const {
+    if (const auto doc = document()) {
+        state.canExportText = doc->canExportAsTXT();
+        state.canExportPicture = doc->canExportAsPicture();
+        state.canExportHTML = doc->canExportAsHTML();
+    }
     state.clipboardFull = bClipboard::theClipboard().isSomethingAvailable();
     const auto clipable = theClipable();
     if (!clipable) return;

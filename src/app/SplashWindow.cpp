@@ -62,6 +62,10 @@ QImage SplashWindow::picture(const QString &name) {
 }
 
 void SplashWindow::showAndWake() {
+    // Shown again as the about box, it must not say what start-up last did ("Creating empty
+    // document"); start-up gives it its first message right after.
+    theViewer->setText(QString());
+    theViewer->setMessageShown(true);
     theViewer->setBgpic(picture("splash"));
     clicks = 0;
     show();
@@ -78,6 +82,7 @@ void SplashWindow::hideAndSleep() {
 void SplashWindow::toggleGenerique() {
     ++clicks;
     if (clicks == 1) {
+        theViewer->setMessageShown(false); // the credits are the makers' page, not a progress display
         theViewer->setBgpic(picture("credits"));
         return;
     }
@@ -90,6 +95,7 @@ void SplashWindow::dismiss() {
         return;
     }
     // Nothing else on screen: back to the splash picture rather than vanishing.
+    theViewer->setMessageShown(true);
     theViewer->setBgpic(picture("splash"));
     clicks = 0;
 }
@@ -105,8 +111,8 @@ void SplashWindow::closeEvent(QCloseEvent *event) {
         return;
     }
     event->ignore();
-    if (otherWindowVisible(this))
-        hideAndSleep();
-    else
-        globApp::quitApplication(); // the last window: closing it is closing the program
+    // Hidden first: this window is still in its close and would refuse the quit's own close,
+    // which would then count it as a window left open and cancel the quit.
+    hideAndSleep();
+    if (!otherWindowVisible(this)) globApp::quitApplication(); // the last window: closing the program
 }

@@ -7,6 +7,7 @@
 #include "app/menuTable.h"
 #include "app/startupLinks.h"
 #include "base/DialogService.h"
+#include "base/appIdentity.h"
 #include "base/fileUtils.h"
 #include "base/trace.h"
 
@@ -37,9 +38,20 @@ QUrl productWebAddress() {
     return url.isValid() && !url.scheme().isEmpty() ? url : makerWebAddress();
 }
 
-bool HelpGoWeb() { return dialogs::service().openUrl(makerWebAddress()); }
+namespace {
+// Without a browser the pupil is told, with the address, so that it can be typed elsewhere.
+bool visit(const QUrl &url) {
+    if (dialogs::service().openUrl(url)) return true;
+    trace::put("no browser could open " + url.toString());
+    dialogs::service().alert(DialogService::Icon::Caution, globWksp::theApplicationName,
+                             appText("noBrowser") + "\n\n" + url.toString());
+    return false;
+}
+} // namespace
 
-bool HelpGoWebPim() { return dialogs::service().openUrl(productWebAddress()); }
+bool HelpGoWeb() { return visit(makerWebAddress()); }
+
+bool HelpGoWebPim() { return visit(productWebAddress()); }
 
 void HelpAutoVerifyUpdate() { trace::put("HelpAutoVerifyUpdate: no update checker yet"); }
 

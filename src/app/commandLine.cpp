@@ -37,6 +37,7 @@ Request parse(const QStringList &args) {
             return request;
         }
     }
+    request.language = request.language.toLower(); // "FR" as well as "fr"
     if (!request.language.isEmpty() && request.language != "en" && request.language != "fr")
         request.error = "--lang takes en or fr";
     return request;

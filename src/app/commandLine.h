@@ -11,7 +11,7 @@ struct Request {
     QStringList devArgs;
     bool help = false;
     bool version = false;
-    QString language;      // "--lang en|fr"; empty: from the system locale
+    QString language;      // "--lang en|fr" in any letter case, given in lower case; empty: from the locale
     QString programFolder; // "--program-folder DIR"; empty: PIM_PROGRAM_FOLDER, else beside the program
     QStringList files;
     QString error; // not empty: the command line could not be understood

@@ -24,7 +24,7 @@ const std::map<QString, Entry>& commands() {
     static const std::map<QString, Entry> table = {
         {"dump", {"dump FILE", devStoreCommands::dump}},
         {"copy", {"copy IN OUT", devStoreCommands::copy}},
-        {"text", {"text KEY [LANGUAGE]", textCommand}},
+        {"text", {"text KEY [en|fr]", textCommand}},
         {"html", {"html FILE", htmlCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
@@ -33,10 +33,18 @@ const std::map<QString, Entry>& commands() {
 }
 } // namespace
 
+int languageArgument(const QString &argument) {
+    const QString language = argument.toLower();
+    if (language == "en" || language == "0") return 0;
+    if (language == "fr" || language == "1") return 1;
+    return -1;
+}
+
 int run(const QStringList& args, QTextStream& out, QTextStream& err) {
     const auto& table = commands();
     const auto it = args.isEmpty() ? table.end() : table.find(args.first());
     if (it == table.end()) {
+        if (!args.isEmpty()) err << "pim --dev: unknown command " << args.first() << "\n";
         err << "usage: pim --dev COMMAND ARGS\ncommands:\n";
         for (const auto& [name, entry] : table) err << "  " << entry.usage << "\n";
         err.flush();

@@ -6,7 +6,11 @@
 
 namespace devConsole {
 
-// Runs one command (args[0] is the command name). Unknown commands answer 2 with a usage line.
+// Runs one command (args[0] is the command name). No command or an unknown one answers 2, with
+// "unknown command NAME" for the latter, and the list of commands.
 int run(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// A LANGUAGE argument: "en" or "fr" in any letter case, or 0 or 1. Answers 0 or 1; -1 for anything else.
+int languageArgument(const QString &argument);
 
 } // namespace devConsole

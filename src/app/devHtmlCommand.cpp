@@ -3,6 +3,7 @@
 #include "text/paragStyle.h"
 #include "text/textPresenter.h"
 #include <QFile>
+#include <QStringDecoder>
 
 namespace devConsole {
 
@@ -18,7 +19,15 @@ int htmlCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err.flush();
         return 1;
     }
-    QString content = QString::fromUtf8(file.readAll());
+    // A document or a picture would pour its bytes into the page: only UTF-8 text is read.
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString content = utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0')) {
+        err << "html: not a UTF-8 text file: " << args[0] << "\n";
+        err.flush();
+        return 1;
+    }
     content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QStringList lines = content.split(QChar('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast(); // the file's final line end

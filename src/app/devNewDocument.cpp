@@ -1,6 +1,8 @@
 // devNewDocument.cpp — "pim --dev new OUT.pim [LANGUAGE]".
 #include "app/devNewDocument.h"
 
+#include "app/devConsole.h"
+
 #include "app/documentList.h"
 #include "base/DialogService.h"
 #include "base/globWksp.h"
@@ -33,12 +35,12 @@ int newDocumentCommand(const QStringList &args, QTextStream &out, QTextStream &e
         return 2;
     }
     if (args.size() == 2) {
-        const QString lang = args[1].toLower();
-        if (lang != "en" && lang != "fr" && lang != "0" && lang != "1") {
+        const int language = languageArgument(args[1]);
+        if (language < 0) {
             err << "new: unknown language " << args[1] << " (en or fr)\n";
             return 2;
         }
-        docTexts::setInterfaceLanguage(lang == "fr" || lang == "1" ? 1 : 0);
+        docTexts::setInterfaceLanguage(language);
     }
     dialogs::install(std::make_shared<consoleDialogs>(err));
     zun::hooks().makeWindow = nullptr; // no window

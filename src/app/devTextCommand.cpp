@@ -1,6 +1,7 @@
 // devTextCommand.cpp — the developer console's "text" command.
 #include "app/devTextCommand.h"
 
+#include "app/devConsole.h"
 #include "base/globWksp.h"
 
 namespace devConsole {
@@ -15,10 +16,9 @@ int textCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         out << globWksp::MU(args.at(0)) << "\n";
         return 0;
     }
-    bool isNumber = false;
-    const int language = args.at(1).toInt(&isNumber);
-    if (!isNumber) {
-        err << "text: LANGUAGE is a number (0 English, 1 French)\n";
+    const int language = languageArgument(args.at(1));
+    if (language < 0) {
+        err << "text: unknown language " << args.at(1) << " (en or fr)\n";
         return 2;
     }
     out << globWksp::MU(args.at(0), language) << "\n";

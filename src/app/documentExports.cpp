@@ -2,6 +2,8 @@
 #include "app/documentExports.h"
 
 #include "base/DialogService.h"
+#include "base/FileTypes.h"
+#include "base/prefs.h"
 #include "base/trace.h"
 #include "docframe/docTexts.h"
 
@@ -18,7 +20,18 @@ constexpr int nameLength = 25;
 // Asks for the place; empty when cancelled.
 QString askWhere(const QString &titleKey, const QString &proposed, const QString &filter) {
     trace::put(docTexts::text(titleKey));
-    return dialogs::service().saveFile(docTexts::text(titleKey), proposed, filter);
+    const QString path = dialogs::service().saveFile(docTexts::text(titleKey),
+                                                     QDir(prefs::dialogFolder()).filePath(proposed), filter);
+    prefs::rememberDialogFolder(path);
+    return path;
+}
+
+// A view that has nothing to export says so before any file name is asked for.
+bool nothingToExport() {
+    trace::put(QStringLiteral("export: nothing to export in this view"));
+    dialogs::service().alert(DialogService::Icon::Note, docTexts::text("appName"),
+                             docTexts::text("exportNothing"));
+    return false;
 }
 
 bool finish(bool written, const QString &name, const QString &path) {
@@ -69,22 +82,20 @@ bool writePNG(const QString &path, const QImage &picture) {
 }
 
 bool exportText(const QString &viewName, const std::function<QString()> &text) {
+    const QString content = text ? text() : QString();
+    if (content.isEmpty()) return nothingToExport();
     const QString path = askWhere(QStringLiteral("exTxt"), proposedName(viewName, QStringLiteral(".txt")),
-                                  QStringLiteral("Text (*.txt)"));
+                                  FileTypes::dialogFilter({FileTypes::pText}));
     if (path.isEmpty()) return false;
-    return finish(writeTextFile(path, text ? text() : QString()), viewName, path);
+    return finish(writeTextFile(path, content), viewName, path);
 }
 
 bool exportPicture(const QString &viewName, const std::function<QImage()> &picture) {
-    const QString path = askWhere(QStringLiteral("exPNG"), proposedName(viewName, QStringLiteral(".png")),
-                                  QStringLiteral("PNG (*.png)"));
-    if (path.isEmpty()) return false;
     const QImage image = picture ? picture() : QImage();
-    if (image.isNull()) {
-        dialogs::service().alert(DialogService::Icon::Stop, docTexts::text("appName"),
-                                 QStringLiteral("ERROR:PICTURE IS NIL"));
-        return false;
-    }
+    if (image.isNull()) return nothingToExport();
+    const QString path = askWhere(QStringLiteral("exPNG"), proposedName(viewName, QStringLiteral(".png")),
+                                  FileTypes::dialogFilter({FileTypes::pImagePng}));
+    if (path.isEmpty()) return false;
     return finish(writePNG(path, image), viewName, path);
 }
 
@@ -92,9 +103,12 @@ bool exportHTML(const QString &storyTitle, const std::function<QString(const QSt
     const QString fallback = docTexts::text("zon5"); // "Manuscript"
     const QString path =
         askWhere(QStringLiteral("exHtml"), safeFileName(storyTitle, fallback) + QStringLiteral(".html"),
-                 QStringLiteral("HTML (*.html *.htm)"));
+                 FileTypes::dialogFilter({FileTypes::pHtml}));
     if (path.isEmpty()) return false;
-    return finish(writeTextFile(path, page ? page(path) : QString()), storyTitle, path);
+    // The page's pictures are named after the place chosen, so the page is made only now.
+    const QString content = page ? page(path) : QString();
+    if (content.isEmpty()) return nothingToExport();
+    return finish(writeTextFile(path, content), storyTitle, path);
 }
 
 } // namespace documentExports

@@ -19,8 +19,9 @@ bool writePNG(const QString &path, const QImage &picture);
 
 // The export commands. Each asks where to write (a cancelled dialog changes nothing), writes, and
 // on success traces name + " ---> OK" and opens the folder that holds the file; a file that could
-// not be written plays the error sound and shows the write-error alert. True only when the file
-// was written.
+// not be written plays the error sound and shows the write-error alert; a view with nothing to
+// export says so (before asking, for text and pictures) and writes nothing. True only when the
+// file was written.
 bool exportText(const QString &viewName, const std::function<QString()> &text);
 bool exportPicture(const QString &viewName, const std::function<QImage()> &picture);
 bool exportHTML(const QString &storyTitle, const std::function<QString(const QString &path)> &page);

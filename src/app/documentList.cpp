@@ -7,6 +7,7 @@
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/fileUtils.h"
+#include "base/prefs.h"
 #include "base/trace.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
@@ -156,8 +157,9 @@ DocumentPtr registryDocumentOpen(const QString &path) {
 
 DocumentPtr documentOpenSelectFile() {
     const QString chosen =
-        dialogs::service().openFile(docTexts::text("bOpen"), QString(), zun::docFileFilter());
+        dialogs::service().openFile(docTexts::text("bOpen"), prefs::dialogFolder(), zun::docFileFilter());
     if (chosen.isEmpty()) return {};
+    prefs::rememberDialogFolder(chosen);
     return registryDocumentOpen(chosen);
 }
 

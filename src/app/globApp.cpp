@@ -50,6 +50,11 @@ bool &stopRequested() {
     return stop;
 }
 
+int &lastExitStatus() {
+    static int status = 0;
+    return status;
+}
+
 // ---- Document hooks
 DocumentHooks &hooks() {
     static DocumentHooks h;
@@ -149,11 +154,13 @@ void serveDocumentRequest() {
     selectedFolderItem.clear();
     if (!file.isEmpty()) {
         progressMessage(appText("init01"));
-        documentOpen(file);
-    } else {
-        progressMessage(appText("init04"));
-        documentNew();
+        if (documentOpen(file)) return;
+        // The pupil was told why the file did not open; with nothing else on screen but the
+        // splash the program would be out of reach, so it starts as if no file had been asked for.
+        trace::put("nothing opened at startup: a new document instead");
     }
+    progressMessage(appText("init04"));
+    documentNew();
 }
 
 void checkDeveloperMarker() {
@@ -366,7 +373,7 @@ void initApplication(int language) {
             wantsANewDocument = false;
             selectedFolderItem.clear();
             trace::put("initApplication STOPPED at stage " + QString::number(stage.number));
-            quitApplication();
+            quitApplication(1); // whoever started the program learns that it could not run
             return;
         }
         afterStage(stage.number);
@@ -430,11 +437,10 @@ void documentNew() {
         trace::put("documentNew: no document registry yet");
 }
 
-void documentOpen(const QString &path) {
-    if (hooks().documentOpen)
-        hooks().documentOpen(path);
-    else
-        trace::put("documentOpen: no document registry yet [" + path + "]");
+bool documentOpen(const QString &path) {
+    if (hooks().documentOpen) return hooks().documentOpen(path);
+    trace::put("documentOpen: no document registry yet [" + path + "]");
+    return false;
 }
 
 void loadRecentDocuments() {
@@ -471,7 +477,7 @@ bool guardedDelivery(const std::function<bool()> &deliver) {
 
 // ---- Quitting
 
-bool quitApplication() {
+bool quitApplication(int status) {
     zun::duringApplicationQuitting = true;
     QApplication::closeAllWindows();
     // A document whose save question was cancelled keeps its window and clears the flag.
@@ -480,9 +486,12 @@ bool quitApplication() {
         trace::put("quit cancelled");
         return false;
     }
-    QCoreApplication::exit(0); // not quit(): that would come back here as a quit request
+    lastExitStatus() = status;
+    QCoreApplication::exit(status); // not quit(): that would come back here as a quit request
     return true;
 }
+
+int exitStatus() { return lastExitStatus(); }
 
 void applicationClose() {
     saveRecentDocuments();

@@ -57,7 +57,7 @@ void beginInitialisation();
 // Runs the 28 stages in order. language: 0 English, anything else French.
 void initApplication(int language);
 // Called by a stage whose failure leaves nothing to run (the user has been told why): start-up
-// ends after that stage, without serving any request, and the program quits.
+// ends after that stage, without serving any request, and the program quits with status 1.
 void stopStartup();
 
 // ---- Progress, shown through the canvas's progress display (ui): the splash viewer during
@@ -76,13 +76,14 @@ void openDocumentRequest(const QString &path);
 // What the document registry does with requests; until it is installed, they are only traced.
 struct DocumentHooks {
     std::function<void()> documentNew;
-    std::function<void(const QString &path)> documentOpen; // empty path: ask for a file
+    // Empty path: ask for a file. Answers whether a document is open for it now.
+    std::function<bool(const QString &path)> documentOpen;
     std::function<void()> docRecentInit;
     std::function<void()> docRecentSave;
 };
 void setDocumentHooks(DocumentHooks hooks);
 void documentNew();
-void documentOpen(const QString &path = {});
+bool documentOpen(const QString &path = {}); // false when nothing was opened
 void loadRecentDocuments(); // the registry's docRecentInit, after start-up
 void saveRecentDocuments(); // the registry's docRecentSave, when the program ends
 
@@ -97,8 +98,10 @@ bool guardedDelivery(const std::function<bool()> &deliver);
 
 // ---- Quitting
 // Sets the quitting flag and closes every window; a window that refuses (its document's save
-// question cancelled) stops the quit, and the flag is cleared again. Answers whether it quits.
-bool quitApplication();
+// question cancelled) stops the quit, and the flag is cleared again. Answers whether it quits;
+// the program then ends with that status.
+bool quitApplication(int status = 0);
+int exitStatus(); // the status of the last quit that went through
 // The application's last act: the recent documents are saved.
 void applicationClose();
 

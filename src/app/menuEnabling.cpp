@@ -62,18 +62,24 @@ std::map<QString, ItemState> menuEnabling(const MenuState &s, int language) {
         set(name, !s.modalSprite);
     if (s.modalSprite) return items;
 
+    // An export the view cannot make is not offered: it would ask for a file name and then fail.
     const bool textAndPicture = s.view != MenuState::View::Layout;
-    set("ExporterSousPNG", textAndPicture);
-    set("ExporterSousTXT", textAndPicture);
-    set("ExporterSousHTML", s.view == MenuState::View::StoryText);
-    set("EditCopySpecialText", textAndPicture);
-    set("EditCopySpecialImage", textAndPicture);
+    set("ExporterSousPNG", textAndPicture && s.canExportPicture);
+    set("ExporterSousTXT", textAndPicture && s.canExportText);
+    set("ExporterSousHTML", s.view == MenuState::View::StoryText && s.canExportHTML);
+    set("EditCopySpecialText", textAndPicture && s.canExportText);
+    set("EditCopySpecialImage", textAndPicture && s.canExportPicture);
     set("CompterLesMots", s.isText);
 
+    // The labels keep the items' mnemonic; an "&" of their own ("Delete & Insert Text") is shown as such.
+    const auto labelled = [language](const char *key, QString label) {
+        return QLatin1Char('&') + docTexts::text(QString::fromLatin1(key), language) +
+               label.replace(QLatin1Char('&'), QLatin1String("&&"));
+    };
     set("EditUndo", s.canUndo);
-    if (s.canUndo) items["EditUndo"].caption = docTexts::text("Undo", language) + s.undoText;
+    if (s.canUndo) items["EditUndo"].caption = labelled("Undo", s.undoText);
     set("EditRedo", s.canRedo);
-    if (s.canRedo) items["EditRedo"].caption = docTexts::text("Redo", language) + s.redoText;
+    if (s.canRedo) items["EditRedo"].caption = labelled("Redo", s.redoText);
 
     set("EditPaste", s.clipboardFull);
     for (const char *name : {"EditCopy", "EditCut", "EditClear", "EditDeselect"})

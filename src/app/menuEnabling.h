@@ -23,6 +23,9 @@ struct MenuState {
     bool canRedo = false;
     QString undoText; // label of the edit Undo would undo
     QString redoText;
+    bool canExportText = false; // what the current view can export (none without a view)
+    bool canExportPicture = false;
+    bool canExportHTML = false;
     bool workspace = false;                  // checks of bold, italic, underline come from the style button
     int bold = 0, italic = 0, underline = 0; // 0 off, 1 on, 2 mixed
 };

@@ -153,11 +153,15 @@ bool docRecentSave() {
 
 void docRecentRegister(const QString &path) {
     if (path.isEmpty()) return;
-    for (const QString &p : list()) {
-        if (zun::samePath(p, path)) {
-            trace::put(QStringLiteral("[RECENT] this file is already registered:") + path);
-            return;
-        }
+    for (qsizetype i = 0; i < list().size(); ++i) {
+        if (!zun::samePath(list().at(i), path)) continue;
+        // The file in use goes to the newest end: only the ten newest are kept, and the story a
+        // pupil works on every day must not fall off behind old ones.
+        trace::put(QStringLiteral("[RECENT] this file is already registered, now the newest:") + path);
+        list().move(i, list().size() - 1);
+        clearRecentMenu();
+        initRecentMenuItems(list());
+        return;
     }
     list().append(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     addRecentMenuItem(list().last(), int(list().size()));

@@ -30,7 +30,8 @@ void installDocumentWindows() {
     };
     hooks.documentOpen = [](const QString &path) {
         wkspMenubar::instance().retranslate(interfaceLanguageIndex());
-        registryDocumentOpen(path);
+        if (registryDocumentOpen(path)) return true;
+        return !path.isEmpty() && documentIsRegistered(path) != nullptr; // kept open (revert cancelled)
     };
     hooks.docRecentInit = [] {
         if (!hasFolderPDF) wkspMenubar::instance().removeItem(QStringLiteral("helpAskPDFlist"));

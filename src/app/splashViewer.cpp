@@ -52,6 +52,11 @@ void splashViewer::setLittleTitle(const QString &newTitle) {
     redraw();
 }
 
+void splashViewer::setMessageShown(bool shown) {
+    showMessage = shown;
+    redraw();
+}
+
 void splashViewer::setRequests(std::function<void()> toggle, std::function<void()> hide) {
     toggleRequested = std::move(toggle);
     hideRequested = std::move(hide);
@@ -77,7 +82,7 @@ void splashViewer::draw(QPainter &painter, const QSize &size) const {
     font.setPixelSize(16);
     painter.setFont(font);
     painter.setPen(globApp::colourFromHSB(214, 50, 61));
-    painter.drawText(QPointF(xProgress, size.height() - yProgress), message);
+    if (showMessage) painter.drawText(QPointF(xProgress, size.height() - yProgress), message);
 
     if (!title.isEmpty()) {
         painter.setPen(Qt::black);
@@ -148,10 +153,7 @@ QImage plainCredits(const QSize &size) {
     QImage image =
         gradientPicture(size, globApp::colourFromHSB(212, 60, 72), globApp::colourFromHSB(200, 20, 100));
     drawCentredLines(image,
-                     {globWksp::theApplicationName,
-                      globApp::interfaceLanguageIndex() == 1
-                          ? QString::fromUtf8("Un atelier d'écriture pour les élèves")
-                          : "A writing workshop for pupils",
+                     {globWksp::theApplicationName, globApp::appText("creditsLine"),
                       "Qt " + QString::fromLatin1(qVersion())},
                      36, size.height() * 0.18);
     return image;

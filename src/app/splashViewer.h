@@ -29,6 +29,9 @@ public:
     QString versionInfo() const { return version; }
     void setLittleTitle(const QString &title);
     QString littleTitle() const { return title; }
+    // Whether the message is drawn (the credits show none).
+    void setMessageShown(bool shown);
+    bool messageShown() const { return showMessage; }
 
     const int xProgress;         // left inset of the message and title; right inset of the version line
     const int yProgress;         // distance of the message's baseline from the bottom edge
@@ -51,6 +54,7 @@ private:
     QImage picture;
     QString version;
     QString title;
+    bool showMessage = true;
     std::function<void()> toggleRequested, hideRequested;
 };
 

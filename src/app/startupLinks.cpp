@@ -6,6 +6,7 @@
 
 #include "base/appIdentity.h"
 #include "base/globWksp.h"
+#include "base/qtTranslations.h"
 #include "base/trace.h"
 #include "geometry/mathAndGraphics.h"
 
@@ -23,6 +24,7 @@ QString appText(const QString &key) { return globWksp::MU(key); }
 void setInterfaceLanguage(int language) {
     globWksp::theApplicationLanguage = std::clamp(language, 0, 1);
     globWksp::theApplicationName = globWksp::MU("appName");
+    qtTranslations::follow(globWksp::theApplicationLanguage);
 }
 
 int interfaceLanguageIndex() { return globWksp::theApplicationLanguage; }

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include "base/globWksp.h"
+
 namespace FileTypes {
 namespace {
 FileType row(const QString &name, const QString &extensions, const QString &typeCode,
@@ -51,6 +53,12 @@ bool isOfType(const QString &filePath, const QString &typeName) {
     return typeOf(filePath).compare(typeName, Qt::CaseInsensitive) == 0;
 }
 
+QString label(const QString &typeName) {
+    const QString key = "ft " + typeName;
+    const QString text = globWksp::MU(key);
+    return text == key ? typeName : text; // a type without a text of its own shows its name
+}
+
 QString dialogFilter(const QStringList &typeNames) {
     QStringList entries;
     QStringList allPatterns;
@@ -61,10 +69,11 @@ QString dialogFilter(const QStringList &typeNames) {
         for (const QString &extension : type->extensions)
             patterns << "*" + extension;
         if (patterns.isEmpty()) patterns << "*";
-        entries << type->name + " (" + patterns.join(u' ') + ")";
+        entries << label(type->name) + " (" + patterns.join(u' ') + ")";
         allPatterns << patterns;
     }
-    if (entries.size() > 1) entries.prepend("(" + allPatterns.join(u' ') + ")");
+    if (entries.size() > 1)
+        entries.prepend(label(QStringLiteral("all")) + " (" + allPatterns.join(u' ') + ")");
     return entries.join(";;");
 }
 

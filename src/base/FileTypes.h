@@ -40,10 +40,12 @@ const FileType *byName(const QString &name);
 QString typeOf(const QString &filePath);
 // True when the file's type is the given type name.
 bool isOfType(const QString &filePath, const QString &typeName);
-// An open or save dialog filter for those types, one entry per type ("image/png (*.png)": the
-// type name as label), preceded, when there are several, by an unlabelled entry for all of them
-// together, which the dialog then offers first. "special/any" gives "*".
+// An open or save dialog filter for those types, one entry per type ("PNG picture (*.png)": the
+// text of "ft " + the type name in the interface language as label, else the type name), preceded,
+// when there are several, by an entry for all of them together ("ft all"), which the dialog then
+// offers first. "special/any" gives "*".
 QString dialogFilter(const QStringList &typeNames);
+QString label(const QString &typeName);
 // The first extension of the type ("" when it has none), for naming a file to create.
 QString defaultExtension(const QString &typeName);
 

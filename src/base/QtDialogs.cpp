@@ -1,75 +1,118 @@
 // QtDialogs.cpp — the real dialogs behind the dialog service.
 #include "base/QtDialogs.h"
 
+#include "base/appIdentity.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 QMessageBox::Icon qtIcon(DialogService::Icon icon) {
     switch (icon) {
-    case DialogService::Icon::Note: return QMessageBox::Information;
-    case DialogService::Icon::Caution: return QMessageBox::Warning;
-    case DialogService::Icon::Stop: return QMessageBox::Critical;
+    case DialogService::Icon::Note:
+        return QMessageBox::Information;
+    case DialogService::Icon::Caution:
+        return QMessageBox::Warning;
+    case DialogService::Icon::Stop:
+        return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
+
+// The title of every message box.
+QString programName() { return globWksp::theApplicationName; }
+
+QString chosenFile(QFileDialog &dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
 } // namespace
 
-void QtDialogs::alert(Icon icon, const QString& title, const QString& message) {
-    QMessageBox box(qtIcon(icon), title, message, QMessageBox::Ok);
-    box.exec();
+std::unique_ptr<QMessageBox> QtDialogs::makeAlert(Icon icon, const QString &title, const QString &message) {
+    return std::make_unique<QMessageBox>(qtIcon(icon), title.isEmpty() ? programName() : title, message,
+                                         QMessageBox::Ok);
 }
 
-int QtDialogs::question(Icon icon, const QString& message, const QString& explanation, const QString& action,
-                        const QString& cancel, const QString& alternate) {
-    QMessageBox box(qtIcon(icon), QApplication::applicationDisplayName(), message);
-    box.setInformativeText(explanation);
-    QPushButton* actionButton = action.isEmpty() ? nullptr : box.addButton(action, QMessageBox::AcceptRole);
-    QPushButton* alternateButton =
-        alternate.isEmpty() ? nullptr : box.addButton(alternate, QMessageBox::DestructiveRole);
-    QPushButton* cancelButton = cancel.isEmpty() ? nullptr : box.addButton(cancel, QMessageBox::RejectRole);
-    if (actionButton) box.setDefaultButton(actionButton);
-    if (cancelButton) box.setEscapeButton(cancelButton);
-    box.exec();
-    if (actionButton && box.clickedButton() == actionButton) return 1;
-    if (alternateButton && box.clickedButton() == alternateButton) return 2;
-    return 0;
+std::unique_ptr<QMessageBox> QtDialogs::makeQuestion(Icon icon, const QString &message,
+                                                     const QString &explanation, const QString &action,
+                                                     const QString &cancel, const QString &alternate) {
+    auto box = std::make_unique<QMessageBox>(qtIcon(icon), programName(), message);
+    box->setInformativeText(explanation);
+    QPushButton *actionButton = action.isEmpty() ? nullptr : box->addButton(action, QMessageBox::AcceptRole);
+    if (!alternate.isEmpty()) box->addButton(alternate, QMessageBox::DestructiveRole);
+    QPushButton *cancelButton = cancel.isEmpty() ? nullptr : box->addButton(cancel, QMessageBox::RejectRole);
+    if (actionButton) box->setDefaultButton(actionButton);
+    if (cancelButton) box->setEscapeButton(cancelButton);
+    return box;
 }
 
-QString QtDialogs::openFile(const QString& caption, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(nullptr, caption, folder, filter);
+std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(QFileDialog::AcceptMode mode, const QString &caption,
+                                                       const QString &start, const QString &filter) {
+    auto dialog = std::make_unique<QFileDialog>(nullptr, caption, start, filter);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // "owl" is saved as "owl.pim": the dialog adds the extension itself, so that it asks before
+    // replacing an "owl.pim" that is there already.
+    static const QRegularExpression firstExtension(QStringLiteral(R"(\*\.(\w+))"));
+    if (const auto match = firstExtension.match(filter); mode == QFileDialog::AcceptSave && match.hasMatch())
+        dialog->setDefaultSuffix(match.captured(1));
+    return dialog;
 }
 
-QString QtDialogs::saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) {
-    return QFileDialog::getSaveFileName(nullptr, caption, suggestedPath, filter);
+void QtDialogs::alert(Icon icon, const QString &title, const QString &message) {
+    makeAlert(icon, title, message)->exec();
 }
 
-QString QtDialogs::chooseFolder(const QString& caption, const QString& folder) {
-    return QFileDialog::getExistingDirectory(nullptr, caption, folder);
+int QtDialogs::question(Icon icon, const QString &message, const QString &explanation, const QString &action,
+                        const QString &cancel, const QString &alternate) {
+    const auto box = makeQuestion(icon, message, explanation, action, cancel, alternate);
+    box->exec();
+    QAbstractButton *clicked = box->clickedButton();
+    if (!clicked) return 0;
+    switch (box->buttonRole(clicked)) {
+    case QMessageBox::AcceptRole:
+        return 1;
+    case QMessageBox::DestructiveRole:
+        return 2;
+    default:
+        return 0;
+    }
 }
 
-std::optional<QColor> QtDialogs::chooseColor(const QColor& initial, const QString& caption) {
+QString QtDialogs::openFile(const QString &caption, const QString &folder, const QString &filter) {
+    return chosenFile(*makeFileDialog(QFileDialog::AcceptOpen, caption, folder, filter));
+}
+
+QString QtDialogs::saveFile(const QString &caption, const QString &suggestedPath, const QString &filter) {
+    return chosenFile(*makeFileDialog(QFileDialog::AcceptSave, caption, suggestedPath, filter));
+}
+
+QString QtDialogs::chooseFolder(const QString &caption, const QString &folder) {
+    return QFileDialog::getExistingDirectory(nullptr, caption, folder, QFileDialog::DontUseNativeDialog);
+}
+
+std::optional<QColor> QtDialogs::chooseColor(const QColor &initial, const QString &caption) {
     const QColor colour = QColorDialog::getColor(initial, nullptr, caption);
     if (!colour.isValid()) return std::nullopt;
     return colour;
 }
 
-bool QtDialogs::pageSetup(QPrinter& printer) {
+bool QtDialogs::pageSetup(QPrinter &printer) {
     QPageSetupDialog dialog(&printer);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtDialogs::printDialog(QPrinter& printer) {
+bool QtDialogs::printDialog(QPrinter &printer) {
     QPrintDialog dialog(&printer);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtDialogs::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtDialogs::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
 void QtDialogs::beep() { QApplication::beep(); }

@@ -40,7 +40,7 @@ template <typename Dialog> auto withCanvasAsleep(const CanvasSleep &sleep, Dialo
 
 int queryDialog(const QString &message, const QString &explanation, const QString &actionCaption,
                 const QString &cancelCaption, const QString &alternateCaption) {
-    const QString action = actionCaption.isEmpty() ? QStringLiteral(" OK ") : actionCaption;
+    const QString action = actionCaption.isEmpty() ? globWksp::MU("bOK") : actionCaption;
     const int answer = dialogs::service().question(DialogService::Icon::Caution, message, explanation, action,
                                                    cancelCaption, alternateCaption);
     if (answer == 1) return 1;
@@ -51,7 +51,7 @@ int queryDialog(const QString &message, const QString &explanation, const QStrin
 int queryDlogNotFound(const QString &filePath, int kind) {
     const QString text = globWksp::MU(kind == 1 ? "dlogNotFound" : "dlogNotPIMDoc");
     return queryDialog(quoted(QFileInfo(filePath).fileName()) + text, QFileInfo(filePath).absoluteFilePath(),
-                       " OK ", {}, {});
+                       globWksp::MU("bOK"), {}, {});
 }
 
 int queryDlogSave(const QString &name) {
@@ -82,7 +82,8 @@ bool openAcrobatPDF(const QString &name) {
         trace::put("openAcrobatPDF: the system could not open " + path);
         return false;
     }
-    dialogs::service().alert(DialogService::Icon::Stop, {}, globWksp::MU("docNotFound") + "\n[" + name + "]");
+    dialogs::service().alert(DialogService::Icon::Stop, globWksp::theApplicationName,
+                             globWksp::MU("docNotFound") + "\n[" + name + "]");
     return false;
 }
 
@@ -118,7 +119,8 @@ SnapShotResult takeSnapShot(const QImage &picture, bool toClipboard) {
     }
     if (toClipboard) {
         if (QGuiApplication::clipboard()) QGuiApplication::clipboard()->setImage(picture.copy());
-        dialogs::service().alert(DialogService::Icon::Note, {}, globWksp::MU("copyScreenShot"));
+        dialogs::service().alert(DialogService::Icon::Note, globWksp::theApplicationName,
+                                 globWksp::MU("copyScreenShot"));
         return SnapShotResult::Copied;
     }
     QImageWriter writer(path, "PNG");
@@ -127,7 +129,7 @@ SnapShotResult takeSnapShot(const QImage &picture, bool toClipboard) {
         trace::msgWriteError(path, interfaceIsFrench(), "SNAP-" + QString::number(int(writer.error())));
         return SnapShotResult::NotWritten;
     }
-    dialogs::service().alert(DialogService::Icon::Note, {},
+    dialogs::service().alert(DialogService::Icon::Note, globWksp::theApplicationName,
                              globWksp::MU("saveScreenShot") + QFileInfo(path).fileName());
     return SnapShotResult::Saved;
 }
@@ -136,8 +138,8 @@ std::optional<QImage> GetPictureDiaBox(const CanvasSleep &sleep, const QString &
     const QString filter =
         FileTypes::dialogFilter({FileTypes::pImagePict, FileTypes::pImageJpeg, FileTypes::pImageGif,
                                  FileTypes::pImageTiff, FileTypes::pImagePng});
-    const QString path =
-        withCanvasAsleep(sleep, [&] { return dialogs::service().openFile(QString(), folder, filter); });
+    const QString path = withCanvasAsleep(
+        sleep, [&] { return dialogs::service().openFile(globWksp::MU("choosePicture"), folder, filter); });
     if (path.isEmpty()) return std::nullopt;
     QImageReader reader(path);
     reader.setAutoTransform(true);

@@ -12,9 +12,10 @@
 
 namespace fileUtils {
 
-// A modal question with the caution icon. The action button reads actionCaption, or " OK " when
-// that is empty; an empty cancel or alternate caption leaves that button out; the explanation
-// shows only when not empty. Answers 1 for the action button, 2 for the alternate, 0 otherwise.
+// A modal question with the caution icon. The action button reads actionCaption, or the text of
+// "bOK" (" OK ") when that is empty; an empty cancel or alternate caption leaves that button out;
+// the explanation shows only when not empty. Answers 1 for the action button, 2 for the
+// alternate, 0 otherwise.
 int queryDialog(const QString &message, const QString &explanation, const QString &actionCaption,
                 const QString &cancelCaption, const QString &alternateCaption);
 // The three standard questions. kind 1: the file was not found; otherwise it is not a document.

@@ -3,10 +3,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "base/appIdentity.h"
+#include "base/trace.h"
 
 namespace prefs {
 namespace {
@@ -19,6 +22,18 @@ QString &userConfigOverride() {
     static QString folder;
     return folder;
 }
+
+QString &documentsOverride() {
+    static QString folder;
+    return folder;
+}
+
+QString &rememberedFolder() { // during this run; the file keeps it between runs
+    static QString folder;
+    return folder;
+}
+
+const char *const lastFolderFile = "lastFolder.txt";
 
 QString userConfigFolder() {
     if (!userConfigOverride().isEmpty()) return userConfigOverride();
@@ -46,5 +61,41 @@ QString myPreferencesFolder() {
 void setUserConfigFolder(const QString &folder) { userConfigOverride() = folder; }
 
 QString desktopFolder() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+
+namespace {
+QString keptFolder() {
+    const QString prefsFolder = myPreferencesFolder();
+    if (prefsFolder.isEmpty()) return {};
+    QFile file(QDir(prefsFolder).filePath(lastFolderFile));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+} // namespace
+
+QString dialogFolder() {
+    const QString last = rememberedFolder().isEmpty() ? keptFolder() : rememberedFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const QString documents = documentsOverride().isEmpty()
+                                  ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                  : documentsOverride();
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void rememberDialogFolder(const QString &chosenFile) {
+    if (chosenFile.isEmpty()) return;
+    const QString folder = QFileInfo(chosenFile).absolutePath();
+    if (folder == rememberedFolder()) return;
+    rememberedFolder() = folder;
+    const QString prefsFolder = myPreferencesFolder();
+    if (prefsFolder.isEmpty()) return; // kept for this run only
+    QSaveFile file(QDir(prefsFolder).filePath(lastFolderFile));
+    // A folder that cannot be kept is a small loss: the next run starts in the documents folder.
+    if (!file.open(QIODevice::WriteOnly) || file.write(folder.toUtf8()) < 0 || !file.commit())
+        trace::put("rememberDialogFolder: not kept: " + file.fileName());
+}
+
+void setDocumentsFolder(const QString &folder) {
+    documentsOverride() = folder;
+    rememberedFolder().clear();
+}
 
 } // namespace prefs

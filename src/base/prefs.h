@@ -31,4 +31,14 @@ void setUserConfigFolder(const QString &folder);
 // The user's desktop (where the installer download goes); empty when the platform has none.
 QString desktopFolder();
 
+// Where the Open and Save As dialogs start: the folder the user last chose a file in, kept in the
+// preferences folder ("lastFolder.txt") while it still exists; else the user's documents folder
+// (else the home folder).
+QString dialogFolder();
+// Remembers the folder that holds a file the user chose in one of those dialogs.
+void rememberDialogFolder(const QString &chosenFile);
+// Tests put the documents folder elsewhere, and forget the folder remembered during the run; an
+// empty folder restores the platform's.
+void setDocumentsFolder(const QString &folder);
+
 } // namespace prefs

@@ -2,6 +2,7 @@
 #include "base/trace.h"
 
 #include "base/DialogService.h"
+#include "base/globWksp.h"
 #include "base/prefs.h"
 
 #include <QDateTime>
@@ -41,24 +42,14 @@ void writeLine(const QString &text) {
 enum class Direction { Read, Write };
 
 QString errorText(Direction direction, const QString &filePath, bool french, const QString &detail) {
-    const QString name = QFileInfo(filePath).fileName();
-    QString title, advice;
-    if (direction == Direction::Read) {
-        title = french ? "Impossible de lire le fichier [" + name + "]"
-                       : "Impossible to read file [" + name + "]";
-        advice = french ? "Veuillez choisir un autre fichier..." : "Please choose another file...";
-    } else {
-        title = french ? QString::fromUtf8("Impossible d'écrire dans le fichier [") + name + "]"
-                       : "Impossible to write file [" + name + "]";
-        advice = french ? QString::fromUtf8("Veuillez plutôt l'enregistrer sous un autre nom ou à un autre "
-                                            "endroit...")
-                        : "Please try saving it under another name or location...";
-    }
-    const QString reason =
-        french ? QString::fromUtf8("Possiblement causé par des restrictions d'accès ou parce que le fichier "
-                                   "appartient à un autre usager.")
-               : "Possibly caused by access restrictions or because the file is owned by another user.";
-    return title + "\n\n" + reason + " (" + detail + ")\n" + advice;
+    // The alert can come before start-up has built the dictionary (a console command, a test).
+    if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
+    const int language = french ? 1 : 0;
+    const bool read = direction == Direction::Read;
+    const QString title = globWksp::MU(read ? "fileReadTitle" : "fileWriteTitle", language) +
+                          QFileInfo(filePath).fileName() + "]";
+    const QString advice = globWksp::MU(read ? "fileReadAdvice" : "fileWriteAdvice", language);
+    return title + "\n\n" + globWksp::MU("fileErrorReason", language) + " (" + detail + ")\n" + advice;
 }
 
 void showError(Direction direction, const QString &filePath, bool french, const QString &detail,
@@ -66,7 +57,7 @@ void showError(Direction direction, const QString &filePath, bool french, const 
     const QString shown = detail.isEmpty() ? QString::number(lastErrorCode) : detail;
     const QString text = errorText(direction, filePath, french, shown);
     put("FILE ERROR: " + text.section('\n', 0, 0) + " (" + shown + ")");
-    dialogs::service().alert(DialogService::Icon::Stop, text.section('\n', 0, 0), text);
+    dialogs::service().alert(DialogService::Icon::Stop, globWksp::theApplicationName, text);
 }
 } // namespace
 

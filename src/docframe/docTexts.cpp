@@ -2,11 +2,15 @@
 #include "docframe/docTexts.h"
 
 #include "base/globWksp.h"
+#include "base/qtTranslations.h"
 
 namespace docTexts {
 
 int interfaceLanguage() { return globWksp::theApplicationLanguage; }
-void setInterfaceLanguage(int lang) { globWksp::theApplicationLanguage = lang <= 0 ? 0 : 1; }
+void setInterfaceLanguage(int lang) {
+    globWksp::theApplicationLanguage = lang <= 0 ? 0 : 1;
+    qtTranslations::follow(globWksp::theApplicationLanguage); // the platform's dialogs speak it too
+}
 
 QString text(const QString &key) { return text(key, interfaceLanguage()); }
 

@@ -1,12 +1,14 @@
 // zun.cpp — program-wide state of the document framework.
 #include "docframe/zun.h"
 
+#include "base/FileTypes.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace zun {
-QString docFileFilter() { return QStringLiteral("PIM document (*.pim)"); }
+QString docFileFilter() { return FileTypes::dialogFilter({FileTypes::pDocument_Pim}); }
 
 QString theDocumentFormatVersion() { return QStringLiteral("01.00.00"); }
 int docVersionBigInt() { return versionToInt(theDocumentFormatVersion()); }

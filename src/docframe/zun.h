@@ -13,7 +13,7 @@ class zunWindowHost;
 
 namespace zun {
 
-QString docFileFilter(); // for the open and save dialogs
+QString docFileFilter(); // for the open and save dialogs, in the interface language
 
 // The format version written into documents, as text and as an integer (major×10000+minor×100+fix).
 QString theDocumentFormatVersion(); // "01.00.00"

@@ -3,6 +3,7 @@
 
 #include "base/DialogService.h"
 #include "base/fileUtils.h"
+#include "base/prefs.h"
 #include "base/trace.h"
 #include "canvas/ui.h"
 #include "docframe/docTexts.h"
@@ -59,8 +60,8 @@ bool zunDocument::constructOpen(const QString &path) {
             fileUtils::queryDlogNotFound(filePath_, 2);
         else if (read == ReadResult::NotFound)
             fileUtils::queryDlogNotFound(filePath_, 1);
-        else
-            trace::msgReadError(filePath_, french(), read == ReadResult::Damaged ? "damaged" : QString());
+        else if (read == ReadResult::Damaged) // a file that would not open has had its alert already
+            trace::msgReadError(filePath_, french(), "damaged");
         filePath_.clear();
         return false;
     }
@@ -150,10 +151,11 @@ bool zunDocument::save() {
 }
 
 bool zunDocument::saveAs() {
-    const QString suggested = withExtension(docName_);
+    const QString suggested = QDir(prefs::dialogFolder()).filePath(withExtension(docName_));
     const QString chosen =
         dialogs::service().saveFile(docTexts::text("bSave"), suggested, zun::docFileFilter());
     if (chosen.isEmpty()) return false;
+    prefs::rememberDialogFolder(chosen);
     return saveAsPath(chosen);
 }
 

@@ -73,8 +73,12 @@ public:
     // Imports file cards from another document (kind 3: characters, places and objects;
     // kind 4: vocabulary and strategies). True when something was imported.
     virtual bool importRecords(const QString &path, int kind) { return (void)path, (void)kind, false; }
-    // The current view's name and exports (the views give them; nothing in the base).
+    // The current view's name and exports (the views give them; nothing in the base). The menu
+    // offers only the exports the current view can make.
     virtual QString viewName() const { return docName_; }
+    virtual bool canExportAsTXT() const { return false; }
+    virtual bool canExportAsPicture() const { return false; }
+    virtual bool canExportAsHTML() const { return false; }
     virtual QString exportAsTXT() { return {}; }
     virtual QImage exportAsPicture() { return {}; }
     virtual QString exportAsHTML(const QString &path) { return (void)path, QString(); }

@@ -97,7 +97,7 @@ bool loadAppLibrary(const QString &path, QString *why) {
 
 bool initAppLibrary() {
     if (loadAppLibrary(defaultPath())) return true;
-    dialogs::service().alert(DialogService::Icon::Stop, globWksp::MU("libError"),
+    dialogs::service().alert(DialogService::Icon::Stop, globWksp::theApplicationName,
                              "[" + appLibraryName + zunFile::prefExtension + "]" + globWksp::MU("libError"));
     return false;
 }

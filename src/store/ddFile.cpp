@@ -2,9 +2,13 @@
 #include "store/ddFile.h"
 
 #include "base/DialogService.h"
+#include "base/FileTypes.h"
+#include "base/globWksp.h"
+#include "base/prefs.h"
 #include "base/trace.h"
 #include "store/ddStoreFormat.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -18,18 +22,26 @@ bool ddFile::linkDirect(const QString &path, const QString &type, const QString 
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-static QString filterFor(const QString &ext) { return QStringLiteral("(*%1)").arg(ext); }
+// The dialogs name the file's type in the interface language, never by its internal name.
+static QString filterFor(const QString &type, const QString &ext) {
+    return FileTypes::label(type) + QStringLiteral(" (*%1)").arg(ext);
+}
 
 bool ddFile::openAs() {
-    const QString path = dialogs::service().openFile(fileType, QString(), filterFor(fileExt));
+    const QString path = dialogs::service().openFile(globWksp::MU("bOpen"), prefs::dialogFolder(),
+                                                     filterFor(fileType, fileExt));
     if (path.isEmpty()) return false;
+    prefs::rememberDialogFolder(path);
     linkDirect(path);
     return true;
 }
 
 bool ddFile::saveAs(const QString &defaultName) {
-    const QString path = dialogs::service().saveFile(fileType, defaultName, filterFor(fileExt));
+    const QString path =
+        dialogs::service().saveFile(globWksp::MU("bSave"), QDir(prefs::dialogFolder()).filePath(defaultName),
+                                    filterFor(fileType, fileExt));
     if (path.isEmpty()) return false;
+    prefs::rememberDialogFolder(path);
     linkDirect(path);
     return true;
 }

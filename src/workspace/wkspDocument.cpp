@@ -109,7 +109,7 @@ void wkspDocument::linkStuffAppVersion(bool fromFile) {
         dialogs::service().question(
             DialogService::Icon::Caution,
             docTexts::text("docV<appV") + QStringLiteral(" (") + stored + QLatin1Char(')'),
-            explanationStart + docTexts::text("asTemplate"), QStringLiteral(" OK "), QString(), QString());
+            explanationStart + docTexts::text("asTemplate"), docTexts::text("bOK"), QString(), QString());
         setOpenAsTemplate(true);
     } else if (w > a) {
         const int answer = dialogs::service().question(

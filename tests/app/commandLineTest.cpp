@@ -1,6 +1,9 @@
 // What the command line asks of the program.
 #include "app/commandLine.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +33,8 @@ TEST(CommandLine, ReadsOptionsAndFiles) {
          false},
         {{"--help"}, {}, "", "", true, false, false},
         {{"-v"}, {}, "", "", false, true, false},
+        {{"--lang", "FR"}, {}, "fr", "", false, false, false},
+        {{"--lang=En"}, {}, "en", "", false, false, false},
         {{"--lang", "de"}, {}, "de", "", false, false, true},
         {{"--lang"}, {}, "", "", false, false, true},
         {{"--frobnicate"}, {}, "", "", false, false, true},
@@ -59,4 +64,67 @@ TEST(CommandLine, PassesEverythingAfterDevToTheConsole) {
     EXPECT_TRUE(request.dev);
     EXPECT_EQ(request.devArgs, (QStringList{"text", "Zon1", "--lang"}));
     EXPECT_TRUE(request.error.isEmpty());
+}
+
+namespace {
+struct ProgramCase {
+    QStringList args; // "%1" stands for the scratch folder
+    int code;
+    QString out; // the start of what it prints
+    QString err; // a part of its error stream
+};
+} // namespace
+
+// The program itself, as a teacher or a script would start it: options in any letter case, the
+// console's languages spelt as everywhere else, and clear refusals with their exit codes.
+TEST(CommandLine, TheProgramAnswersEachCaseWithItsExitCode) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile story(dir.filePath("story.txt"));
+    ASSERT_TRUE(story.open(QIODevice::WriteOnly));
+    story.write("# Chapter one\nOnce upon a time\n");
+    story.close();
+    const ProgramCase cases[] = {
+        {{"--lang", "FR", "--version"}, 0, "pim (Pim! Zuzevuv) ", ""},
+        {{"--lang=En", "--version"}, 0, "pim (Pim! Zuzevuv) ", ""},
+        {{"--lang", "de", "--version"}, 2, "", "--lang takes en or fr"},
+        {{"--dev", "text", "zon1", "fr"}, 0, QString::fromUtf8("Projet de récit\n"), ""},
+        {{"--dev", "text", "zon1", "EN"}, 0, "Narrative Project\n", ""},
+        {{"--dev", "text", "zon1", "de"}, 2, "", "unknown language de"},
+        {{"--dev", "frobnicate"}, 2, "", "unknown command frobnicate"},
+        {{"--dev"}, 2, "", "usage: pim --dev COMMAND ARGS"},
+        {{"--dev", "new", "%1/owl.pim", "fr"}, 0, "new document written: ", ""},
+        {{"--dev", "html", "%1/owl.pim"}, 1, "", "html: not a UTF-8 text file: "},
+        {{"--dev", "html", "%1/story.txt"}, 0, "<p class='StoryChap'>Chapter one</p>", ""},
+        {{"--dev", "html", "%1/none.txt"}, 1, "", "html: cannot read "},
+    };
+    for (const auto &c : cases) {
+        QStringList args;
+        for (const QString &arg : c.args)
+            args << QString(arg).replace("%1", dir.path());
+        const std::string name = args.join(' ').toStdString();
+        QProcess pim;
+        pim.setProgram(PIM_PROGRAM);
+        pim.setArguments(args);
+        pim.setProcessEnvironment([] {
+            auto env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            return env;
+        }());
+        pim.start();
+        ASSERT_TRUE(pim.waitForFinished(60000)) << name;
+        EXPECT_EQ(pim.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_EQ(pim.exitCode(), c.code) << name;
+        const QString out = QString::fromUtf8(pim.readAllStandardOutput());
+        const QString err = QString::fromUtf8(pim.readAllStandardError());
+        if (!c.out.isEmpty()) {
+            EXPECT_TRUE(out.startsWith(c.out)) << name << ": " << out.toStdString();
+        }
+        if (!c.err.isEmpty()) {
+            EXPECT_TRUE(err.contains(c.err)) << name << ": " << err.toStdString();
+        }
+        if (c.code != 0) {
+            EXPECT_TRUE(out.isEmpty()) << name << ": " << out.toStdString();
+        }
+    }
 }

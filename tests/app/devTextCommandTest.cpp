@@ -19,10 +19,12 @@ TEST(DevTextCommand, PrintsTheTextOfTheKeyInTheLanguageAsked) {
     const TextCase cases[] = {
         {{"text", "Zon1"}, 0, "Narrative Project\n"},
         {{"text", "zon1", "1"}, 0, QString::fromUtf8("Projet de récit\n")},
-        {{"text", "undoRem", "9"}, 0, "Effacer \n"},
+        {{"text", "undoRem", "FR"}, 0, "Effacer \n"},
+        {{"text", "zon1", "en"}, 0, "Narrative Project\n"},
         {{"text", "not a key", "0"}, 0, "not a key\n"},
         {{"text"}, 2, ""},
-        {{"text", "Zon1", "fr"}, 2, ""},
+        {{"text", "Zon1", "9"}, 2, ""},
+        {{"text", "Zon1", "de"}, 2, ""},
     };
     for (const auto &c : cases) {
         QString out, err;

@@ -8,6 +8,7 @@
 #include "registryFixture.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 class exportingDocument : public lineDocument {
 public:
     QString viewName() const override { return "A view with a rather long name"; }
+    bool canExportAsTXT() const override { return true; }
+    bool canExportAsPicture() const override { return true; }
     QString exportAsTXT() override { return "some text"; }
     QImage exportAsPicture() override {
         QImage image(4, 3, QImage::Format_RGB32);
@@ -103,7 +106,7 @@ TEST_F(DocumentWindowTest, UndoReadsTheLabelOfTheLastEdit) {
     auto &bar = wkspMenubar::instance();
     bar.refreshEnabling();
     EXPECT_TRUE(bar.item("EditUndo")->isEnabled());
-    EXPECT_EQ(bar.item("EditUndo")->text(), "Undo Insert Text");
+    EXPECT_EQ(bar.item("EditUndo")->text(), "&Undo Insert Text");
     EXPECT_FALSE(bar.item("EditRedo")->isEnabled());
 }
 
@@ -121,7 +124,8 @@ TEST_F(DocumentWindowTest, ExportsReportSuccessOnlyWhenTheFileWasWritten) {
     auto &bar = wkspMenubar::instance();
     script->fileAnswers.push_back(path("out.txt"));
     ASSERT_TRUE(bar.dispatch("ExporterSousTXT"));
-    EXPECT_EQ(script->last("saveFile")->message, "A view with a rather long.txt"); // 25 characters
+    EXPECT_EQ(QFileInfo(script->last("saveFile")->message).fileName(),
+              "A view with a rather long.txt"); // 25 characters
     EXPECT_EQ(bytesOf(path("out.txt")), "some text");
     EXPECT_EQ(script->count("openUrl"), 1);
     // A place that cannot be written: the error sound and the write-error alert, no folder shown.
@@ -129,11 +133,40 @@ TEST_F(DocumentWindowTest, ExportsReportSuccessOnlyWhenTheFileWasWritten) {
     bar.dispatch("ExporterSousPNG");
     EXPECT_EQ(script->beeps, 1);
     ASSERT_TRUE(script->last("alert"));
-    EXPECT_EQ(script->last("alert")->title, "Impossible to write file [out.png]");
+    EXPECT_EQ(script->last("alert")->title, "Pim! Zuzevuv");
+    EXPECT_TRUE(script->last("alert")->message.startsWith("Impossible to write file [out.png]"));
     EXPECT_EQ(script->count("openUrl"), 1);
     script->fileAnswers.push_back(path("out.png"));
     bar.dispatch("ExporterSousPNG");
     EXPECT_EQ(QImage(path("out.png")).size(), QSize(4, 3));
+}
+
+// No view, nothing to export: the export items are not offered, and an export asked all the same
+// says so in the interface language instead of asking for a file name.
+TEST_F(DocumentWindowTest, ExportsAViewCannotMakeAreDisabledAndSaySo) {
+    globApp::registryDocumentNew();
+    auto &bar = wkspMenubar::instance();
+    bar.refreshEnabling();
+    for (const char *name : {"ExporterSousTXT", "ExporterSousPNG", "ExporterSousHTML", "EditCopySpecialText",
+                             "EditCopySpecialImage"})
+        EXPECT_FALSE(bar.item(name)->isEnabled()) << name;
+    EXPECT_FALSE(bar.dispatch("ExporterSousPNG"));
+    EXPECT_TRUE(script->calls.empty());
+
+    docTexts::setInterfaceLanguage(1);
+    EXPECT_FALSE(documentExports::exportPicture("Plan", [] { return QImage(); }));
+    EXPECT_FALSE(documentExports::exportText("Plan", [] { return QString(); }));
+    script->fileAnswers.push_back(path("page.html"));
+    EXPECT_FALSE(documentExports::exportHTML("Plan", [](const QString &) { return QString(); }));
+    EXPECT_EQ(script->count("saveFile"), 1); // only the web page, which is made for its place
+    ASSERT_EQ(script->count("alert"), 3);
+    for (const auto &call : script->calls)
+        if (call.kind == "alert") {
+            EXPECT_EQ(call.title, "Pim! Zuzevuv");
+            EXPECT_EQ(call.message, QString::fromUtf8("Il n'y a encore rien à exporter ici."));
+        }
+    EXPECT_FALSE(QFile::exists(path("page.html")));
+    docTexts::setInterfaceLanguage(0);
 }
 
 struct NameCase {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
@@ -24,6 +25,7 @@ MenuState withDocument() {
     MenuState s;
     s.hasDocumentWindow = true;
     s.view = MenuState::View::Other;
+    s.canExportText = s.canExportPicture = s.canExportHTML = true; // a view with something in it
     return s;
 }
 
@@ -79,6 +81,10 @@ TEST(MenuEnabling, TheFrontWindowDecidesByItsViewFocusAndSelection) {
          {},
          {"ExporterSousTXT", "ExporterSousPNG", "ExporterSousHTML", "EditCopySpecialText",
           "EditCopySpecialImage"}},
+        {"a view with nothing to export",
+         with([](MenuState &s) { s.canExportText = s.canExportPicture = s.canExportHTML = false; }),
+         {"FileSaveas"},
+         {"ExporterSousTXT", "ExporterSousPNG", "EditCopySpecialText", "EditCopySpecialImage"}},
         {"story text view",
          with([](MenuState &s) { s.view = MenuState::View::StoryText; }),
          {"ExporterSousHTML", "ExporterSousTXT"},
@@ -114,10 +120,12 @@ TEST(MenuEnabling, UndoAndRedoReadTheirLabelInTheInterfaceLanguage) {
     MenuState s = withDocument();
     s.canUndo = true;
     s.undoText = "Insert Text";
-    EXPECT_EQ(menuEnabling(s, 0).at("EditUndo").caption, "Undo Insert Text");
+    EXPECT_EQ(menuEnabling(s, 0).at("EditUndo").caption, "&Undo Insert Text");
     s.canRedo = true;
     s.redoText = "Insérer du texte";
-    EXPECT_EQ(menuEnabling(s, 1).at("EditRedo").caption, "Rétablir Insérer du texte");
+    EXPECT_EQ(menuEnabling(s, 1).at("EditRedo").caption, "&Rétablir Insérer du texte");
+    s.undoText = "Delete & Insert Text"; // its "&" marks no mnemonic
+    EXPECT_EQ(menuEnabling(s, 0).at("EditUndo").caption, "&Undo Delete && Insert Text");
     s.canUndo = false;
     EXPECT_TRUE(menuEnabling(s, 0).at("EditUndo").caption.isEmpty()); // keeps its last text
 }
@@ -145,11 +153,11 @@ TEST(MenuBar, ItemsCarryTheirNamesCaptionsAndShortcuts) {
     };
     const Item items[] = {
         {"FileNew", 0, "&New", "&Nouveau", "Ctrl+N"},
-        {"FileSaveas", 0, "Save as...", "Enregistrer sous...", ""},
+        {"FileSaveas", 0, "Save &as...", "Enregistrer &sous...", ""},
         {"EditRedo", 0, "&Redo", "&Rétablir", "Ctrl+Shift+Z"},
         {"EditInsertPageBreak", 0, "Insert &Page Break", "Insérer un saut de &page", "Ctrl+/"},
         {"ZoneGo", 5, "&Manuscript", "&Manuscrit", ""},
-        {"FileImportRecords", 1, "Vocabulary and Strategies", "Lexique et stratégies", ""},
+        {"FileImportRecords", 1, "&Vocabulary and Strategies", "&Lexique et stratégies", ""},
         {"FileQuit", 0, "&Quit", "&Quitter", "Ctrl+Q"},
     };
     for (const auto &it : items) {
@@ -169,6 +177,29 @@ TEST(MenuBar, ItemsCarryTheirNamesCaptionsAndShortcuts) {
     EXPECT_EQ(fileMenu, (QStringList{"FileNew", "FileOpen", "FileOpenRecent", "fx1", "FileClose", "FileSave",
                                      "FileSaveas", "fx3", "FileImport", "FichierExporter", "fx2",
                                      "FilePageSetup", "FilePrint", "FileQuit"}));
+}
+
+// Every menu can be worked from the keyboard in both languages: each of its items has one mnemonic
+// letter, and no two items of a menu share one. (The Window menu and Open Recent list documents.)
+TEST(MenuBar, EveryItemHasAMnemonicUniqueInItsMenuInBothLanguages) {
+    for (const int language : {0, 1}) {
+        QHash<QString, QHash<QChar, QString>> lettersByMenu;
+        for (const auto &row : menuTable::rows()) {
+            if (menuTable::isSeparator(row) || row.parent == "WindowMenu" || row.parent == "FileOpenRecent")
+                continue;
+            const QString caption = language == 1 ? row.french : row.english;
+            const std::string where = (row.name + " " + caption).toStdString();
+            const QString marks = QString(caption).remove("&&");
+            ASSERT_EQ(marks.count('&'), 1) << where;
+            const QChar letter = marks.at(marks.indexOf('&') + 1).toLower();
+            EXPECT_TRUE(letter.isLetter() && letter.unicode() < 128)
+                << where << ": a letter of every keyboard";
+            auto &letters = lettersByMenu[row.parent];
+            EXPECT_FALSE(letters.contains(letter))
+                << where << ": also " << letters.value(letter).toStdString();
+            letters.insert(letter, caption);
+        }
+    }
 }
 
 TEST(MenuBar, ADisabledCommandDoesNotRun) {

@@ -1,4 +1,5 @@
 // The document registry, the Window menu and the recent documents.
+#include "base/prefs.h"
 #include "registryFixture.h"
 
 #include <QApplication>
@@ -132,13 +133,57 @@ TEST_F(RegistryTest, TheLastTenRecentFilesAreWrittenJoinedByBars) {
         files << makeFile(QString("doc%1.pim").arg(i));
     for (const QString &f : files)
         ASSERT_TRUE(globApp::registryDocumentOpen(f));
-    // Reopening one already in the list keeps the order.
+    // Reopening one already in the list moves it to the newest end.
     script->questionAnswers = {1};
     globApp::registryDocumentOpen(files[2]);
     ASSERT_TRUE(globApp::docRecentSave());
-    EXPECT_EQ(QString::fromUtf8(bytesOf(path("prefs/recents.txt"))), files.mid(2).join("|"));
-    EXPECT_EQ(globApp::recentMenuEntries().size(), 12u);
-    EXPECT_EQ(globApp::recentMenuEntries()[0].caption, "doc1.pim");
+    EXPECT_EQ(QString::fromUtf8(bytesOf(path("prefs/recents.txt"))), (files.mid(3) << files[2]).join("|"));
+    const auto entries = globApp::recentMenuEntries();
+    ASSERT_EQ(entries.size(), 12u);
+    EXPECT_EQ(entries.front().caption, "doc1.pim");
+    EXPECT_EQ(entries.back().caption, "doc3.pim");
+    EXPECT_EQ(entries.back().path, files[2]);
+}
+
+// The story a pupil opens every day, between eleven others, is still in the list when it is written.
+TEST_F(RegistryTest, AFileReopenedEveryTimeStaysInTheList) {
+    const QString daily = makeFile("daily.pim");
+    ASSERT_TRUE(globApp::registryDocumentOpen(daily));
+    for (int i = 1; i <= 11; ++i) {
+        ASSERT_TRUE(globApp::registryDocumentOpen(makeFile(QString("other%1.pim").arg(i))));
+        script->questionAnswers = {1}; // it is open: revert to the file
+        ASSERT_TRUE(globApp::registryDocumentOpen(daily)) << i;
+    }
+    ASSERT_TRUE(globApp::docRecentSave());
+    const QStringList written = QString::fromUtf8(bytesOf(path("prefs/recents.txt"))).split('|');
+    EXPECT_EQ(written.size(), 10);
+    EXPECT_EQ(written.last(), daily);
+    EXPECT_EQ(written.first(), path("other3.pim"));
+}
+
+// A pupil's files live in the documents folder: the first Open and Save As start there, the next
+// ones in the folder last used, this run or an earlier one, as long as it is still there.
+TEST_F(RegistryTest, OpenAndSaveAsStartInTheDocumentsFolderThenInTheLastFolderUsed) {
+    QTemporaryDir config, documents;
+    prefs::setUserConfigFolder(config.path());
+    prefs::setDocumentsFolder(documents.path());
+    const auto openDialogFolder = [this] {
+        globApp::registryDocumentOpen(QString()); // File ▸ Open, cancelled
+        return script->last("openFile")->message;
+    };
+    EXPECT_EQ(openDialogFolder(), documents.path());
+    auto doc = globApp::registryDocumentNew();
+    ASSERT_TRUE(QDir().mkpath(path("stories")));
+    script->fileAnswers.push_back(path("stories/owl.pim"));
+    ASSERT_TRUE(doc->saveAs());
+    EXPECT_EQ(script->last("saveFile")->message, QDir(documents.path()).filePath("Untitled-1.pim"));
+    EXPECT_EQ(openDialogFolder(), path("stories"));
+    prefs::setDocumentsFolder(documents.path()); // the next run: the folder comes from the preferences
+    EXPECT_EQ(openDialogFolder(), path("stories"));
+    ASSERT_TRUE(QDir(path("stories")).removeRecursively());
+    EXPECT_EQ(openDialogFolder(), documents.path());
+    prefs::setDocumentsFolder({});
+    prefs::setUserConfigFolder({});
 }
 
 TEST_F(RegistryTest, RecentFilesAreLoadedAndAMovedFileIsMarked) {

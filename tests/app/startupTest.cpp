@@ -38,8 +38,13 @@ protected:
         globApp::duringInitialisation = false;
         globApp::wantsANewDocument = false;
         globApp::selectedFolderItem.clear();
-        globApp::setDocumentHooks(
-            {[this] { served << "new"; }, [this](const QString &path) { served << "open " + path; }, {}, {}});
+        globApp::setDocumentHooks({[this] { served << "new"; },
+                                   [this](const QString &path) {
+                                       served << "open " + path;
+                                       return !path.contains("unreadable");
+                                   },
+                                   {},
+                                   {}});
     }
     void TearDown() override {
         globApp::setDocumentHooks({});
@@ -92,8 +97,8 @@ TEST_F(Startup, ShowsTheProgressMessagesInOrderInTheInterfaceLanguage) {
          {"Initializing", "Loading Libraries", "Loading Preferences", "Checking for software updates",
           "Finishing startup", "Initializing"}},
         {1, false,
-         QString::fromUtf8("Initialisation|Chargement des librairies|Chargement des préférences|"
-                           "Vérification des mises-à-jour disponibles|Finalisation de l'initialisation|"
+         QString::fromUtf8("Initialisation|Chargement des bibliothèques|Chargement des préférences|"
+                           "Vérification des mises à jour disponibles|Finalisation de l'initialisation|"
                            "Création d'un document vide")
              .split('|')},
     };
@@ -169,6 +174,9 @@ TEST_F(Startup, KeepsOnlyTheLastRequestMadeDuringStartup) {
          },
          {"open /a.pim"}},
         {"none", [] {}, {}},
+        {"an open that fails: a new document instead",
+         [] { globApp::openDocumentRequest("/unreadable.pim"); },
+         {"open /unreadable.pim", "new"}},
     };
     for (const auto &c : cases) {
         served.clear();
@@ -355,5 +363,6 @@ TEST_F(Startup, WithoutThePictureLibraryTellsTheUserAndQuitsWithoutServingReques
     EXPECT_FALSE(globApp::wantsANewDocument);
     EXPECT_FALSE(globApp::hasProgressDisplay());
     EXPECT_TRUE(zun::duringApplicationQuitting);
+    EXPECT_EQ(globApp::exitStatus(), 1); // not 0: whoever started it learns that it could not run
     EXPECT_TRUE(logLines().contains("initApplication STOPPED at stage 17"));
 }

@@ -134,6 +134,16 @@ TEST_F(AppWindows, ACloseRequestHidesTheSplashUnlessQuitting) {
     EXPECT_TRUE(quitting.isAccepted());
 }
 
+// Alone on screen (a start-up that opened nothing), the splash is the only way out of the program.
+TEST_F(AppWindows, ClosingTheSplashWhenItIsAloneQuits) {
+    SplashWindow &splash = globApp::splashWindow();
+    splash.showAndWake();
+    splash.close(); // as the window's close box does: the window is in its close while asked
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(zun::duringApplicationQuitting);
+    EXPECT_EQ(globApp::exitStatus(), 0);
+}
+
 TEST_F(AppWindows, TheProgressWindowStaysWhileItIsTheProgressDisplay) {
     progressWindow &window = globApp::theProgressWindow();
     window.showAndWake();
@@ -201,6 +211,28 @@ TEST_F(AppWindows, AboutShowsTheSplashAndIsDisabledWhileItShows) {
     EXPECT_FALSE(globApp::isAboutEnabled());
 }
 
+// Start-up leaves its last progress text in the viewer; the about box and the credits show none.
+TEST_F(AppWindows, TheAboutBoxAndTheCreditsShowNoProgressText) {
+    QWidget documentWindow;
+    documentWindow.show();
+    SplashWindow &splash = globApp::splashWindow();
+    splash.showAndWake();
+    splash.viewer().setText("Creating empty document");
+    splash.hideAndSleep();
+    ASSERT_TRUE(globApp::runAppCommand("AppleAboutMe"));
+    EXPECT_TRUE(splash.viewer().text().isEmpty());
+    splash.toggleGenerique(); // the credits
+    const auto drawn = [&splash] {
+        QImage image(splash.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        splash.viewer().draw(painter, image.size());
+        return image;
+    };
+    const QImage credits = drawn();
+    splash.viewer().setText("Finishing startup"); // a start-up still running
+    EXPECT_EQ(drawn(), credits);
+}
+
 TEST_F(AppWindows, WebCommandsOpenTheirAddresses) {
     EXPECT_TRUE(globApp::runAppCommand("HelpGoWeb"));
     EXPECT_TRUE(globApp::runAppCommand("HelpGoWebPim"));
@@ -213,6 +245,21 @@ TEST_F(AppWindows, WebCommandsOpenTheirAddresses) {
         globApp::runAppCommand(command);
         EXPECT_EQ(QUrl(scripted->last("openUrl")->message).host(), shown) << command.toStdString();
     }
+}
+
+TEST_F(AppWindows, AVisitWithoutABrowserGivesTheAddressInTheInterfaceLanguage) {
+    scripted->openUrlAnswer = false; // no browser on this computer
+    for (const int language : {0, 1}) {
+        globWksp::theApplicationLanguage = language;
+        scripted->calls.clear();
+        EXPECT_FALSE(globApp::HelpGoWebPim());
+        ASSERT_EQ(scripted->count("alert"), 1);
+        EXPECT_EQ(scripted->last("alert")->title, "Pim! Zuzevuv");
+        EXPECT_TRUE(scripted->last("alert")->message.startsWith(globWksp::MU("noBrowser", language)));
+        EXPECT_TRUE(scripted->last("alert")->message.endsWith(globApp::productWebAddress().toString()));
+    }
+    EXPECT_TRUE(globWksp::MU("noBrowser", 1).startsWith("Aucun navigateur"));
+    globWksp::theApplicationLanguage = 0;
 }
 
 TEST_F(AppWindows, TheUsersGuideOpensFromThePdfFolderOrSaysItIsMissing) {

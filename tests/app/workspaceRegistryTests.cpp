@@ -1,10 +1,13 @@
 // The registry with workspace documents in real files: File ▸ New, saving, reopening, a newer
 // document refused, and the console's "new" command.
+#include "app/SplashWindow.h"
+#include "app/appWindows.h"
 #include "app/devNewDocument.h"
 #include "app/globApp.h"
 #include "app/registryLinks.h"
 #include "registryFixture.h"
 #include "store/ddFile.h"
+#include "support/scratchProgramFolder.h"
 #include "workspace/wkspDocument.h"
 
 namespace {
@@ -90,5 +93,47 @@ TEST_F(WorkspaceRegistry, TheApplicationsDocumentRequestsReachTheRegistry) {
     EXPECT_EQ(globApp::documentList().size(), 1u);
     EXPECT_EQ(script->last("question")->title, "\"other.pim\" is not a PIM document(?)");
     globApp::setDocumentHooks({});
+}
+} // namespace
+
+namespace {
+// A pupil starts the program on a file that cannot be opened: after the one message, an untitled
+// document is there to work in, rather than the splash alone with no menu and no way out.
+TEST_F(WorkspaceRegistry, StartingOnAFileThatCannotBeOpenedGivesAnUntitledDocumentWindow) {
+    const QByteArray whole = bytesOf(writeVersioned("whole.pim", "01.00.00"));
+    const struct {
+        QString name;
+        QByteArray bytes; // none: the file does not exist
+        QString told;     // what tells the pupil
+    } cases[] = {
+        {"missing.pim", {}, "question"},
+        {"damaged.pim", whole.left(whole.size() - 3), "alert"},
+        {"foreign.pim", "GIF89a a picture", "question"},
+    };
+    scratchProgramFolder program;
+    globApp::installDocumentWindows();
+    for (const auto &c : cases) {
+        const std::string name = c.name.toStdString();
+        if (!c.bytes.isEmpty()) makeFile(c.name, c.bytes);
+        script->calls.clear();
+        globApp::resetStartupStages();
+        globApp::setStageWork(17, {}); // a scratch program folder has no picture library
+        globApp::beginInitialisation();
+        globApp::openDocumentRequest(path(c.name)); // as "pim FILE" does
+        globApp::initApplication(0);
+        EXPECT_EQ(script->count("alert") + script->count("question"), 1) << name;
+        EXPECT_EQ(script->count(c.told), 1) << name;
+        ASSERT_EQ(globApp::documentList().size(), 1u) << name;
+        const auto doc = globApp::documentList()[0];
+        EXPECT_FALSE(doc->hasFile()) << name;
+        EXPECT_TRUE(doc->docName().startsWith("Untitled-")) << name;
+        ASSERT_TRUE(doc->theWindow()) << name;
+        EXPECT_TRUE(doc->theWindow()->isShown()) << name;
+        EXPECT_FALSE(globApp::splashWindow().isVisible()) << name;
+        EXPECT_TRUE(doc->theWindow()->closeWindow()) << name;
+    }
+    globApp::resetStartupStages();
+    globApp::setDocumentHooks({});
+    globApp::releaseWindows();
 }
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(Dictionary, LooksKeysUpWithoutRegardToCaseAndClampsTheLanguage) {
         {"errHAZ", 0, globWksp::MU("errHaz", 0)},
         {"wp1-1", 1, QString::fromUtf8("Je définis mon projet de récit.")},
         {"init02", 0, "Loading Libraries"},
-        {"init02", 1, "Chargement des librairies"},
+        {"init02", 1, QString::fromUtf8("Chargement des bibliothèques")},
         {"bSave", 7, "Enregistrer"},
         {"bSave", -3, "Save"},
         {"docWrite", 0, "Writing"},

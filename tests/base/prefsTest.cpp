@@ -9,6 +9,7 @@
 #include "base/FileTypes.h"
 #include "base/appIdentity.h"
 #include "base/conversions.h"
+#include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/theCursorUTILS.h"
 
@@ -58,9 +59,16 @@ TEST(FileTypeTable, NamesFilesByExtensionWithoutRegardToCase) {
 }
 
 TEST(FileTypeTable, BuildsDialogFilters) {
-    EXPECT_EQ(FileTypes::dialogFilter({FileTypes::pDocument_Pim}), "document/pim (*.pim)");
+    // Labels in the interface language: a French pupil reads French in the dialog's list of types.
+    ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
+    EXPECT_EQ(FileTypes::dialogFilter({FileTypes::pDocument_Pim}), "PIM document (*.pim)");
     EXPECT_EQ(FileTypes::dialogFilter({FileTypes::pImagePng, FileTypes::pImageGif}),
-              "(*.png *.gif);;image/png (*.png);;image/gif (*.gif)");
+              "All kinds (*.png *.gif);;PNG picture (*.png);;GIF picture (*.gif)");
+    globWksp::theApplicationLanguage = 1;
+    EXPECT_EQ(FileTypes::dialogFilter({FileTypes::pDocument_Pim}), "Document PIM (*.pim)");
+    globWksp::theApplicationLanguage = 0;
+    for (const auto &type : FileTypes::all())
+        EXPECT_NE(FileTypes::label(type.name), type.name) << type.name.toStdString() << " has no text";
     EXPECT_EQ(FileTypes::defaultExtension(FileTypes::pU8), ".u8");
 }
 

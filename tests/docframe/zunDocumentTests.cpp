@@ -8,6 +8,7 @@
 #include "lineDocument.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(DocumentLifecycle, SaveAsLinksTheFileAndClearsTheChangedFlag) {
     EXPECT_EQ(doc->filePath(), path("story.pim"));
     EXPECT_FALSE(doc->changed());
     EXPECT_EQ(bytesOf(path("story.pim")), "PIMempty");
-    EXPECT_EQ(script->last("saveFile")->message, "Untitled-1.pim");
+    EXPECT_EQ(QFileInfo(script->last("saveFile")->message).fileName(), "Untitled-1.pim");
 }
 
 TEST_F(DocumentLifecycle, CancelledSaveAsChangesNothing) {

@@ -109,7 +109,7 @@ TEST_F(AppLibraryTest, AMissingLibraryShowsTheStopAlertAndAnswersNoPicture) {
     prefs::setProgramFolder(dir.path());
     EXPECT_FALSE(zun::initAppLibrary());
     ASSERT_EQ(dialogs->count("alert"), 1);
-    EXPECT_EQ(dialogs->last("alert")->title, globWksp::MU("libError"));
+    EXPECT_EQ(dialogs->last("alert")->title, "Pim! Zuzevuv");
     EXPECT_TRUE(dialogs->last("alert")->message.startsWith("[appLib.vPref]"));
     EXPECT_EQ(zun::getAppBmp("splash"), nullptr);
     EXPECT_FALSE(zun::hasAppLibrary());

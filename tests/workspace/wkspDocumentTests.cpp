@@ -8,7 +8,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 class WorkspaceDocument : public ::testing::Test {
@@ -135,7 +139,7 @@ TEST_F(WorkspaceDocument, QuestionsUseTheInterfaceLanguage) {
     open(file);
     EXPECT_EQ(script->last("question")->buttons, (QStringList{"Continuer", "Annuler", ""}));
     EXPECT_EQ(script->last("question")->title,
-              QString::fromUtf8("Ce document a été créé par une version plus récente! (3.1.0)"));
+              QString::fromUtf8("Ce document a été créé par une version plus récente ! (3.1.0)"));
 }
 
 TEST_F(WorkspaceDocument, AnOlderDocumentOpensAsATemplateAndItsFileStaysAsItWas) {
@@ -212,6 +216,37 @@ TEST_F(WorkspaceDocument, DamagedOrForeignFilesOpenNothing) {
     open(path("foreign.pim"), &opened);
     EXPECT_FALSE(opened);
     EXPECT_EQ(script->last("question")->title, "\"foreign.pim\" is not a PIM document(?)");
+}
+
+// A file that exists but cannot be opened for reading: a socket, which no one may open (not even the
+// administrator); or a file the pupil has no right to read.
+TEST_F(WorkspaceDocument, AFileThatCannotBeReadGetsExactlyOneAlert) {
+    const QString socketPath = path("socket.pim");
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(socketPath);
+    ASSERT_LT(size_t(native.size()), sizeof(address.sun_path));
+    std::copy(native.begin(), native.end(), address.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+
+    const QString forbidden = writeDocument("forbidden.pim", "01.00.00", {0, 0});
+    ASSERT_TRUE(QFile::setPermissions(forbidden, QFileDevice::WriteOwner));
+    QStringList files{socketPath};
+    if (::geteuid() != 0) files << forbidden; // the administrator may read anything
+
+    for (const QString &file : files) {
+        script->calls.clear();
+        bool opened = true;
+        open(file, &opened);
+        EXPECT_FALSE(opened) << file.toStdString();
+        EXPECT_EQ(script->calls.size(), 1u) << file.toStdString();
+        ASSERT_EQ(script->count("alert"), 1) << file.toStdString();
+        EXPECT_TRUE(script->last("alert")->message.startsWith("Impossible to read file"))
+            << file.toStdString();
+    }
+    ::close(fd);
 }
 
 TEST_F(WorkspaceDocument, StoryInformationFallsBackToItsPlaceholder) {
