@@ -8,6 +8,7 @@
 #include "base/prefs.h"
 #include "base/theCursorUTILS.h"
 #include "base/trace.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/ui.h"
 #include "geometry/mathAndGraphics.h"
 #include "store/appLibrary.h"
@@ -325,6 +326,7 @@ void initGlobWksp() {
     font.setPixelSize(12);
     const QFontMetricsF metrics(font);
     globWksp::btnWtxtMetrics = {metrics.horizontalAdvance("annule"), metrics.height(), metrics.ascent()};
+    globWksp::initRollOverDisplays();
 }
 
 // ---- The start-up sequence
