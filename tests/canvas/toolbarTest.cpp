@@ -178,6 +178,19 @@ TEST(ToolbarPanel, BottomPanelHasItsStripOnTopAndItsSpritesBelowIt) {
     EXPECT_EQ(f.finderAt(5, 69), panel->myLine);
 }
 
+TEST(ToolbarPanel, TextOnABottomPanelIsDrawnThoughThePanelIsShorterThanWhereItSits) {
+    widgetFixture f(200, 100);
+    auto panel = f.put(std::make_shared<btnPanel>(30));
+    panel->bottomAttached = true;
+    panel->add(std::make_shared<fakeSprite>("label", f.log, 0, 0, 30, 16, fakeSprite::Shape::Text));
+    f.redraw();
+    int inked = 0;
+    for (int y = 66; y < 100; ++y)
+        for (int x = 0; x < 40; ++x)
+            inked += f.viewAt(x, y) != QColor(0xffffff) ? 1 : 0;
+    EXPECT_GT(inked, 20);
+}
+
 TEST(ToolbarPanel, RendersItsBackgroundOnceForEachWidth) {
     testLibrary lib({{"fond toolbar2", 8, 10}});
     ASSERT_TRUE(lib.ok);
