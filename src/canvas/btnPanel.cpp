@@ -27,7 +27,7 @@ void btnPanel::renderBackground(uiEvent &event, int w, int stripCentre) {
 }
 
 void btnPanel::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
-    if (myLine->resp.expired()) myLine->resp = std::dynamic_pointer_cast<ActionnABLE>(shared_from_this());
+    if (myLine->resp.expired()) myLine->resp = std::static_pointer_cast<ActionnABLE>(weak_from_this().lock());
     const int W = g.width(), L = myLine->height();
     const int top = bottomAttached ? g.height() - bgHeight : 0;
     const int stripCentre = bottomAttached ? L / 2 : bgHeight - L / 2;

@@ -107,7 +107,7 @@ void rollOverDisplay::prepareRoll(uiEvent &event) {
         loc.y = zone.y() + zone.h() - (h - a) + cy;
         break;
     }
-    if (canvas) canvas->theRollOver = std::static_pointer_cast<uiSprite>(shared_from_this());
+    if (canvas) canvas->theRollOver = weak_from_this();
 }
 
 void rollOverDisplay::draw(uiEvent &, bGraphics &g, bGraphics *) {

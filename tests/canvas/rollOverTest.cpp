@@ -1,5 +1,6 @@
 // rollOverTest.cpp — hints near hovered buttons: where the text goes, how long it stays on the
 // canvas's clock, and what takes it away. Every character is 10 pixels wide, 16 high, ascent 12.
+#include "base/appIdentity.h"
 #include "canvas/btnTool.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/rollOverDisplay.h"
@@ -67,6 +68,21 @@ TEST_F(RollOverTest, GoesAtTheTopOrBottomOfTheViewOrUnderTheAnchor) {
     EXPECT_EQ(bottom->zone.h(), 600 - 50 - 40 - 12);
     EXPECT_EQ(bottom->loc.y, 40 + 498 - 4 + 2);
     EXPECT_EQ(bottom->loc.x, 76) << "from the anchor, 24 to the left";
+}
+
+TEST_F(RollOverTest, StartUpMakesTheToolBarsAndTheZoneBarsDisplaysInTheWritingFont) {
+    const QString keep = globWksp::theFontWriting;
+    globWksp::theFontWriting = "DejaVu Serif";
+    globWksp::initRollOverDisplays();
+    const auto &tools = *globWksp::ROtoptoolDisplay, &zones = *globWksp::ROzoneDisplay;
+    EXPECT_EQ(std::make_tuple(tools.place, tools.align, tools.cx, tools.cy), std::make_tuple(1, 0, 0, 0));
+    EXPECT_EQ(std::make_tuple(zones.place, zones.align, zones.cx, zones.cy), std::make_tuple(2, 1, -24, 2));
+    EXPECT_EQ(tools.metrics.tFont, "DejaVu Serif");
+    EXPECT_EQ(tools.metrics.tSize, 16);
+    EXPECT_TRUE(tools.metrics.tBold && !tools.metrics.tItalic);
+    EXPECT_EQ(zones.metrics.tSize, 24);
+    EXPECT_TRUE(zones.metrics.tBold && zones.metrics.tItalic);
+    globWksp::theFontWriting = keep;
 }
 
 TEST_F(RollOverTest, AHoveredButtonShowsItsHintAtOnceForATenthAndFourSeconds) {
