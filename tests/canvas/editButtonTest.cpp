@@ -42,26 +42,6 @@ struct fakeClipEditor : fakeEditor, fakeClip {
     explicit fakeClipEditor(Log l) : fakeEditor(l), fakeClip("editor", l) {}
 };
 
-class fakeDocument : public undoHistoryHost {
-public:
-    undoStack history{8};
-    undoStack &undoHistory() override { return history; }
-    void undoSetChanged(bool) override {}
-};
-
-class fakeResponder : public undoABLE {
-public:
-    explicit fakeResponder(Log l) : log(std::move(l)) {}
-    Log log;
-    undoContextPtr undo(uiEvent &, const undoContextPtr &ctx) override {
-        *log << "undone " + ctx->undoDescription;
-        auto back = std::make_shared<undoContext>(self.lock());
-        back->undoDescription = ctx->undoDescription;
-        return back;
-    }
-    std::weak_ptr<fakeResponder> self;
-};
-
 struct EditButtonTest : ::testing::Test {
     testLibrary lib{{{"btn tool 0", 30, 30}, {"hi tool 0", 30, 30}}};
     widgetFixture f{300, 100};
@@ -185,13 +165,13 @@ TEST_F(EditButtonTest, UndoAndRedoFollowTheHistory) {
     EXPECT_TRUE(redo->inactif);
     f.redraw();
     f.click(20, 50);
-    EXPECT_EQ(f.take(), QStringList({"undone typing"}));
+    EXPECT_EQ(f.take(), QStringList({"undo typing"}));
     f.beat();
     EXPECT_TRUE(undo->inactif);
     EXPECT_FALSE(redo->inactif);
     f.redraw();
     f.click(60, 50);
-    EXPECT_EQ(f.take(), QStringList({"undone typing"}));
+    EXPECT_EQ(f.take(), QStringList({"undo typing"}));
 }
 
 TEST_F(EditButtonTest, TheRecentreButtonAsksTheViewOnly) {
