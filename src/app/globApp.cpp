@@ -8,6 +8,7 @@
 #include "base/prefs.h"
 #include "base/theCursorUTILS.h"
 #include "base/trace.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/ui.h"
 #include "geometry/mathAndGraphics.h"
 #include "ideas/hazMachine.h"
@@ -333,6 +334,7 @@ void initGlobWksp() {
     font.setPixelSize(12);
     const QFontMetricsF metrics(font);
     globWksp::btnWtxtMetrics = {metrics.horizontalAdvance("annule"), metrics.height(), metrics.ascent()};
+    globWksp::initRollOverDisplays();
 }
 
 // ---- The start-up sequence

@@ -235,3 +235,8 @@ void menuPopup::moveBy(uiEvent &event, int d, int vertical) {
 }
 
 bool menuPopup::keyDown(uiEvent &, const QString &) { return true; } // keys do nothing while a menu is open
+
+bool menuPopup::mouseWheel(uiEvent &event, int, int dy) {
+    if (dy != 0) moveBy(event, -dy * wheelStep, 1); // a menu that fits stays where it is
+    return true;
+}

@@ -59,5 +59,8 @@ public:
     void mouseLeave(uiEvent &event) override;
     void mouseMove(uiEvent &event) override;
     bool keyDown(uiEvent &event, const QString &key) override;
+    // Every turn is the menu's while it is open: a tall menu scrolls, nothing under it moves.
+    bool mouseWheel(uiEvent &event, int dx, int dy) override;
+    static constexpr int wheelStep = 36; // pixels a notch scrolls a tall menu
 };
 using menuPopupPtr = std::shared_ptr<menuPopup>;

@@ -18,6 +18,7 @@ uiCanvasWidget::uiCanvasWidget(QWidget *parent) : QWidget(parent) {
     theCanvas = std::make_shared<uiCanvas>(width(), height());
     theCanvas->setHost(this);
     theCanvas->Open();
+    watchWindow();
 }
 
 uiCanvasWidget::~uiCanvasWidget() {
@@ -224,10 +225,47 @@ void uiCanvasWidget::leaveEvent(QEvent *event) {
 
 bool uiCanvasWidget::focusNextPrevChild(bool) { return false; }
 
-uiCanvasSleep::uiCanvasSleep(const uiCanvasPtr &c) : canvas(c) {
+bool uiCanvasWidget::event(QEvent *e) {
+    switch (e->type()) {
+    case QEvent::ParentChange:
+        watchWindow();
+        break;
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+        if (window() == this) windowBlocked(e->type() == QEvent::WindowBlocked);
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+void uiCanvasWidget::watchWindow() {
+    QWidget *w = window();
+    if (w == watchedWindow) return;
+    if (watchedWindow) watchedWindow->removeEventFilter(this);
+    watchedWindow = w != this ? w : nullptr;
+    if (watchedWindow) watchedWindow->installEventFilter(this);
+}
+
+bool uiCanvasWidget::eventFilter(QObject *watched, QEvent *e) {
+    if (watched == watchedWindow &&
+        (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked))
+        windowBlocked(e->type() == QEvent::WindowBlocked);
+    return QWidget::eventFilter(watched, e);
+}
+
+void uiCanvasWidget::windowBlocked(bool blocked) {
+    if (blocked && !modalSleep)
+        modalSleep.emplace(theCanvas);
+    else if (!blocked)
+        modalSleep.reset();
+}
+
+uiCanvasSleep::uiCanvasSleep(const uiCanvasPtr &c) : canvas(c), wasAwake(c && !c->havingBadDreams) {
     if (c) c->sleep();
 }
 
 uiCanvasSleep::~uiCanvasSleep() {
-    if (auto c = canvas.lock()) c->wake();
+    if (auto c = canvas.lock(); c && wasAwake) c->wake();
 }

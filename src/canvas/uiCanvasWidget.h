@@ -1,9 +1,25 @@
 // uiCanvasWidget.h — the platform control that shows a canvas: it turns Qt's paint, focus, mouse,
 // wheel and key events into the canvas's entry points and does nothing else.
 #pragma once
+#include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "canvas/uiCanvas.h"
+
+// Puts a canvas to sleep for as long as it lives: around every modal platform dialog. A canvas that
+// was already asleep (a hidden splash) is left asleep afterwards.
+class uiCanvasSleep {
+public:
+    explicit uiCanvasSleep(const uiCanvasPtr &canvas);
+    ~uiCanvasSleep();
+    uiCanvasSleep(const uiCanvasSleep &) = delete;
+    uiCanvasSleep &operator=(const uiCanvasSleep &) = delete;
+
+private:
+    std::weak_ptr<uiCanvas> canvas;
+    bool wasAwake = false;
+};
 
 class uiCanvasWidget : public QWidget, public uiCanvasHost {
     Q_OBJECT
@@ -27,6 +43,8 @@ public:
     void canvasBringIntoFocus() override;
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -46,20 +64,14 @@ protected:
 private:
     void takeModifiers(Qt::KeyboardModifiers modifiers);
     void takePointer(const QPointF &pos, const QPointF &globalPos);
+    // The window that holds the canvas tells when a modal dialog blocks it: the canvas sleeps
+    // until the dialog is gone.
+    void watchWindow();
+    void windowBlocked(bool blocked);
 
     uiCanvasPtr theCanvas;
     int wheelRestX = 0, wheelRestY = 0; // eighths of a degree not yet a whole step
     bool cursorHidden = false;
-};
-
-// Puts a canvas to sleep for as long as it lives: around every modal platform dialog.
-class uiCanvasSleep {
-public:
-    explicit uiCanvasSleep(const uiCanvasPtr &canvas);
-    ~uiCanvasSleep();
-    uiCanvasSleep(const uiCanvasSleep &) = delete;
-    uiCanvasSleep &operator=(const uiCanvasSleep &) = delete;
-
-private:
-    std::weak_ptr<uiCanvas> canvas;
+    QPointer<QWidget> watchedWindow;
+    std::optional<uiCanvasSleep> modalSleep;
 };

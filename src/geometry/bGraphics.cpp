@@ -70,6 +70,8 @@ int bGraphics::height() const {
     return g ? g->height() : 0;
 }
 
+int bGraphics::surfaceHeight() const { return g ? g->height() : height(); }
+
 QColor bGraphics::foreColor() const { return g ? QColor(QRgb(g->foreColor())) : QColor(0, 0, 0); }
 
 void bGraphics::setForeColor(const QColor &colour) {
@@ -97,8 +99,9 @@ double bGraphics::adjustTinyPen(double w) {
 
 bool bGraphics::clipToBand(double &Y, double &H) const {
     // Only the vertical extent is cut, to 50 pixels beyond the surface, so that very tall shapes
-    // at high zoom stay within the platform's coordinate range.
-    const double B = height() + 50;
+    // at high zoom stay within the platform's coordinate range. The surface itself, not the size
+    // a layout is given (a panel's area is smaller than the surface it is drawn on).
+    const double B = surfaceHeight() + 50;
     if (Y + H < -50 || Y > B) return false;
     if (Y < -50) {
         const double cut = -Y - 50;
@@ -323,7 +326,7 @@ void bGraphics::visibleBand(double &top, double &bottom) const {
         bottom = top + z() * printWorldContentHeight;
     } else {
         top = 0;
-        bottom = height();
+        bottom = surfaceHeight();
     }
 }
 

@@ -38,7 +38,7 @@ public:
     double penWidth = 1, penHeight = 1;
     double privTextSize = 12;
     std::vector<int> pix; // the last polygon in device pixels: [0, x1, y1, x2, y2, ...]
-    qint32 trickHeight = 0, trickWidth = 0;
+    qint32 trickHeight = 0, trickWidth = 0; // the size width() and height() tell instead, when set
     bool forPrinting = false;
     qint32 printCurpage = 1, printTotpages = 1;
     double printWorldWidth = 0, printWorldHeight = 0, printWorldHeaderHeight = 0, printWorldFooterHeight = 0,
@@ -134,6 +134,7 @@ public:
     }
 
 private:
+    int surfaceHeight() const; // what drawing is culled to, whatever size the layout is told
     void visibleBand(double &top, double &bottom) const;
     bool clipToBand(double &Y, double &H) const; // false: nothing of it is drawn
     double cachedStamp = 0;

@@ -8,6 +8,8 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiLayer.h"
 #include "canvas/uiList.h"
+#include "canvas/undoContext.h"
+#include "canvas/undoStack.h"
 #include "geometry/bGraphics.h"
 
 #include <ostream>
@@ -179,4 +181,27 @@ struct canvasFixture {
         log->clear();
         return l;
     }
+};
+
+// A responder whose records undo by logging their label; the redo record carries "re" + label.
+class fakeResponder : public undoABLE {
+public:
+    explicit fakeResponder(Log l) : log(std::move(l)) {}
+    Log log;
+    undoContextPtr undo(uiEvent &, const undoContextPtr &ctx) override {
+        *log << "undo " + ctx->undoDescription;
+        auto back = std::make_shared<undoContext>(self.lock());
+        back->undoDescription = ctx->undoDescription;
+        return back;
+    }
+    std::weak_ptr<fakeResponder> self;
+};
+
+// The document whose window holds the canvas: its history and its changed flag.
+class fakeDocument : public undoHistoryHost {
+public:
+    undoStack history{8};
+    bool changed = false;
+    undoStack &undoHistory() override { return history; }
+    void undoSetChanged(bool c) override { changed = c; }
 };

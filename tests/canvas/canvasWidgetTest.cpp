@@ -117,3 +117,44 @@ TEST(CanvasWidget, PaintsTheBackBuffer) {
     EXPECT_EQ(shot.pixelColor(30, 30), QColor(0x3366CC));
     EXPECT_EQ(shot.pixelColor(150, 80), QColor(Qt::white));
 }
+
+TEST(CanvasWidget, SleepsWhileAModalWindowBlocksItsWindowAndWakesAfter) {
+    QWidget window;
+    auto *canvasWidget = new uiCanvasWidget(&window);
+    window.resize(200, 100);
+    window.show();
+    QWidget lonely; // a canvas that is its own window, put to sleep by its owner (a hidden splash)
+    auto *asleepWidget = new uiCanvasWidget(&lonely);
+    lonely.show();
+    asleepWidget->canvas()->sleep();
+    QApplication::processEvents();
+    ASSERT_FALSE(canvasWidget->canvas()->havingBadDreams);
+
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(canvasWidget->canvas()->havingBadDreams);
+    EXPECT_FALSE(canvasWidget->canvas()->beacon->enabled());
+    modal.hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(canvasWidget->canvas()->havingBadDreams);
+    EXPECT_TRUE(canvasWidget->canvas()->beacon->enabled());
+    EXPECT_TRUE(asleepWidget->canvas()->havingBadDreams) << "a canvas asleep before stays asleep";
+}
+
+TEST(CanvasWidget, ACanvasMovedIntoAnotherWindowFollowsThatWindow) {
+    QWidget first, second;
+    auto *canvasWidget = new uiCanvasWidget(&first);
+    second.show();
+    canvasWidget->setParent(&second);
+    canvasWidget->show();
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(canvasWidget->canvas()->havingBadDreams);
+    modal.hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(canvasWidget->canvas()->havingBadDreams);
+}

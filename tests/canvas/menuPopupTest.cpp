@@ -230,4 +230,22 @@ TEST_F(MenuTest, APressDraggedIntoABandScrollsOnEveryHeartbeatWhileHeld) {
     EXPECT_EQ(f.take(), QStringList({"first nil"}));
 }
 
+TEST_F(MenuTest, AnOpenMenuTakesTheWheelAndATallOneScrollsWithIt) {
+    f.document->takesWheel = true;
+    openByClick();
+    f.canvas->MouseWheel(40, 60, 0, 1);
+    EXPECT_EQ(menu().outBounds.y(), 16) << "a menu that fits stays where it was placed";
+    popSystem::hidePop(*f.canvas->eventDraw);
+    f.take();
+
+    makeTall();
+    openByClick();
+    const double top = menu().outBounds.y();
+    f.canvas->MouseWheel(40, 60, 0, 2); // towards the user: the menu's lower entries come up
+    EXPECT_EQ(menu().outBounds.y(), top - 2 * menuPopup::wheelStep);
+    f.canvas->MouseWheel(40, 60, 0, -100);
+    EXPECT_EQ(menu().outBounds.y(), 16);
+    EXPECT_FALSE(f.take().join(" ").contains("wheel")) << "nothing under the menu moved";
+}
+
 } // namespace

@@ -9,20 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A responder whose records undo by logging their label; the redo record carries "re" + label.
-class fakeResponder : public undoABLE {
-public:
-    explicit fakeResponder(Log l) : log(std::move(l)) {}
-    Log log;
-    undoContextPtr undo(uiEvent &, const undoContextPtr &ctx) override {
-        *log << "undo " + ctx->undoDescription;
-        auto back = std::make_shared<undoContext>(self.lock());
-        back->undoDescription = ctx->undoDescription;
-        return back;
-    }
-    std::weak_ptr<fakeResponder> self;
-};
-
 struct undoFixture {
     Log log = std::make_shared<QStringList>();
     uiCanvasPtr canvas = uiCanvas::create(10, 10);
@@ -38,13 +24,6 @@ struct undoFixture {
     uiEvent &event() { return *canvas->eventDraw; }
 };
 
-class fakeDocument : public undoHistoryHost {
-public:
-    undoStack history{8};
-    bool changed = false;
-    undoStack &undoHistory() override { return history; }
-    void undoSetChanged(bool c) override { changed = c; }
-};
 } // namespace
 
 TEST(UndoStack, KeepsTheLimitPlusOneRecords) {

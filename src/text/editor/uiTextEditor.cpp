@@ -5,6 +5,7 @@
 #include "canvas/uiEvent.h"
 #include "geometry/bGraphics.h"
 #include "text/bClipboard.h"
+#include "text/paragPresenter.h"
 #include "text/someParams.h"
 #include "text/textUtils.h"
 
@@ -69,6 +70,13 @@ void uiTextEditor::extendSelection(int to) {
 
 void uiTextEditor::beep() { dialogs::service().beep(); }
 
+double uiTextEditor::widestParagraph() {
+    double widest = 0;
+    for (int i = 0; i < int(src->chops.size()); ++i)
+        widest = std::max(widest, src->layoutOf(i).widthUnwrap);
+    return widest;
+}
+
 void uiTextEditor::caretMoved(uiEvent &event) {
     cancelClose();
     ephemereStyle.reset();
@@ -82,8 +90,23 @@ void uiTextEditor::edit(uiEvent &event, editKind kind, int at, int n, const std:
     const int caretBefore = chBegin.ch;
     auto removed = src->copy(at, n);
     const int before = src->length();
+    // What is typed or pasted may not make the text wider than the field allows (a text already
+    // wider may still be changed, as long as it grows no wider).
+    const bool limited = fieldMaximumWidth >= 1 && (kind == editKind::typing || kind == editKind::replacing ||
+                                                    kind == editKind::pasting);
+    const double widthBefore = limited ? widestParagraph() : 0;
     change();
     const int inserted = src->length() - before + removed->length();
+    if (limited) {
+        const double widthAfter = widestParagraph();
+        if (widthAfter > fieldMaximumWidth && widthAfter > widthBefore) {
+            src->paste(at, inserted, *removed);
+            src->recalcAfter(true); // the widest line is measured again, not kept from the refused text
+            recalcLocators();
+            beep();
+            return;
+        }
+    }
     recordEdit(event, kind, at, removed, inserted, caretBefore);
     setCaret(caretAfter);
     blink = 0;

@@ -27,7 +27,7 @@ public:
     quint32 colorCaret = 0x2244BB, colorSelection = 0xAACCFF, colorSelectionPassive = 0xE5DDCE;
     std::shared_ptr<someParams> ephemereStyle; // style of the next typed characters
     int fieldMaximumLength = 0;                // below 1: no limit
-    int fieldMaximumWidth = 0;
+    int fieldMaximumWidth = 0;                 // widest a typed or pasted text may grow; below 1: no limit
     bool dontPropagate = false;
 
     // Sprite
@@ -93,6 +93,7 @@ protected:
     void caretMoved(uiEvent &event);
     int pointToChar(uiEvent &event);
     void beep();
+    double widestParagraph(); // unwrapped, world units
     void deleteAt(uiEvent &event, bool forward);
     void removeSelection(uiEvent &event, editKind kind); // one undo record of its own
     // Styles n characters from at, keeping the selection: one undo record of its own.

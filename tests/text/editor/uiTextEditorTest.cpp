@@ -329,6 +329,38 @@ TEST_F(EditorTest, FieldsLimitLengthAndHandTabToTheirOwner) {
     EXPECT_EQ(t->chops.size(), 1u);
 }
 
+TEST_F(EditorTest, FieldsLimitWidthForWhatIsTypedOrPasted) {
+    auto t = std::make_shared<textPresenter>();
+    t->chopInParags("abcd"); // 40 wide
+    t->setWrapAndWidth(500, false);
+    auto f = std::make_shared<zunTextEditor>(t, bPoint(), 0, history);
+    f->fieldMaximumWidth = 60;
+    f->focusGetting(e);
+    f->keyDown(e, "e");
+    f->keyDown(e, "f");
+    EXPECT_EQ(f->text(), "abcdef");
+    const size_t records = history->undoList.size();
+    f->keyDown(e, "g");
+    EXPECT_EQ(dialogs->beeps, 1);
+    EXPECT_EQ(f->text(), "abcdef");
+    EXPECT_EQ(f->chBegin.ch, 7);
+    EXPECT_EQ(history->undoList.size(), records) << "the refused key left no record";
+    f->keyDown(e, backspace);
+    f->keyDown(e, "g");
+    EXPECT_EQ(f->text(), "abcdeg") << "the limit is measured afresh after a deletion";
+    bClipboard::theClipboard().open();
+    bClipboard::theClipboard().cString = "xyz";
+    f->selectText(1, 2);
+    f->clipPaste(e);
+    EXPECT_EQ(f->text(), "abcdeg") << "a paste that would be 80 wide";
+    EXPECT_EQ(dialogs->beeps, 2);
+    f->fieldMaximumWidth = 30; // a text already wider may be edited without growing
+    f->selectText(1, 2);
+    f->keyDown(e, "z");
+    EXPECT_EQ(f->text(), "zbcdeg");
+    bClipboard::theClipboard().open();
+}
+
 TEST_F(EditorTest, SelectionMementoPutsTheSelectionBack) {
     open("abcdef");
     ed->selectText(2, 4);
