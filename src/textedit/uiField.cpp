@@ -1,5 +1,5 @@
 // uiField.cpp — single-line fields.
-#include "text/editor/uiField.h"
+#include "textedit/uiField.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 

@@ -1,7 +1,7 @@
 // A field with a popup menu, driven through the canvas: the arrow opens the menu, a chosen entry
 // fills the field and is told to the owner, nothing chosen changes nothing, and a field that cannot
 // be edited only offers its menu. Every character is 10 pixels wide.
-#include "text/editor/uiFieldWithMenu.h"
+#include "textedit/uiFieldWithMenu.h"
 #include "base/DialogService.h"
 #include "base/globWksp.h"
 #include "canvas/canvasFixture.h"

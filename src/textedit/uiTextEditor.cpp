@@ -1,5 +1,5 @@
 // uiTextEditor.cpp — editing a laid-out text in place.
-#include "text/editor/uiTextEditor.h"
+#include "textedit/uiTextEditor.h"
 #include "base/DialogService.h"
 #include "base/trace.h"
 #include "canvas/uiEvent.h"

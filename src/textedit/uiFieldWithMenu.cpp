@@ -1,5 +1,5 @@
 // uiFieldWithMenu.cpp — fields with a popup menu of entries.
-#include "text/editor/uiFieldWithMenu.h"
+#include "textedit/uiFieldWithMenu.h"
 #include "base/trace.h"
 #include "canvas/menuAnchor.h"
 #include "canvas/menuPopupText.h"

@@ -4,13 +4,13 @@
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
 #include "text/bClipboard.h"
-#include "text/editor/bEContext.h"
-#include "text/editor/uiField.h"
-#include "text/editor/zunTextEditor.h"
 #include "text/paragStyle.h"
 #include "text/textMeasurer.h"
 #include "text/textStyle.h"
 #include "text/textUtils.h"
+#include "textedit/bEContext.h"
+#include "textedit/uiField.h"
+#include "textedit/zunTextEditor.h"
 #include <functional>
 #include <gtest/gtest.h>
 
