@@ -24,7 +24,7 @@ public:
     bool readData(bool prefixed);
     // Reads a legacy text file: UTF-8 when it carries a byte-order mark or is valid UTF-8 with
     // characters beyond ASCII, Mac Roman otherwise. Then links this object to the sibling
-    // withoutExtension(name) + ".utf8", so a later write leaves the file that was read as it was.
+    // fileUtils::withoutExtension(name) + ".utf8", so a later write leaves the file that was read as it was.
     // An unreadable file gives the read-error alert with the detail "UTF8-101".
     bool readFromTextFile(const QString &filePath);
     // The file of that name in the program folder, read as above when it exists.
@@ -42,7 +42,6 @@ public:
     // data cut at its line ends (the last line kept even when empty).
     QStringList lines() const;
 
-    static QString withoutExtension(const QString &name);
     // Every CR LF and every LF becomes CR.
     static QString withCarriageReturns(const QString &text);
 };

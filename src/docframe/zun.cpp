@@ -22,11 +22,6 @@ int versionToInt(const QString &version) {
     return result;
 }
 
-QString withoutExtension(const QString &name) {
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
-}
-
 bool samePath(const QString &a, const QString &b) {
     if (a.isEmpty() || b.isEmpty()) return false;
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)

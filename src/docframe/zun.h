@@ -21,8 +21,6 @@ int docVersionBigInt();             // 10000
 // "1.2.3" → 10203; missing or non-numeric parts count as 0.
 int versionToInt(const QString &version);
 
-// fileUtils.withoutExtension: the name up to its last ".", when that dot is after the first character.
-QString withoutExtension(const QString &name);
 // Two paths name the same file the way this platform's file system compares names.
 bool samePath(const QString &a, const QString &b);
 

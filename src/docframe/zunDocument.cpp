@@ -44,7 +44,7 @@ bool zunDocument::constructOpen(const QString &path) {
         return false;
     }
     filePath_ = info.absoluteFilePath();
-    docName_ = zun::withoutExtension(info.fileName());
+    docName_ = fileUtils::withoutExtension(info.fileName());
     trace::put(docTexts::text("docOpen") + docName_ + QLatin1Char(']'));
 
     std::optional<zun::progressWindowShown> progress(std::in_place);
@@ -175,7 +175,7 @@ bool zunDocument::saveAsPath(const QString &path) {
     const QString oldPath = filePath_;
     const QString oldName = docName_;
     filePath_ = info.absoluteFilePath();
-    docName_ = zun::withoutExtension(info.fileName());
+    docName_ = fileUtils::withoutExtension(info.fileName());
     if (!saveFile()) {
         filePath_ = oldPath; // the document stays linked where it was
         docName_ = oldName;

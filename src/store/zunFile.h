@@ -39,9 +39,6 @@ public:
     void close();
     ddDepotPtr depot() const { return ddf ? ddf->depot : nullptr; }
 
-    // The name up to its last "." when that dot is after the first character; the name otherwise.
-    static QString withoutExtension(const QString &name);
-
 private:
     bool link(const QString &path, ddDepotPtr depot, const QString &type, const QString &ext);
 };

@@ -161,6 +161,4 @@ TEST_F(FileTest, DocumentAndPreferenceFiles) {
     ASSERT_TRUE(pref.openPref("appLib", nullptr));
     EXPECT_TRUE(pref.isPref);
     EXPECT_EQ(pref.vf, path("appLib.vPref"));
-    EXPECT_EQ(zunFile::withoutExtension("my.story.pim"), "my.story");
-    EXPECT_EQ(zunFile::withoutExtension(".hidden"), ".hidden");
 }
