@@ -8,6 +8,7 @@
 #include "base/prefs.h"
 #include "base/theCursorUTILS.h"
 #include "base/trace.h"
+#include "base/versionNumbers.h"
 #include "canvas/ui.h"
 #include "geometry/mathAndGraphics.h"
 #include "store/appLibrary.h"
@@ -257,27 +258,12 @@ bool isTopLevelWindowOpen() {
 
 // ---- Versions
 
-int versionBigInt(int major, int minor, int bugFix) { return major * 10000 + minor * 100 + bugFix; }
-
-int versionBigInt(const QString &dotted) {
-    const QStringList parts = dotted.split('.');
-    if (parts.size() != 3) return 0;
-    int numbers[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        numbers[i] = parts[i].toInt(&ok);
-        if (!ok || numbers[i] < 0 || numbers[i] > 99) return 0;
-    }
-    return versionBigInt(numbers[0], numbers[1], numbers[2]);
-}
-
 void setVersionNumbers() {
     globWksp::theApplicationVersion = QString::number(PIM_VERSION_MAJOR) + "." +
                                       QString::number(PIM_VERSION_MINOR) + "." +
                                       QString::number(PIM_VERSION_PATCH);
-    appVersionBigInt = versionBigInt(PIM_VERSION_MAJOR, PIM_VERSION_MINOR, PIM_VERSION_PATCH);
-    theDocumentFormatVersion = "01.00.00";
-    docVersionBigInt = versionBigInt(theDocumentFormatVersion);
+    appVersionBigInt =
+        versionNumbers::calcVersion2Integer(PIM_VERSION_MAJOR, PIM_VERSION_MINOR, PIM_VERSION_PATCH);
 }
 
 // ---- Fonts

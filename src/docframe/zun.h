@@ -1,5 +1,5 @@
-// zun.h — program-wide helpers of the document framework: the document file's dialog filter,
-// the format version, and the hooks by which documents reach the layer that
+// zun.h — program-wide helpers of the document framework: the document file's dialog filter
+// and the hooks by which documents reach the layer that
 // creates their windows and keeps the list of open documents.
 #pragma once
 #include "base/appIdentity.h" // zun::duringApplicationQuitting, documentFileExtension, documentFileType
@@ -14,12 +14,6 @@ class zunWindowHost;
 namespace zun {
 
 QString docFileFilter(); // for the open and save dialogs
-
-// The format version written into documents, as text and as an integer (major×10000+minor×100+fix).
-QString theDocumentFormatVersion(); // "01.00.00"
-int docVersionBigInt();             // 10000
-// "1.2.3" → 10203; missing or non-numeric parts count as 0.
-int versionToInt(const QString &version);
 
 // Two paths name the same file the way this platform's file system compares names.
 bool samePath(const QString &a, const QString &b);

@@ -3,6 +3,7 @@
 
 #include "base/DialogService.h"
 #include "base/trace.h"
+#include "base/versionNumbers.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "store/BinaryFile.h"
@@ -89,7 +90,7 @@ void wkspDocument::linkStuffVersLang(bool fromFile) {
 }
 
 void wkspDocument::linkStuffAppVersion(bool fromFile) {
-    const QString current = zun::theDocumentFormatVersion();
+    const QString current = versionNumbers::theDocumentFormatVersion();
     docAppVersion_ = stuff_.at(QStringLiteral("APP_VERSION")).as<pPlainString>();
     if (!docAppVersion_) {
         // Documents written before the version was kept are of version 1.0.4.
@@ -98,8 +99,8 @@ void wkspDocument::linkStuffAppVersion(bool fromFile) {
         stuff_.setAt(QStringLiteral("APP_VERSION"), docAppVersion_);
     }
     const QString stored = docAppVersion_->text;
-    const int w = zun::versionToInt(stored) / 100; // only major and minor numbers count
-    const int a = zun::docVersionBigInt() / 100;
+    const int w = versionNumbers::calcVersion2Integer(stored) / 100; // only major and minor numbers count
+    const int a = versionNumbers::docVersionBigInt() / 100;
     const QString explanationStart = docTexts::text("currentVersion") + current + QStringLiteral(". ");
     if (w < a) {
         trace::put(QStringLiteral("%%%%%%%%%%%%======= W A R N I N G ======%%%%%%%%%%"));
