@@ -10,12 +10,14 @@
 #include "base/trace.h"
 #include "base/versionNumbers.h"
 #include "canvas/ui.h"
+#include "docframe/zun.h"
 #include "geometry/mathAndGraphics.h"
 #include "store/appLibrary.h"
 #include "store/pValueTypes.h"
 #include "store/zunFile.h"
 #include "text/bClipboard.h"
 #include "text/textStore.h"
+#include "text/textUtils.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,6 @@
 // and the hooks by which documents reach the layer that
 // creates their windows and keeps the list of open documents.
 #pragma once
-#include "base/appIdentity.h" // zun::duringApplicationQuitting, documentFileExtension, documentFileType
-
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,6 +10,14 @@ class zunDocument;
 class zunWindowHost;
 
 namespace zun {
+
+// The document file's extension and type; start-up hands them to the store's files.
+inline const QString documentFileExtension = QStringLiteral(".pim");
+inline const QString documentFileType = QStringLiteral("document/pim");
+
+// Set when the application is asked to quit; cleared again when the user cancels the quit in a
+// document's save question. Windows that normally hide instead of closing close for real while set.
+inline bool duringApplicationQuitting = false;
 
 QString docFileFilter(); // for the open and save dialogs
 

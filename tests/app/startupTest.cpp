@@ -8,6 +8,7 @@
 #include "base/trace.h"
 #include "base/versionNumbers.h"
 #include "canvas/ui.h"
+#include "docframe/zun.h"
 #include "store/ddFactory.h"
 #include "store/zunFile.h"
 #include "support/scratchProgramFolder.h"
