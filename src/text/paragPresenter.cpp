@@ -31,9 +31,8 @@ void paragPresenter::clear() {
 }
 
 void paragPresenter::recalc(textPresenter &presenter, paragObj &paragraph, int index) {
-    paragCalculator &c = presenter.getCalculator();
-    c.calculateFor(presenter, index, presenter.width, presenter.wrap, presenter.zoom(), paragraph, *this);
-    c.phazALL();
+    presenter.getCalculator().calculate(presenter, index, presenter.width, presenter.wrap, presenter.zoom(),
+                                        paragraph, *this);
 }
 
 paragPresenter::frame paragPresenter::frameFor(const textPresenter &presenter, int index, double x) const {

@@ -51,8 +51,7 @@ void textPresenter::prepareEmpty() {
     emptyParag->pStyle = defaultParagStyle;
     emptyParag->tString.front()->pasteStyle(defaultTextStyle);
     if (!emptyParag->presenterData) emptyParag->presenterData = std::make_shared<paragPresenter>();
-    calculator.calculateFor(*this, -1, width, wrap, zoom(), *emptyParag, *emptyParag->presenterData);
-    calculator.phazALL();
+    calculator.calculate(*this, -1, width, wrap, zoom(), *emptyParag, *emptyParag->presenterData);
 }
 
 void textPresenter::paragRecalc(int i) {
