@@ -152,35 +152,36 @@ void uiTextEditor::moveVertically(uiEvent &event, int direction, bool shift) {
 bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
     if (!src || key.isEmpty() || event.commandDown) return false;
     const QChar c = key.at(0);
-    const int code = c.unicode();
+    const uiKey code = keyOf(c);
     const bool shift = event.shiftDown;
     switch (code) {
-    case 28:
+    case uiKey::Left:
         moveHorizontally(event, -1, shift);
         return true;
-    case 29:
+    case uiKey::Right:
         moveHorizontally(event, +1, shift);
         return true;
-    case 30:
+    case uiKey::Up:
         moveVertically(event, -1, shift);
         return true;
-    case 31:
+    case uiKey::Down:
         moveVertically(event, +1, shift);
         return true;
-    case 8:
-    case 127:
+    case uiKey::Backspace:
+    case uiKey::Delete:
         if (hasSelection()) {
             removeSelection(event, editKind::deleting);
         } else {
-            deleteAt(event, code == 127);
+            deleteAt(event, code == uiKey::Delete);
         }
         return true;
-    case 13:
-    case 10:
+    case uiKey::Return:
+    case uiKey::LineFeed:
         if (singleLineOnly) return false;
         cancelClose();
+        // A return followed by a form feed starts a new page.
         typeText(event,
-                 key.size() > 1 && key.at(1) == QChar(12) ? QStringLiteral("\r\f") : QStringLiteral("\r"));
+                 key.size() > 1 && key.at(1) == QChar(u'\f') ? QStringLiteral("\r\f") : QStringLiteral("\r"));
         cancelClose();
         return true;
     default:
@@ -188,7 +189,7 @@ bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
     }
     // A lone form feed is the Page Down key, left to the view that scrolls: typed, it would put an
     // invisible page-break character into the text. Page breaks come with a return ("\r\f", above).
-    if (code > 31 && code != 127) {
+    if (isTyped(c)) {
         if (isHigh(c) && key.size() == 1) { // the other half comes with the next key
             pendingHigh = c;
             return true;

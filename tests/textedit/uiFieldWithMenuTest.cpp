@@ -108,10 +108,10 @@ TEST_F(FieldWithMenuTest, TheTextPlacesTheCaretAndAFieldThatCannotBeEditedOnlyOf
     EXPECT_EQ(field->menu().menu->outBounds.y(), 66 + 10);
     click(20, 20);
     field->keyDown(*f.canvas->eventDraw, "x");
-    field->keyDown(*f.canvas->eventDraw, QString(QChar(8)));
+    field->keyDown(*f.canvas->eventDraw, keyText(uiKey::Backspace));
     EXPECT_EQ(field->text(), "texte");
-    EXPECT_TRUE(field->keyDown(*f.canvas->eventDraw, QString(QChar(9)))); // Tab still goes to the owner
-    EXPECT_EQ(boss->told, QStringList({QString(QChar(9))}));
+    EXPECT_TRUE(field->keyDown(*f.canvas->eventDraw, keyText(uiKey::Tab))); // Tab still goes to the owner
+    EXPECT_EQ(boss->told, QStringList({keyText(uiKey::Tab)}));
 }
 
 } // namespace
