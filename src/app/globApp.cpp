@@ -59,7 +59,7 @@ DocumentHooks &hooks() {
 }
 
 // ---- The stage table
-// Stages whose whole work is the sequence's own bookkeeping (see beforeStage and afterStage).
+// Stages whose whole work is the sequence's own bookkeeping (see the bookkeeping table).
 void bySequence() {}
 
 // The maths tables, and the stored value classes: every document, library and preference store read
@@ -122,25 +122,6 @@ StartupStage *findStage(int number) {
     return nullptr;
 }
 
-// The sequence's own bookkeeping, before and after each stage's work.
-void beforeStage(int number, int language) {
-    switch (number) {
-    case 1:
-        duringInitialisation = true;
-        trace::openTraceFile(); // a log that cannot be opened leaves tracing off; start-up goes on
-        AutoCheckOnce = 3;
-        break;
-    case 7:
-        setInterfaceLanguage(language != 0 ? 1 : 0);
-        break;
-    case 26:
-        AutoCheckOnce = 1;
-        break;
-    default:
-        break;
-    }
-}
-
 void serveDocumentRequest() {
     if (!wantsANewDocument) {
         trace::put("Huh? nothing to do at statup (initApplication)");
@@ -169,67 +150,71 @@ void checkDeveloperMarker() {
     }
 }
 
+// ---- The sequence's own bookkeeping around the stages' work. Before a stage: what it sets. After
+// it, in this order: anything else it does, its numbered trace step, its progress message, its ticks.
+struct Bookkeeping {
+    int stage;
+    void (*before)(int language); // null: nothing
+    void (*after)();              // null: nothing
+    int traceStep;                // "<<<< STEP --- n >>"; 0: none
+    const char *message;          // key of the progress message; null: none
+    int ticks;
+};
+
+const Bookkeeping bookkeeping[] = {
+    {1,
+     [](int) {
+         duringInitialisation = true;
+         trace::openTraceFile(); // a log that cannot be opened leaves tracing off; start-up goes on
+         AutoCheckOnce = 3;
+     },
+     nullptr, 1, nullptr, 0},
+    {6, nullptr, nullptr, 2, nullptr, 0},
+    {7, [](int language) { setInterfaceLanguage(language != 0 ? 1 : 0); }, nullptr, 3, nullptr, 0},
+    {9, nullptr, checkDeveloperMarker, 4, nullptr, 0},
+    {12, nullptr, nullptr, 0, "init01", 0},
+    {13, nullptr, nullptr, 0, nullptr, 1},
+    {14, nullptr, nullptr, 0, nullptr, 1},
+    {15, nullptr, nullptr, 5, nullptr, 1},
+    {16, nullptr, nullptr, 6, "init02", 0},
+    {18, nullptr, nullptr, 0, "init03", 0},
+    {19, nullptr, nullptr, 0, nullptr, 2},
+    {20, nullptr, nullptr, 0, nullptr, 1},
+    {21, nullptr, nullptr, 0, nullptr, 1},
+    {22, nullptr, nullptr, 0, nullptr, 1},
+    {23, nullptr, nullptr, 0, nullptr, 1},
+    {24, nullptr, nullptr, 7, nullptr, 0},
+    {25, nullptr, nullptr, 0, "init03b", 0},
+    {26, [](int) { AutoCheckOnce = 1; }, nullptr, 0, "init05", 0},
+    {27, nullptr, serveDocumentRequest, 0, nullptr, 0},
+    {28, nullptr,
+     [] {
+         setProgressDisplay({});
+         duringInitialisation = false;
+         trace::put("initApplication DONE!");
+     },
+     0, nullptr, 0},
+};
+
+const Bookkeeping *bookkeepingOf(int stage) {
+    for (const auto &row : bookkeeping)
+        if (row.stage == stage) return &row;
+    return nullptr;
+}
+
+void beforeStage(int number, int language) {
+    const Bookkeeping *row = bookkeepingOf(number);
+    if (row && row->before) row->before(language);
+}
+
 void afterStage(int number) {
-    switch (number) {
-    case 1:
-        trace::put(1);
-        break;
-    case 6:
-        trace::put(2);
-        break;
-    case 7:
-        trace::put(3);
-        break;
-    case 9:
-        checkDeveloperMarker();
-        trace::put(4);
-        break;
-    case 12:
-        progressMessage(appText("init01"));
-        break;
-    case 13:
-    case 14:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
+    const Bookkeeping *row = bookkeepingOf(number);
+    if (!row) return;
+    if (row->after) row->after();
+    if (row->traceStep) trace::put(row->traceStep);
+    if (row->message) progressMessage(appText(row->message));
+    for (int i = 0; i < row->ticks; ++i)
         progressTick();
-        break;
-    case 15:
-        trace::put(5);
-        progressTick();
-        break;
-    case 16:
-        trace::put(6);
-        progressMessage(appText("init02"));
-        break;
-    case 18:
-        progressMessage(appText("init03"));
-        break;
-    case 19:
-        progressTick();
-        progressTick();
-        break;
-    case 24:
-        trace::put(7);
-        break;
-    case 25:
-        progressMessage(appText("init03b"));
-        break;
-    case 26:
-        progressMessage(appText("init05"));
-        break;
-    case 27:
-        serveDocumentRequest();
-        break;
-    case 28:
-        setProgressDisplay({});
-        duringInitialisation = false;
-        trace::put("initApplication DONE!");
-        break;
-    default:
-        break;
-    }
 }
 
 // A stage that fails is traced and start-up goes on: a half-built table is better than a program
