@@ -143,7 +143,7 @@ bool DocumentWindow::importRecords(int index) {
 
 std::shared_ptr<clipABLE> DocumentWindow::theClipable() const {
     const auto &canvas = canvas_->canvas();
-    return canvas ? std::dynamic_pointer_cast<clipABLE>(canvas->theEditor.lock()) : nullptr;
+    return canvas ? std::dynamic_pointer_cast<clipABLE>(canvas->theEditor()) : nullptr;
 }
 
 void DocumentWindow::fillMenuState(MenuState &state) const {

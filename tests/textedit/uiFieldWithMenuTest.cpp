@@ -52,7 +52,7 @@ struct FieldWithMenuTest : ::testing::Test {
         f.click(x, y);
         f.beat();
     }
-    bool isOpen() const { return f.canvas->thePopup != nullptr; }
+    bool isOpen() const { return f.canvas->thePopup() != nullptr; }
     void choose(int row) {
         click(232, 58);
         ASSERT_TRUE(isOpen());
@@ -103,7 +103,7 @@ TEST_F(FieldWithMenuTest, TheTextPlacesTheCaretAndAFieldThatCannotBeEditedOnlyOf
     f.redraw();
     click(60, 58);
     ASSERT_TRUE(isOpen());
-    EXPECT_EQ(f.canvas->thePopup->CLKID, field->menu().menu->CLKID);
+    EXPECT_EQ(f.canvas->thePopup()->CLKID, field->menu().menu->CLKID);
     EXPECT_EQ(field->menu().menu->outBounds.x(), 300 - 16 - 96);
     EXPECT_EQ(field->menu().menu->outBounds.y(), 66 + 10);
     click(20, 20);
