@@ -39,7 +39,7 @@ void uiTextEditor::recalcLocators() {
         src->char2Loc(chEnd.ch, chEnd);
         chEnd.inactive = false;
     }
-    topW = std::max(src->width, src->biggestWidth);
+    topW = std::max(src->width(), src->biggestWidth);
     topH = src->height;
     topA = src->firstAscent;
 }
@@ -397,7 +397,7 @@ someParams uiTextEditor::styleExtract(uiEvent &, someParams &params) {
 void uiTextEditor::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
     if (!src) return;
     if (src->needRedraw || chBegin.pleaseRefresh) recalcLocators();
-    const double maxX = std::max(src->width, src->biggestWidth);
+    const double maxX = std::max(src->width(), src->biggestWidth);
     if (!g.forPrinting) {
         if (inEdition && hasSelection())
             src->drawSelection(g, topX, topY, maxX, colorSelection, chBegin, chEnd);
