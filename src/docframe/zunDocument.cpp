@@ -39,8 +39,8 @@ bool zunDocument::constructOpen(const QString &path) {
     trace::put(QStringLiteral("zunDocument.constructor(OPEN)"));
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir()) {
-        trace::put(path);
-        fileUtils::queryDlogNotFound(path, 1);
+        readReport_ = {ddReadStatus::NotFound, path};
+        tellReadFailure(path, readReport_);
         return false;
     }
     filePath_ = info.absoluteFilePath();
@@ -49,18 +49,12 @@ bool zunDocument::constructOpen(const QString &path) {
 
     std::optional<zun::progressWindowShown> progress(std::in_place);
     ui::progressStart(docTexts::text("docRead"), -1);
-    const ReadResult read = readStore(filePath_);
+    readReport_ = readStore(filePath_);
     ui::progressRun(-1);
-    if (read != ReadResult::Read) {
+    if (!readReport_.isRead()) {
         progress.reset(); // the alert below must not sit behind the progress window
         // Never open a blank project linked to the pupil's file: its first save would overwrite it.
-        trace::put(QStringLiteral("<error> document not read: ") + filePath_);
-        if (read == ReadResult::ForeignHeader)
-            fileUtils::queryDlogNotFound(filePath_, 2);
-        else if (read == ReadResult::NotFound)
-            fileUtils::queryDlogNotFound(filePath_, 1);
-        else
-            trace::msgReadError(filePath_, french(), read == ReadResult::Damaged ? "damaged" : QString());
+        tellReadFailure(filePath_, readReport_);
         filePath_.clear();
         return false;
     }
@@ -79,6 +73,30 @@ bool zunDocument::constructOpen(const QString &path) {
     if (openAsTemplate_) convertToTemplate(QStringLiteral("(?)") + docName_, false);
     openWindow(docName_);
     return true;
+}
+
+void zunDocument::tellReadFailure(const QString &path, const ddReadReport &report) {
+    trace::put(QStringLiteral("<error> document not read: ") + path + QStringLiteral(": ") +
+               report.describe());
+    const QFileInfo info(path);
+    switch (report.status) {
+    case ddReadStatus::Read:
+        return;
+    case ddReadStatus::NotFound:
+        fileUtils::queryDlogNotFound(path, 1);
+        return;
+    case ddReadStatus::ForeignHeader:
+        fileUtils::queryDlogNotFound(path, 2);
+        return;
+    case ddReadStatus::Damaged:
+        fileUtils::queryDialog(quoted(info.fileName()) +
+                                   docTexts::text("dlogDamaged").arg(QString::number(report.damageOffset)),
+                               info.absoluteFilePath(), QStringLiteral(" OK "), QString(), QString());
+        return;
+    case ddReadStatus::NotReadable:
+        trace::msgReadError(path, french(), report.detail);
+        return;
+    }
 }
 
 void zunDocument::initGeneral() {

@@ -55,7 +55,7 @@ bool zunFile::openPref(const QString &name, ddDepotPtr depot) {
 bool zunFile::exists() const { return !vf.isEmpty() && QFileInfo::exists(vf); }
 
 ddReadReport zunFile::read() {
-    if (!ddf || !exists()) return ddReadReport{};
+    if (!ddf || !exists()) return {ddReadStatus::NotFound, vf};
     return ddf->read();
 }
 
