@@ -76,6 +76,7 @@ bool zunDocument::constructOpen(const QString &path) {
 }
 
 void zunDocument::tellReadFailure(const QString &path, const ddReadReport &report) {
+    if (report.isRead()) return;
     trace::put(QStringLiteral("<error> document not read: ") + path + QStringLiteral(": ") +
                report.describe());
     const QFileInfo info(path);
