@@ -184,7 +184,7 @@ bool traceUnsaved(bool saved, const zunDocument &doc, const char *command) {
 bool DocumentWindow::handleCommand(const QString &name, int index) {
     const auto doc = document();
     if (!doc) return false;
-    using Command = bool (*)(DocumentWindow & window, zunDocument & doc, int index);
+    using Command = bool (*)(DocumentWindow &, zunDocument &, int index);
     // The commands a document window runs, by menu name.
     static const QHash<QString, Command> commands = {
         {"EditCut", [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipCut); }},
