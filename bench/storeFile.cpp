@@ -52,7 +52,7 @@ struct Shared {
         path = dir.filePath("big.pim");
         ddFile file(store);
         file.linkDirect(path);
-        file.write();
+        if (file.write() == 0) qWarning("the benchmarks' store could not be written to %s", qPrintable(path));
         bytes = QFileInfo(path).size();
     }
 };

@@ -2,7 +2,7 @@
 #include "app/App.h"
 
 #include "app/globApp.h"
-#include "base/appIdentity.h"
+#include "docframe/zun.h"
 
 #include <QFileOpenEvent>
 #include <QGuiApplication>

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMenuBar>
 #include <QWheelEvent>
 
@@ -144,7 +145,7 @@ bool DocumentWindow::importRecords(int index) {
 
 std::shared_ptr<clipABLE> DocumentWindow::theClipable() const {
     const auto &canvas = canvas_->canvas();
-    return canvas ? std::dynamic_pointer_cast<clipABLE>(canvas->theEditor.lock()) : nullptr;
+    return canvas ? std::dynamic_pointer_cast<clipABLE>(canvas->theEditor()) : nullptr;
 }
 
 void DocumentWindow::fillMenuState(MenuState &state) const {
@@ -161,70 +162,95 @@ void DocumentWindow::fillMenuState(MenuState &state) const {
     state.canSelectAll = clipable->isSomethingThere();
 }
 
+bool DocumentWindow::clipCommand(void (clipABLE::*command)(uiEvent &)) {
+    const auto clipable = theClipable();
+    uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr;
+    if (clipable && event) (clipable.get()->*command)(*event); // nothing to act on: nothing done
+    return true;
+}
+
+bool DocumentWindow::undoCommand(bool redo) {
+    uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr;
+    if (!event) return false;
+    if (redo)
+        undos::doRedo(*event);
+    else
+        undos::doUndo(*event);
+    return true;
+}
+
+namespace {
+// A save the pupil asked for that did not happen has been told already (the write-error alert) or
+// was cancelled; the trace keeps it.
+bool traceUnsaved(bool saved, const zunDocument &doc, const char *command) {
+    if (!saved) trace::put(QLatin1String(command) + QStringLiteral(": not saved: ") + doc.docName());
+    return true;
+}
+} // namespace
+
 bool DocumentWindow::handleCommand(const QString &name, int index) {
     const auto doc = document();
     if (!doc) return false;
-    static const QStringList editing = {"EditCut",       "EditCopy",      "EditPaste",   "EditClear",
-                                        "EditDuplicate", "EditSelectAll", "EditDeselect"};
-    if (editing.contains(name)) {
-        const auto clipable = theClipable();
-        uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr;
-        if (!clipable || !event) return true; // nothing to act on: the command does nothing
-        if (name == QLatin1String("EditCut"))
-            clipable->clipCut(*event);
-        else if (name == QLatin1String("EditCopy"))
-            clipable->clipCopy(*event);
-        else if (name == QLatin1String("EditPaste"))
-            clipable->clipPaste(*event);
-        else if (name == QLatin1String("EditClear"))
-            clipable->clipClear(*event);
-        else if (name == QLatin1String("EditDuplicate"))
-            clipable->clipDuplicate(*event);
-        else if (name == QLatin1String("EditSelectAll"))
-            clipable->selectAll(*event);
-        else
-            clipable->selectClear(*event);
-        return true;
-    }
-    if (name == QLatin1String("FileClose")) return closeWindow();
-    if (name == QLatin1String("FileSave")) return doc->save(), true;
-    if (name == QLatin1String("FileSaveas")) return doc->saveAs(), true;
-    if (name == QLatin1String("FilePageSetup")) return doc->printSetup(), true;
-    if (name == QLatin1String("FilePrint")) return doc->print(), true;
-    if (name == QLatin1String("FileImportRecords")) return importRecords(index);
-    if (name == QLatin1String("EditUndo") || name == QLatin1String("EditRedo")) {
-        uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr;
-        if (!event) return false;
-        if (name == QLatin1String("EditUndo"))
-            undos::doUndo(*event);
-        else
-            undos::doRedo(*event);
-        return true;
-    }
-    if (name == QLatin1String("ExporterSousTXT"))
-        return documentExports::exportText(doc->viewName(), [&doc] { return doc->exportAsTXT(); }), true;
-    if (name == QLatin1String("ExporterSousPNG"))
-        return documentExports::exportPicture(doc->viewName(), [&doc] { return doc->exportAsPicture(); }),
-               true;
-    if (name == QLatin1String("ExporterSousHTML")) {
-        auto *workspace = dynamic_cast<wkspDocument *>(doc.get());
-        const QString title = workspace ? workspace->storyTitle(false) : QString();
-        documentExports::exportHTML(title, [&doc](const QString &path) { return doc->exportAsHTML(path); });
-        return true;
-    }
-    if (name == QLatin1String("EditCopySpecialText")) {
-        const QString text = doc->exportAsTXT();
-        if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
-        return true;
-    }
-    if (name == QLatin1String("EditCopySpecialImage")) {
-        trace::put(QStringLiteral("EditCopySpecial -- Image!!"));
-        const QImage picture = doc->exportAsPicture();
-        if (!picture.isNull()) QGuiApplication::clipboard()->setImage(picture);
-        return true;
-    }
-    if (name == QLatin1String("HelpAskTip")) return doc->help(QString()), true;
-    if (name == QLatin1String("helpAskIndex")) return doc->help(QStringLiteral("I00")), true;
-    if (name == QLatin1String("helpAskPDFlist")) return doc->help(QStringLiteral("PI-0")), true;
-    return false;
+    using Command = bool (*)(DocumentWindow &, zunDocument &, int index);
+    // The commands a document window runs, by menu name.
+    static const QHash<QString, Command> commands = {
+        {"EditCut", [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipCut); }},
+        {"EditCopy",
+         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipCopy); }},
+        {"EditPaste",
+         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipPaste); }},
+        {"EditClear",
+         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipClear); }},
+        {"EditDuplicate",
+         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipDuplicate); }},
+        {"EditSelectAll",
+         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::selectAll); }},
+        {"EditDeselect",
+         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::selectClear); }},
+        {"EditUndo", [](DocumentWindow &w, zunDocument &, int) { return w.undoCommand(false); }},
+        {"EditRedo", [](DocumentWindow &w, zunDocument &, int) { return w.undoCommand(true); }},
+        {"FileClose", [](DocumentWindow &w, zunDocument &, int) { return w.closeWindow(); }},
+        {"FileSave",
+         [](DocumentWindow &, zunDocument &d, int) { return traceUnsaved(d.save(), d, "FileSave"); }},
+        {"FileSaveas",
+         [](DocumentWindow &, zunDocument &d, int) { return traceUnsaved(d.saveAs(), d, "FileSaveas"); }},
+        {"FilePageSetup", [](DocumentWindow &, zunDocument &d, int) { return d.printSetup(), true; }},
+        {"FilePrint", [](DocumentWindow &, zunDocument &d, int) { return d.print(), true; }},
+        {"FileImportRecords", [](DocumentWindow &w, zunDocument &, int i) { return w.importRecords(i); }},
+        {"ExporterSousTXT",
+         [](DocumentWindow &, zunDocument &d, int) {
+             return documentExports::exportText(d.viewName(), [&d] { return d.exportAsTXT(); }), true;
+         }},
+        {"ExporterSousPNG",
+         [](DocumentWindow &, zunDocument &d, int) {
+             return documentExports::exportPicture(d.viewName(), [&d] { return d.exportAsPicture(); }), true;
+         }},
+        {"ExporterSousHTML",
+         [](DocumentWindow &, zunDocument &d, int) {
+             auto *workspace = dynamic_cast<wkspDocument *>(&d);
+             const QString title = workspace ? workspace->storyTitle(false) : QString();
+             documentExports::exportHTML(title, [&d](const QString &path) { return d.exportAsHTML(path); });
+             return true;
+         }},
+        {"EditCopySpecialText",
+         [](DocumentWindow &, zunDocument &d, int) {
+             const QString text = d.exportAsTXT();
+             if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+             return true;
+         }},
+        {"EditCopySpecialImage",
+         [](DocumentWindow &, zunDocument &d, int) {
+             trace::put(QStringLiteral("EditCopySpecial -- Image!!"));
+             const QImage picture = d.exportAsPicture();
+             if (!picture.isNull()) QGuiApplication::clipboard()->setImage(picture);
+             return true;
+         }},
+        {"HelpAskTip", [](DocumentWindow &, zunDocument &d, int) { return d.help(QString()), true; }},
+        {"helpAskIndex",
+         [](DocumentWindow &, zunDocument &d, int) { return d.help(QStringLiteral("I00")), true; }},
+        {"helpAskPDFlist",
+         [](DocumentWindow &, zunDocument &d, int) { return d.help(QStringLiteral("PI-0")), true; }},
+    };
+    const auto command = commands.constFind(name);
+    return command != commands.constEnd() && (*command)(*this, *doc, index);
 }

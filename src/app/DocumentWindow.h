@@ -8,6 +8,7 @@
 #include <memory>
 
 class clipABLE;
+class uiEvent;
 class uiCanvasWidget;
 struct MenuState;
 class zunDocument;
@@ -53,6 +54,9 @@ protected:
 private:
     void finishClose();
     bool importRecords(int index);
+    // An editing command for what has the canvas's focus; nothing when nothing takes it.
+    bool clipCommand(void (clipABLE::*command)(uiEvent &));
+    bool undoCommand(bool redo);
 
     std::weak_ptr<zunDocument> document_;
     uiCanvasWidget *canvas_ = nullptr;

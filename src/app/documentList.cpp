@@ -130,7 +130,8 @@ DocumentPtr registryDocumentNew() {
     return doc;
 }
 
-DocumentPtr registryDocumentOpen(const QString &path) {
+DocumentPtr registryDocumentOpen(const QString &path, ddReadReport *read) {
+    if (read) *read = {ddReadStatus::Read};
     if (path.isEmpty()) return documentOpenSelectFile();
     if (DocumentPtr open = documentIsRegistered(path)) {
         if (fileUtils::queryDlogRevert(QFileInfo(path).fileName()) != 1) return {};
@@ -147,6 +148,9 @@ DocumentPtr registryDocumentOpen(const QString &path) {
     DocumentPtr doc = makeDocument();
     if (!doc) return {};
     if (!doc->constructOpen(path)) {
+        if (read) *read = doc->readReport();
+        const QString why = doc->errorReadingDoc() ? QStringLiteral("refused") : doc->readReport().describe();
+        trace::put(QStringLiteral("not opened: ") + path + QStringLiteral(" (") + why + QLatin1Char(')'));
         trace::put(QStringLiteral("mac: can live without any windows :-)"));
         return {};
     }

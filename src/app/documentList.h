@@ -2,6 +2,8 @@
 // untitled ones, refusing to open a file twice (offering to revert instead), the front-to-back
 // order of their windows and the Window menu's entries.
 #pragma once
+#include "store/ddReadReport.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -24,8 +26,9 @@ int untitledNumber(); // the next one: 1, 2, 3 … never given back during a run
 // File ▸ New: a new untitled document, registered. Null when none could be made.
 DocumentPtr registryDocumentNew();
 // Opens a file; an empty path asks for one. A file already open asks the revert question.
-// Null when nothing new was opened.
-DocumentPtr registryDocumentOpen(const QString &path);
+// Null when nothing new was opened; read then gets what reading the file found (Read when the file
+// was read and the pupil refused it, or when it was never read: a cancelled question or dialog).
+DocumentPtr registryDocumentOpen(const QString &path, ddReadReport *read = nullptr);
 DocumentPtr documentOpenSelectFile();
 
 void documentRegister(const DocumentPtr &doc);

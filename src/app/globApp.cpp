@@ -8,8 +8,10 @@
 #include "base/prefs.h"
 #include "base/theCursorUTILS.h"
 #include "base/trace.h"
+#include "base/versionNumbers.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/ui.h"
+#include "docframe/zun.h"
 #include "geometry/mathAndGraphics.h"
 #include "ideas/hazMachine.h"
 #include "store/appLibrary.h"
@@ -17,6 +19,7 @@
 #include "store/zunFile.h"
 #include "text/bClipboard.h"
 #include "text/textStore.h"
+#include "text/textUtils.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,7 +66,7 @@ DocumentHooks &hooks() {
 }
 
 // ---- The stage table
-// Stages whose whole work is the sequence's own bookkeeping (see beforeStage and afterStage).
+// Stages whose whole work is the sequence's own bookkeeping (see the bookkeeping table).
 void bySequence() {}
 
 // The maths tables, and the stored value classes: every document, library and preference store read
@@ -126,25 +129,6 @@ StartupStage *findStage(int number) {
     return nullptr;
 }
 
-// The sequence's own bookkeeping, before and after each stage's work.
-void beforeStage(int number, int language) {
-    switch (number) {
-    case 1:
-        duringInitialisation = true;
-        trace::openTraceFile(); // a log that cannot be opened leaves tracing off; start-up goes on
-        AutoCheckOnce = 3;
-        break;
-    case 7:
-        setInterfaceLanguage(language != 0 ? 1 : 0);
-        break;
-    case 26:
-        AutoCheckOnce = 1;
-        break;
-    default:
-        break;
-    }
-}
-
 void serveDocumentRequest() {
     if (!wantsANewDocument) {
         trace::put("Huh? nothing to do at statup (initApplication)");
@@ -175,67 +159,71 @@ void checkDeveloperMarker() {
     }
 }
 
+// ---- The sequence's own bookkeeping around the stages' work. Before a stage: what it sets. After
+// it, in this order: anything else it does, its numbered trace step, its progress message, its ticks.
+struct Bookkeeping {
+    int stage;
+    void (*before)(int language); // null: nothing
+    void (*after)();              // null: nothing
+    int traceStep;                // "<<<< STEP --- n >>"; 0: none
+    const char *message;          // key of the progress message; null: none
+    int ticks;
+};
+
+const Bookkeeping bookkeeping[] = {
+    {1,
+     [](int) {
+         duringInitialisation = true;
+         trace::openTraceFile(); // a log that cannot be opened leaves tracing off; start-up goes on
+         AutoCheckOnce = 3;
+     },
+     nullptr, 1, nullptr, 0},
+    {6, nullptr, nullptr, 2, nullptr, 0},
+    {7, [](int language) { setInterfaceLanguage(language != 0 ? 1 : 0); }, nullptr, 3, nullptr, 0},
+    {9, nullptr, checkDeveloperMarker, 4, nullptr, 0},
+    {12, nullptr, nullptr, 0, "init01", 0},
+    {13, nullptr, nullptr, 0, nullptr, 1},
+    {14, nullptr, nullptr, 0, nullptr, 1},
+    {15, nullptr, nullptr, 5, nullptr, 1},
+    {16, nullptr, nullptr, 6, "init02", 0},
+    {18, nullptr, nullptr, 0, "init03", 0},
+    {19, nullptr, nullptr, 0, nullptr, 2},
+    {20, nullptr, nullptr, 0, nullptr, 1},
+    {21, nullptr, nullptr, 0, nullptr, 1},
+    {22, nullptr, nullptr, 0, nullptr, 1},
+    {23, nullptr, nullptr, 0, nullptr, 1},
+    {24, nullptr, nullptr, 7, nullptr, 0},
+    {25, nullptr, nullptr, 0, "init03b", 0},
+    {26, [](int) { AutoCheckOnce = 1; }, nullptr, 0, "init05", 0},
+    {27, nullptr, serveDocumentRequest, 0, nullptr, 0},
+    {28, nullptr,
+     [] {
+         setProgressDisplay({});
+         duringInitialisation = false;
+         trace::put("initApplication DONE!");
+     },
+     0, nullptr, 0},
+};
+
+const Bookkeeping *bookkeepingOf(int stage) {
+    for (const auto &row : bookkeeping)
+        if (row.stage == stage) return &row;
+    return nullptr;
+}
+
+void beforeStage(int number, int language) {
+    const Bookkeeping *row = bookkeepingOf(number);
+    if (row && row->before) row->before(language);
+}
+
 void afterStage(int number) {
-    switch (number) {
-    case 1:
-        trace::put(1);
-        break;
-    case 6:
-        trace::put(2);
-        break;
-    case 7:
-        trace::put(3);
-        break;
-    case 9:
-        checkDeveloperMarker();
-        trace::put(4);
-        break;
-    case 12:
-        progressMessage(appText("init01"));
-        break;
-    case 13:
-    case 14:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
+    const Bookkeeping *row = bookkeepingOf(number);
+    if (!row) return;
+    if (row->after) row->after();
+    if (row->traceStep) trace::put(row->traceStep);
+    if (row->message) progressMessage(appText(row->message));
+    for (int i = 0; i < row->ticks; ++i)
         progressTick();
-        break;
-    case 15:
-        trace::put(5);
-        progressTick();
-        break;
-    case 16:
-        trace::put(6);
-        progressMessage(appText("init02"));
-        break;
-    case 18:
-        progressMessage(appText("init03"));
-        break;
-    case 19:
-        progressTick();
-        progressTick();
-        break;
-    case 24:
-        trace::put(7);
-        break;
-    case 25:
-        progressMessage(appText("init03b"));
-        break;
-    case 26:
-        progressMessage(appText("init05"));
-        break;
-    case 27:
-        serveDocumentRequest();
-        break;
-    case 28:
-        setProgressDisplay({});
-        duringInitialisation = false;
-        trace::put("initApplication DONE!");
-        break;
-    default:
-        break;
-    }
 }
 
 // A stage that fails is traced and start-up goes on: a half-built table is better than a program
@@ -266,27 +254,12 @@ bool isTopLevelWindowOpen() {
 
 // ---- Versions
 
-int versionBigInt(int major, int minor, int bugFix) { return major * 10000 + minor * 100 + bugFix; }
-
-int versionBigInt(const QString &dotted) {
-    const QStringList parts = dotted.split('.');
-    if (parts.size() != 3) return 0;
-    int numbers[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        numbers[i] = parts[i].toInt(&ok);
-        if (!ok || numbers[i] < 0 || numbers[i] > 99) return 0;
-    }
-    return versionBigInt(numbers[0], numbers[1], numbers[2]);
-}
-
 void setVersionNumbers() {
     globWksp::theApplicationVersion = QString::number(PIM_VERSION_MAJOR) + "." +
                                       QString::number(PIM_VERSION_MINOR) + "." +
                                       QString::number(PIM_VERSION_PATCH);
-    appVersionBigInt = versionBigInt(PIM_VERSION_MAJOR, PIM_VERSION_MINOR, PIM_VERSION_PATCH);
-    theDocumentFormatVersion = "01.00.00";
-    docVersionBigInt = versionBigInt(theDocumentFormatVersion);
+    appVersionBigInt =
+        versionNumbers::calcVersion2Integer(PIM_VERSION_MAJOR, PIM_VERSION_MINOR, PIM_VERSION_PATCH);
 }
 
 // ---- Fonts

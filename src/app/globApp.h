@@ -15,19 +15,13 @@ inline bool duringInitialisation = false;
 inline bool wantsANewDocument = false; // a new or open request arrived during start-up
 inline QString selectedFolderItem;     // the file such a request named; empty: none (a new document)
 inline int appVersionBigInt = 0;       // major * 10000 + minor * 100 + bug-fix
-inline QString theDocumentFormatVersion;
-inline int docVersionBigInt = 0;
-inline int AutoCheckOnce = 0;       // state of the automatic update check
-inline QStringList textFontChoices; // installed font names, platform order
-inline QList<int> textSizeChoices;  // 8, 9, 10, 11, 12, 14, 18, 24, 36, 64
-inline bool hasFolderPDF = false;   // false: the help menu leaves out "Consult PDF Index"
+inline int AutoCheckOnce = 0;          // state of the automatic update check
+inline QStringList textFontChoices;    // installed font names, platform order
+inline QList<int> textSizeChoices;     // 8, 9, 10, 11, 12, 14, 18, 24, 36, 64
+inline bool hasFolderPDF = false;      // false: the help menu leaves out "Consult PDF Index"
 
-// ---- Versions
-int versionBigInt(int major, int minor, int bugFix);
-// "01.00.00" gives 10000; anything but three dot-separated numbers gives 0.
-int versionBigInt(const QString &dotted);
-void setVersionNumbers(); // theApplicationVersion, appVersionBigInt, theDocumentFormatVersion,
-                          // docVersionBigInt
+// ---- Versions (the document format's own is versionNumbers::theDocumentFormatVersion)
+void setVersionNumbers(); // theApplicationVersion, appVersionBigInt
 
 // ---- Fonts
 void initFontAndSizeMenus(); // fills textFontChoices and textSizeChoices

@@ -4,8 +4,8 @@
 #include "app/globApp.h"
 #include "app/splashViewer.h"
 #include "app/startupLinks.h"
-#include "base/appIdentity.h"
 #include "canvas/uiCanvasWidget.h"
+#include "docframe/zun.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,6 +1,5 @@
-// appIdentity.h — the program's identity and the program-wide constants and flags that start-up
-// sets once and every layer reads: version, interface and writing fonts, workspace colours,
-// the document file's name and type, and the quitting flag.
+// appIdentity.h — the program's identity and the program-wide constants that start-up sets once
+// and every layer reads: name, version, interface and writing fonts, workspace colours and sizes.
 #pragma once
 #include <QColor>
 #include <QString>
@@ -38,18 +37,3 @@ struct TextMetrics {
 inline TextMetrics btnWtxtMetrics;
 
 } // namespace globWksp
-
-namespace textUtils {
-inline bool AUTOSPLITtrueAUTOMERGEfalse = false;
-} // namespace textUtils
-
-namespace zun {
-
-inline const QString documentFileExtension = ".pim";
-inline const QString documentFileType = "document/pim";
-
-// Set when the application is asked to quit; cleared again when the user cancels the quit in a
-// document's save question. Windows that normally hide instead of closing close for real while set.
-inline bool duringApplicationQuitting = false;
-
-} // namespace zun

@@ -88,7 +88,7 @@ bool utf8textfile::readFromTextFile(const QString &filePath) {
     const bool utf8 = bytes.startsWith("\xEF\xBB\xBF") || (hasNonAscii(bytes) && isValidUtf8(bytes));
     data = withCarriageReturns(utf8 ? decodeUtf8(bytes) : macRoman::decode(bytes));
     const QFileInfo info(filePath);
-    linkTo(info.dir().filePath(withoutExtension(info.fileName()) + ".utf8"));
+    linkTo(info.dir().filePath(fileUtils::withoutExtension(info.fileName()) + ".utf8"));
     return true;
 }
 
@@ -115,8 +115,6 @@ bool utf8textfile::write() {
 }
 
 QStringList utf8textfile::lines() const { return data.split(u'\r'); }
-
-QString utf8textfile::withoutExtension(const QString &name) { return fileUtils::withoutExtension(name); }
 
 QString utf8textfile::withCarriageReturns(const QString &text) {
     if (!text.contains(u'\n')) return text;

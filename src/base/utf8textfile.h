@@ -17,24 +17,24 @@ public:
 
     // Reads the linked file by its type: "u8" files with readData, "text" files with
     // readFromTextFile; a missing file or another type leaves data as it was.
-    bool read(bool prefixed);
+    [[nodiscard]] bool read(bool prefixed);
     // Reads the linked file as UTF-8. prefixed: the byte count is the file's first 4-byte
     // big-endian integer (never more than the bytes there). On failure the read-error alert is
     // shown and data keeps its value.
-    bool readData(bool prefixed);
+    [[nodiscard]] bool readData(bool prefixed);
     // Reads a legacy text file: UTF-8 when it carries a byte-order mark or is valid UTF-8 with
     // characters beyond ASCII, Mac Roman otherwise. Then links this object to the sibling
-    // withoutExtension(name) + ".utf8", so a later write leaves the file that was read as it was.
+    // fileUtils::withoutExtension(name) + ".utf8", so a later write leaves the file that was read as it was.
     // An unreadable file gives the read-error alert with the detail "UTF8-101".
-    bool readFromTextFile(const QString &filePath);
+    [[nodiscard]] bool readFromTextFile(const QString &filePath);
     // The file of that name in the program folder, read as above when it exists.
-    bool readFromTextFileNamed(const QString &name);
+    [[nodiscard]] bool readFromTextFileNamed(const QString &name);
 
     // Writes data as UTF-8 over the linked file, atomically: the old file stays whole unless
     // every byte was written; the file ends where the text ends. On failure the write-error
     // alert is shown. write() also stamps the Macintosh codes (nothing to do on this platform).
-    bool write();
-    bool writeData();
+    [[nodiscard]] bool write();
+    [[nodiscard]] bool writeData();
 
     bool exists() const; // a file is linked and exists
     void linkTo(const QString &filePath) { file = filePath; }
@@ -42,7 +42,6 @@ public:
     // data cut at its line ends (the last line kept even when empty).
     QStringList lines() const;
 
-    static QString withoutExtension(const QString &name);
     // Every CR LF and every LF becomes CR.
     static QString withCarriageReturns(const QString &text);
 };

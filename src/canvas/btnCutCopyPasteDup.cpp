@@ -39,7 +39,7 @@ std::shared_ptr<clipABLE> btnCutCopyPasteDup::target(uiEvent &event, bool *isEdi
     auto canvas = event.canvas();
     if (isEditor) *isEditor = false;
     if (!canvas) return nullptr;
-    if (auto editor = std::dynamic_pointer_cast<clipABLE>(canvas->theEditor.lock())) {
+    if (auto editor = std::dynamic_pointer_cast<clipABLE>(canvas->theEditor())) {
         if (isEditor) *isEditor = true;
         return editor;
     }
@@ -70,7 +70,7 @@ void btnCutCopyPasteDup::action(uiEvent &event, uiSprite *, const QVariant &) {
 
 void btnCutCopyPasteDup::nextFrame(uiEvent &event) {
     auto canvas = event.canvas();
-    if (canvas && canvas->theDialog) {
+    if (canvas && canvas->theDialog()) {
         setInactif(event, true);
         return;
     }

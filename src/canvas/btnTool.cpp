@@ -36,7 +36,7 @@ void btnTool::setInactif(uiEvent &event, bool on) {
 void btnTool::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     auto canvas = event.canvas();
     bool disabled = inactif;
-    if (canvas && canvas->theDialog) {
+    if (canvas && canvas->theDialog()) {
         // Under a dialog every tool button looks disabled and off.
         const bool keepInactif = inactif;
         const int keepState = state;

@@ -23,5 +23,5 @@ void btnUndoRedo::action(uiEvent &event, uiSprite *, const QVariant &) {
 void btnUndoRedo::nextFrame(uiEvent &event) {
     auto canvas = event.canvas();
     const bool possible = isUndoBtn ? undos::doIsUndoPossible(event) : undos::doIsRedoPossible(event);
-    setInactif(event, !possible || (canvas && canvas->theDialog));
+    setInactif(event, !possible || (canvas && canvas->theDialog()));
 }

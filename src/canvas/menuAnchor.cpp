@@ -31,7 +31,7 @@ bool menuAnchor::popupShow(uiEvent &event, double x, double y) {
 
 void menuAnchor::popupSelect(uiEvent &event, menuPopup *popup, menuPopupable *item) {
     auto canvas = event.canvas();
-    if (canvas && popup && canvas->thePopup.get() == popup) canvas->showPopup(nullptr);
+    if (canvas && popup && canvas->thePopup().get() == popup) canvas->showPopup(nullptr);
     if (auto r = myResp.lock()) r->popupSelect(event, popup, item);
     mustRedraw(event, 2);
 }

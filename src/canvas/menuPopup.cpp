@@ -105,7 +105,7 @@ void menuPopup::hide(uiEvent &event) {
     const auto keep = weak_from_this().lock(); // the canvas may hold the last reference
     auto canvas = event.canvas();
     // Removed here too, so that a menu whose opener is gone still goes away.
-    if (canvas && canvas->thePopup.get() == this) canvas->showPopup(nullptr);
+    if (canvas && canvas->thePopup().get() == this) canvas->showPopup(nullptr);
     const auto opener = waitingForMe.lock();
     waitingForMe.reset(); // one answer per opening
     const uiSpritePtr chosen = currentSelected.lock();

@@ -8,7 +8,7 @@
 void popSystem::hidePop(uiEvent &event) {
     auto canvas = event.canvas();
     if (!canvas) return;
-    auto menu = std::dynamic_pointer_cast<menuPopup>(canvas->thePopup);
+    auto menu = std::dynamic_pointer_cast<menuPopup>(canvas->thePopup());
     if (!menu) return;
     canvas->showPopup(nullptr);
     menu->hide(event);

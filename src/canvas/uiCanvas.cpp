@@ -166,23 +166,23 @@ void uiCanvas::cursor(const std::optional<QCursor> &c) {
 }
 
 void uiCanvas::activateEditor(uiEvent &event, const std::shared_ptr<focusABLE> &editor) {
-    auto old = theEditor.lock();
+    auto old = theEditor_.lock();
     if (editor == old) return;
     if (old) old->focusLoosing(event);
-    theEditor.reset();
-    if (editor && editor->focusGetting(event)) theEditor = editor;
+    theEditor_.reset();
+    if (editor && editor->focusGetting(event)) theEditor_ = editor;
 }
 
 void uiCanvas::showDialog(const uiSpritePtr &s) {
     if (s) clearFinder(); // nothing below stays clickable until the next redraw
     redrawNeeded = true;
-    theDialog = s;
+    theDialog_ = s;
 }
 
 void uiCanvas::showPopup(const uiSpritePtr &s) {
     if (s) clearFinder();
     redrawNeeded = true;
-    thePopup = s;
+    thePopup_ = s;
     if (s && platform.shiftDown) {
         theRollOver.reset();
         drawRemote();
@@ -212,7 +212,7 @@ void uiCanvas::snapThisEvent(uiEvent &event, int x, int y) {
     }
     uiSpritePtr s = locateInFinder(x, y);
     uiSpritePtr tool;
-    if ((!s || s->toolSheep) && !theDialog && !thePopup && theDocument) tool = theDocument->tool(event);
+    if ((!s || s->toolSheep) && !theDialog_ && !thePopup_ && theDocument) tool = theDocument->tool(event);
     event.snapTargets(s, tool);
 }
 
@@ -247,8 +247,8 @@ bool uiCanvas::mouseDownInternal(int x, int y) {
     // Nothing was hit: the owners may take the press (popup first). While a dialog is shown the
     // document and the iface are inert.
     eventClic->isBAD = false;
-    uiSpritePtr owners[] = {thePopup, theDialog, theDialog ? nullptr : uiSpritePtr(theInterface),
-                            theDialog ? nullptr : uiSpritePtr(theDocument)};
+    uiSpritePtr owners[] = {thePopup_, theDialog_, theDialog_ ? nullptr : uiSpritePtr(theInterface),
+                            theDialog_ ? nullptr : uiSpritePtr(theDocument)};
     for (const auto &owner : owners) {
         if (owner && owner->mouseDown(*eventClic)) {
             eventClic->target = owner;
@@ -330,9 +330,9 @@ bool uiCanvas::mouseWheelInternal(int x, int y, int dx, int dy) {
     platform.mouseY = y;
     snapEventDraw();
     uiEvent &e = *eventDraw;
-    if (auto p = thePopup; p && p->mouseWheel(e, dx, dy)) return true;
-    if (auto d = theDialog; d && d->mouseWheel(e, dx, dy)) return true;
-    if (auto ed = theEditor.lock(); ed && ed->mouseWheel(e, dx, dy)) {
+    if (auto p = thePopup_; p && p->mouseWheel(e, dx, dy)) return true;
+    if (auto d = theDialog_; d && d->mouseWheel(e, dx, dy)) return true;
+    if (auto ed = theEditor_.lock(); ed && ed->mouseWheel(e, dx, dy)) {
         if (host) host->canvasHideCursorUntilMoved();
         return true;
     }
@@ -347,9 +347,9 @@ bool uiCanvas::keyDownInternal(const QString &key) {
     theRollOver.reset();
     snapEventDraw();
     uiEvent &e = *eventDraw;
-    if (auto p = thePopup; p && p->keyDown(e, key)) return true;
-    if (auto d = theDialog; d && d->keyDown(e, key)) return true;
-    if (auto ed = theEditor.lock(); ed && ed->keyDown(e, key)) {
+    if (auto p = thePopup_; p && p->keyDown(e, key)) return true;
+    if (auto d = theDialog_; d && d->keyDown(e, key)) return true;
+    if (auto ed = theEditor_.lock(); ed && ed->keyDown(e, key)) {
         if (host) host->canvasHideCursorUntilMoved();
         return true;
     }
@@ -371,8 +371,8 @@ void uiCanvas::nextFrame() {
         eventDraw->still = true;
         if (!platform.mouseDown)
             if (auto t = eventDraw->receiver()) t->mouseMove(*eventDraw);
-        if (auto ed = theEditor.lock()) ed->nextBlinking(*eventDraw, iHaveTheFocus);
-        const uiSpritePtr owners[] = {thePopup, theDialog, theInterface, theDocument, theRollOver.lock()};
+        if (auto ed = theEditor_.lock()) ed->nextBlinking(*eventDraw, iHaveTheFocus);
+        const uiSpritePtr owners[] = {thePopup_, theDialog_, theInterface, theDocument, theRollOver.lock()};
         for (const auto &o : owners)
             if (o) o->nextFrame(*eventDraw);
     }
@@ -430,7 +430,7 @@ void uiCanvas::drawInternal(bool snap) {
     uiEvent &e = *eventDraw;
     // Copies: an owner may be replaced while drawing.
     const uiLayerPtr document = theDocument, iface = theInterface;
-    const uiSpritePtr dialog = theDialog, popup = thePopup, rollOver = theRollOver.lock();
+    const uiSpritePtr dialog = theDialog_, popup = thePopup_, rollOver = theRollOver.lock();
     if (dialog) {
         drawingDocument = true;
         if (document) document->draw(e, *BVG, nullptr);

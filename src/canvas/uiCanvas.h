@@ -90,11 +90,8 @@ public:
     bool iHaveTheFocus = false;
     bool justResized = false;
     bool redrawNeeded = false;
-    uiSpritePtr theDialog;
     uiLayerPtr theDocument;
-    std::weak_ptr<focusABLE> theEditor;
     uiLayerPtr theInterface;
-    uiSpritePtr thePopup;
     std::weak_ptr<uiSprite> theRollOver;
     std::weak_ptr<uiSprite> wasClicked;
 
@@ -112,6 +109,12 @@ public:
     void MouseExit();
     void MouseEnter() {}
     bool MouseWheel(int x, int y, int dx, int dy);
+
+    // The canvas's dialog, popup and keyboard focus: set only through showDialog, showPopup and
+    // activateEditor, which do what goes with the change.
+    const uiSpritePtr &theDialog() const { return theDialog_; }
+    const uiSpritePtr &thePopup() const { return thePopup_; }
+    std::shared_ptr<focusABLE> theEditor() const { return theEditor_.lock(); }
 
     // Operations.
     void activateEditor(uiEvent &event, const std::shared_ptr<focusABLE> &editor);
@@ -150,6 +153,9 @@ public:
     bool pressOpen() const;
 
 private:
+    uiSpritePtr theDialog_;
+    uiSpritePtr thePopup_;
+    std::weak_ptr<focusABLE> theEditor_;
     uiCanvasHost *host = nullptr;
     std::function<double()> clock;
     int canvasWidth = 0, canvasHeight = 0;

@@ -1,6 +1,7 @@
 // uiCanvasWidget.cpp — Qt events to canvas entry points.
 #include "canvas/uiCanvasWidget.h"
 
+#include "canvas/uiEvent.h"
 #include "geometry/bPainterSurface.h"
 
 #include <QFocusEvent>
@@ -26,46 +27,29 @@ uiCanvasWidget::~uiCanvasWidget() {
     theCanvas->setHost(nullptr); // the canvas may outlive its window for a moment
 }
 
+namespace {
+// The platform's keys that are not typed text, and the canvas's names for them.
+const std::pair<int, uiKey> platformKeys[] = {
+    {Qt::Key_Home, uiKey::Home},     {Qt::Key_Enter, uiKey::Enter},
+    {Qt::Key_End, uiKey::End},       {Qt::Key_Backspace, uiKey::Backspace},
+    {Qt::Key_Tab, uiKey::Tab},       {Qt::Key_Backtab, uiKey::Tab},
+    {Qt::Key_PageUp, uiKey::PageUp}, {Qt::Key_PageDown, uiKey::PageDown},
+    {Qt::Key_Return, uiKey::Return}, {Qt::Key_Escape, uiKey::Escape},
+    {Qt::Key_Left, uiKey::Left},     {Qt::Key_Right, uiKey::Right},
+    {Qt::Key_Up, uiKey::Up},         {Qt::Key_Down, uiKey::Down},
+    {Qt::Key_Delete, uiKey::Delete},
+};
+} // namespace
+
 QString uiCanvasWidget::canvasKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text) {
-    switch (qtKey) {
-    case Qt::Key_Home:
-        return QString(QChar(1));
-    case Qt::Key_Enter:
-        return QString(QChar(3));
-    case Qt::Key_End:
-        return QString(QChar(4));
-    case Qt::Key_Backspace:
-        return QString(QChar(8));
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return QString(QChar(9));
-    case Qt::Key_PageUp:
-        return QString(QChar(11));
-    case Qt::Key_PageDown:
-        return QString(QChar(12));
-    case Qt::Key_Return:
-        return QString(QChar(13));
-    case Qt::Key_Escape:
-        return QString(QChar(27));
-    case Qt::Key_Left:
-        return QString(QChar(28));
-    case Qt::Key_Right:
-        return QString(QChar(29));
-    case Qt::Key_Up:
-        return QString(QChar(30));
-    case Qt::Key_Down:
-        return QString(QChar(31));
-    case Qt::Key_Delete:
-        return QString(QChar(127));
-    default:
-        break;
-    }
+    for (const auto &[platform, key] : platformKeys)
+        if (platform == qtKey) return keyText(key);
     // With command or control held Qt types a control character: the handlers want the letter.
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z && (modifiers & (Qt::ControlModifier | Qt::MetaModifier))) {
         const QChar letter(char16_t((modifiers & Qt::ShiftModifier ? 'A' : 'a') + (qtKey - Qt::Key_A)));
         return QString(letter);
     }
-    if (text.isEmpty() || text.at(0).unicode() < 32) return QString();
+    if (text.isEmpty() || !isTyped(text.at(0))) return QString();
     return text;
 }
 

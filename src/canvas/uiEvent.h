@@ -10,6 +10,35 @@
 class uiCanvas;
 class uiSprite;
 
+// The keys that are not typed text: each reaches keyDown as a key text of one control character.
+// The widget turns the platform's keys into them; editors, fields and views test for them by name.
+enum class uiKey : char16_t {
+    Home = 1,
+    Enter = 3, // the keypad's
+    End = 4,
+    Backspace = 8,
+    Tab = 9,
+    LineFeed = 10,
+    PageUp = 11,
+    PageDown = 12,
+    Return = 13,
+    Escape = 27,
+    Left = 28,
+    Right = 29,
+    Up = 30,
+    Down = 31,
+    Delete = 127,
+};
+
+// The key text of one of those keys.
+inline QString keyText(uiKey key) { return QString(QChar(char16_t(key))); }
+// The key a key text begins with; compare it with the names above. A typed character gives its own
+// code, which names none of them unless isTyped says it is no typed character.
+inline uiKey keyOf(QChar first) { return uiKey(first.unicode()); }
+inline uiKey keyOf(const QString &key) { return key.isEmpty() ? uiKey(0) : keyOf(key.front()); }
+// A character that types itself: not one of the keys above nor any other control character.
+inline bool isTyped(QChar c) { return c.unicode() > 31 && c.unicode() != char16_t(uiKey::Delete); }
+
 class uiEvent {
 public:
     uiEvent(const std::shared_ptr<uiCanvas> &canvas, const QString &kind = QString());

@@ -22,11 +22,11 @@ public:
     bColorPtr CLKID;        // identity colour; none until active()
     bool toolSheep = false; // mouse events over it go to the document layer's current tool
 
-    // 1. The look into g; when finder is given, the hit area into it in CLKID, no antialiasing.
+    // The look into g; when finder is given, the hit area into it in CLKID, no antialiasing.
     virtual void draw(uiEvent &event, bGraphics &g, bGraphics *finder);
-    // 2. Takes an identity colour: a sprite that never calls it can never be hit.
+    // Takes an identity colour: a sprite that never calls it can never be hit.
     virtual void active();
-    // 3. True takes the press: the drags and the release then come here.
+    // True takes the press: the drags and the release then come here.
     virtual bool mouseDown(uiEvent &event);
     virtual void mouseEnter(uiEvent &event);
     virtual void mouseDrag(uiEvent &click, uiEvent &over);
@@ -35,7 +35,7 @@ public:
     virtual void mouseUp(uiEvent &click, uiEvent &over);
     virtual bool keyDown(uiEvent &event, const QString &key);
     virtual void nextFrame(uiEvent &event);
-    // 11. Asks the event's canvas for a redraw now and during the next frames heartbeats.
+    // Asks the event's canvas for a redraw now and during the next frames heartbeats.
     virtual void mustRedraw(uiEvent &event, int frames);
     virtual void mouseUpDouble(uiEvent &click, uiEvent &over);
     virtual void mouseUpTriple(uiEvent &click, uiEvent &over);

@@ -5,29 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace zun {
 QString docFileFilter() { return FileTypes::dialogFilter({FileTypes::pDocument_Pim}); }
-
-QString theDocumentFormatVersion() { return QStringLiteral("01.00.00"); }
-int docVersionBigInt() { return versionToInt(theDocumentFormatVersion()); }
-
-int versionToInt(const QString &version) {
-    const QStringList parts = version.trimmed().split(QLatin1Char('.'));
-    int result = 0;
-    const int weights[3] = {10000, 100, 1};
-    for (int i = 0; i < 3; ++i) {
-        const int n = i < parts.size() ? parts[i].toInt() : 0; // toInt gives 0 for non-numbers
-        result += weights[i] * qBound(0, n, 99);
-    }
-    return result;
-}
-
-QString withoutExtension(const QString &name) {
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
-}
 
 bool samePath(const QString &a, const QString &b) {
     if (a.isEmpty() || b.isEmpty()) return false;

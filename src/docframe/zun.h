@@ -1,9 +1,7 @@
-// zun.h — program-wide helpers of the document framework: the document file's dialog filter,
-// the format version, and the hooks by which documents reach the layer that
+// zun.h — program-wide helpers of the document framework: the document file's dialog filter
+// and the hooks by which documents reach the layer that
 // creates their windows and keeps the list of open documents.
 #pragma once
-#include "base/appIdentity.h" // zun::duringApplicationQuitting, documentFileExtension, documentFileType
-
 #include <QString>
 #include <functional>
 #include <memory>
@@ -13,16 +11,16 @@ class zunWindowHost;
 
 namespace zun {
 
+// The document file's extension and type; start-up hands them to the store's files.
+inline const QString documentFileExtension = QStringLiteral(".pim");
+inline const QString documentFileType = QStringLiteral("document/pim");
+
+// Set when the application is asked to quit; cleared again when the user cancels the quit in a
+// document's save question. Windows that normally hide instead of closing close for real while set.
+inline bool duringApplicationQuitting = false;
+
 QString docFileFilter(); // for the open and save dialogs, in the interface language
 
-// The format version written into documents, as text and as an integer (major×10000+minor×100+fix).
-QString theDocumentFormatVersion(); // "01.00.00"
-int docVersionBigInt();             // 10000
-// "1.2.3" → 10203; missing or non-numeric parts count as 0.
-int versionToInt(const QString &version);
-
-// fileUtils.withoutExtension: the name up to its last ".", when that dot is after the first character.
-QString withoutExtension(const QString &name);
 // Two paths name the same file the way this platform's file system compares names.
 bool samePath(const QString &a, const QString &b);
 

@@ -15,8 +15,6 @@
 #include <optional>
 
 namespace {
-bool french() { return docTexts::interfaceLanguage() == 1; }
-
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 } // namespace
 
@@ -40,28 +38,22 @@ bool zunDocument::constructOpen(const QString &path) {
     trace::put(QStringLiteral("zunDocument.constructor(OPEN)"));
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir()) {
-        trace::put(path);
-        fileUtils::queryDlogNotFound(path, 1);
+        readReport_ = {ddReadStatus::NotFound, path};
+        tellReadFailure(path, readReport_);
         return false;
     }
     filePath_ = info.absoluteFilePath();
-    docName_ = zun::withoutExtension(info.fileName());
+    docName_ = fileUtils::withoutExtension(info.fileName());
     trace::put(docTexts::text("docOpen") + docName_ + QLatin1Char(']'));
 
     std::optional<zun::progressWindowShown> progress(std::in_place);
     ui::progressStart(docTexts::text("docRead"), -1);
-    const ReadResult read = readStore(filePath_);
+    readReport_ = readStore(filePath_);
     ui::progressRun(-1);
-    if (read != ReadResult::Read) {
+    if (!readReport_.isRead()) {
         progress.reset(); // the alert below must not sit behind the progress window
         // Never open a blank project linked to the pupil's file: its first save would overwrite it.
-        trace::put(QStringLiteral("<error> document not read: ") + filePath_);
-        if (read == ReadResult::ForeignHeader)
-            fileUtils::queryDlogNotFound(filePath_, 2);
-        else if (read == ReadResult::NotFound)
-            fileUtils::queryDlogNotFound(filePath_, 1);
-        else if (read == ReadResult::Damaged) // a file that would not open has had its alert already
-            trace::msgReadError(filePath_, french(), "damaged");
+        tellReadFailure(filePath_, readReport_);
         filePath_.clear();
         return false;
     }
@@ -80,6 +72,30 @@ bool zunDocument::constructOpen(const QString &path) {
     if (openAsTemplate_) convertToTemplate(QStringLiteral("(?)") + docName_, false);
     openWindow(docName_);
     return true;
+}
+
+void zunDocument::tellReadFailure(const QString &path, const ddReadReport &report) {
+    if (report.isRead()) return;
+    trace::put(QStringLiteral("<error> document not read: ") + path + QStringLiteral(": ") +
+               report.describe());
+    const QFileInfo info(path);
+    switch (report.status) {
+    case ddReadStatus::Read:
+        return;
+    case ddReadStatus::NotFound:
+        fileUtils::queryDlogNotFound(path, 1);
+        return;
+    case ddReadStatus::ForeignHeader:
+        fileUtils::queryDlogNotFound(path, 2);
+        return;
+    case ddReadStatus::Damaged:
+        fileUtils::queryDialog(quoted(info.fileName()) +
+                                   docTexts::text("dlogDamaged").arg(QString::number(report.damageOffset)),
+                               info.absoluteFilePath(), docTexts::text("bOK"), QString(), QString());
+        return;
+    case ddReadStatus::NotReadable:
+        return; // the file layer has shown the read-error alert with the system's reason already
+    }
 }
 
 void zunDocument::initGeneral() {
@@ -177,7 +193,7 @@ bool zunDocument::saveAsPath(const QString &path) {
     const QString oldPath = filePath_;
     const QString oldName = docName_;
     filePath_ = info.absoluteFilePath();
-    docName_ = zun::withoutExtension(info.fileName());
+    docName_ = fileUtils::withoutExtension(info.fileName());
     if (!saveFile()) {
         filePath_ = oldPath; // the document stays linked where it was
         docName_ = oldName;

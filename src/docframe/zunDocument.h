@@ -5,6 +5,7 @@
 #pragma once
 #include "canvas/uiCanvas.h"
 #include "canvas/undoStack.h"
+#include "store/ddReadReport.h"
 
 #include <QImage>
 #include <QPoint>
@@ -15,27 +16,31 @@ class zunWindowHost;
 
 class zunDocument : public std::enable_shared_from_this<zunDocument>, public undoHistoryHost {
 public:
-    enum class ReadResult { Read, NotFound, NotReadable, ForeignHeader, Damaged };
-
     virtual ~zunDocument();
 
     // Constructor(number): a new untitled document. Answers false when it could not be built.
-    bool constructNew(int number);
+    [[nodiscard]] bool constructNew(int number);
     // Constructor(file): opens a document file. False when nothing was opened: the file was missing,
-    // unreadable, foreign or damaged (the pupil was told), or the pupil refused it (errorReadingDoc).
-    bool constructOpen(const QString &path);
+    // unreadable, foreign or damaged (the pupil was told, see readReport), or the pupil refused it
+    // (errorReadingDoc).
+    [[nodiscard]] bool constructOpen(const QString &path);
+    // What reading the document's file found: Read for a new document and for one that opened.
+    const ddReadReport &readReport() const { return readReport_; }
+    // Tells the pupil, in the interface language, and the trace why the file at path could not be
+    // read: not found, not a document, damaged (and from which byte on), or not readable.
+    static void tellReadFailure(const QString &path, const ddReadReport &report);
 
     bool changed() const { return hasChanged_; }
     void setChanged(bool flag);
 
     // The save question; true cancels the closing (also when saving did not complete).
     bool cancelClose();
-    bool save();
-    bool saveAs();
+    [[nodiscard]] bool save();
+    [[nodiscard]] bool saveAs();
     // Save As to a path already chosen (the console); the same checks as after the dialog.
-    bool saveAsPath(const QString &path);
+    [[nodiscard]] bool saveAsPath(const QString &path);
     // Writes the store to the linked file; the changed flag is cleared only when that worked.
-    bool saveFile();
+    [[nodiscard]] bool saveFile();
     // Closes the file link.
     virtual void close();
     // Drops the file link so the next Save asks for a new name.
@@ -95,7 +100,7 @@ protected:
     virtual void linkStuff(bool fromFile) = 0;
     // Reads the store from the file; the store is empty unless the answer is Read. A file that
     // cannot be opened (NotReadable) has had its read-error alert already.
-    virtual ReadResult readStore(const QString &path) = 0;
+    virtual ddReadReport readStore(const QString &path) = 0;
     // Writes the whole store over the file atomically (the old file stays whole unless every byte
     // was written). On failure the write-error alert has been shown.
     virtual bool writeStore(const QString &path) = 0;
@@ -122,4 +127,5 @@ private:
     QPoint winDim_;
     bool openAsTemplate_ = false;
     bool errorReadingDoc_ = false;
+    ddReadReport readReport_{ddReadStatus::Read};
 };

@@ -9,35 +9,35 @@ const QString zunObject::classProperty = QStringLiteral("CLASS");
 
 // Same number is not enough: two stores number their identifiers alike.
 bool zunObject::isBoundTo(const ddIDPtr &id) const {
-    if (!privID || !id) return false;
-    if (privID == id) return true;
-    const ddDepotPtr mine = privID->dd();
-    return sameID(privID, id) && mine && id->belongsTo(*mine);
+    if (!privID_ || !id) return false;
+    if (privID_ == id) return true;
+    const ddDepotPtr mine = privID_->dd();
+    return sameID(privID_, id) && mine && id->belongsTo(*mine);
 }
 
 void zunObject::setPID(const ddIDPtr &id) {
     toolSheep = true;
-    if (privID && !isBoundTo(id)) linkNone();
+    if (privID_ && !isBoundTo(id)) linkNone();
     if (!id || id->no() == 0) {
         linkNone();
         return;
     }
-    if (!stuff) stuff = std::make_shared<ddStuff>();
-    privID = id;
-    stuff->setGather(id);
+    if (!stuff_) stuff_ = std::make_shared<ddStuff>();
+    privID_ = id;
+    stuff_->setGather(id);
     linkStuff();
 }
 
 void zunObject::pSTUFF(const std::shared_ptr<ddStuff> &rows) {
     if (!rows) return;
-    privID = rows->owner();
-    stuff = rows;
+    privID_ = rows->owner();
+    stuff_ = rows;
     toolSheep = true;
     linkStuff();
 }
 
 void zunObject::setSelected(bool b) {
-    if (!dontSelect) isSelected = b;
+    if (!dontSelect) selected_ = b;
 }
 
 std::shared_ptr<pClassID> zunObject::myKind() {
@@ -51,14 +51,14 @@ void zunObject::moveTo(double x, double y) {
 }
 
 void zunObject::linkNone() {
-    if (privID && stuff) stuff->markDead(true);
-    stuff.reset();
-    privID.reset();
+    if (privID_ && stuff_) stuff_->markDead(true);
+    stuff_.reset();
+    privID_.reset();
 }
 
 void zunObject::linkStuff() {
-    if (!stuff) return;
-    const ddValue stored = stuff->at(classProperty, ddValue(myKind()));
+    if (!stuff_) return;
+    const ddValue stored = stuff_->at(classProperty, ddValue(myKind()));
     if (auto code = stored.as<pClassID>()) {
         kind = code;
         return;
@@ -81,11 +81,11 @@ bool zunObject::isTouchedBy(const bPoint &point) {
 }
 
 void zunObject::linkMarkDead(bool dead) {
-    if (privID && stuff) stuff->markDead(dead);
+    if (privID_ && stuff_) stuff_->markDead(dead);
 }
 
 QString zunObject::myName() const {
-    return QStringLiteral("<") + QString::number(privID ? privID->no() : 0) + QStringLiteral(">");
+    return QStringLiteral("<") + QString::number(privID_ ? privID_->no() : 0) + QStringLiteral(">");
 }
 
 void zunObject::orderToFront(zunList &list) {
@@ -108,7 +108,7 @@ void zunObject::beZunObject(const zunObject &other) {
     myView = other.myView;
     dontSelect = other.dontSelect;
     dontDrag = other.dontDrag;
-    isSelected = false;
+    selected_ = false;
     flewedOver = false;
     flyAround = false;
     toolSheep = true;

@@ -28,12 +28,12 @@ bool zunTextObjectPart::linkStuff(const QString &name, const bPoint &loc) {
     topY = loc.y;
     active();
     const auto owner = std::dynamic_pointer_cast<zunObject>(resp.lock());
-    if (!owner || !owner->stuff || !owner->pID()) {
+    if (!owner || !owner->stuff() || !owner->pID()) {
         trace::put(QStringLiteral("zunTextObjectPart.linkStuff(") + name +
                    QStringLiteral("): no stored owner"));
         return false;
     }
-    const ddValue value = owner->stuff->at(name);
+    const ddValue value = owner->stuff()->at(name);
     auto text = value.as<pTextPresenter>();
     if (!text && !value.isNone()) {
         // Perhaps a text of a later version, kept as its bytes: it is left as it is.
@@ -43,7 +43,7 @@ bool zunTextObjectPart::linkStuff(const QString &name, const bPoint &loc) {
     }
     if (!text) {
         text = src ? pTextPresenter::copyOf(*src) : std::make_shared<pTextPresenter>();
-        if (!owner->stuff->setAt(name, text)) {
+        if (!owner->stuff()->setAt(name, text)) {
             trace::put(owner->myName() + QStringLiteral(" refused the text ") + name);
             return false;
         }

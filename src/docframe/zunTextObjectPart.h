@@ -2,8 +2,8 @@
 // label): built from a style dictionary and a position, and bound to a text kept in its owner's
 // stored rows, so that every edit changes the stored text in place and saving the document saves it.
 #pragma once
-#include "text/editor/zunTextEditor.h"
 #include "text/pTextPresenter.h"
+#include "textedit/zunTextEditor.h"
 
 class zunTextObjectPart : public zunTextEditor {
 public:

@@ -25,20 +25,20 @@ public:
     int opened() const { return openedAs; }
     bool isEOF() const; // the stream is at its end (EOF is a C macro)
     // Both show the file-error alert on failure (unless alerts are off) and answer false.
-    bool openRead(const QString &path);
-    bool openWrite(const QString &path);
+    [[nodiscard]] bool openRead(const QString &path);
+    [[nodiscard]] bool openWrite(const QString &path);
     // Reading from memory (the fuzz target, tests): no file, no alert.
     void openBytes(const QByteArray &bytes);
     // Closing a write commits it: true only when every byte reached the disk and the new file took
     // the old one's place. A failed commit shows the write-error alert and leaves the old file whole.
-    bool close();
+    [[nodiscard]] bool close();
     // Drops an open write without touching the old file.
     void abandon();
     // Shows the write-error alert for path (when alerts are shown), for failures found by the caller.
     static void alertWriteError(const QString &path, const QString &detail);
 
     QByteArray readToken(int countWidth);
-    bool writeToken(const QByteArray &bytes, int countWidth);
+    [[nodiscard]] bool writeToken(const QByteArray &bytes, int countWidth);
     qint32 readNumber(int width);
     void writeNumber(qint32 value, int width);
 

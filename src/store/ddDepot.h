@@ -82,7 +82,7 @@ public:
                int prpMode, const ddValue &value);
 
     // The file (layout in ddStoreFormat.h). fileWriteBin answers the write count, 0 on failure.
-    int fileWriteBin(BinaryFile &file);
+    [[nodiscard]] int fileWriteBin(BinaryFile &file);
     ddReadReport fileReadBin(BinaryFile &file);
     ddIDPtr fileReadUniqID(qint32 no, const QString &name);
     ddIDPtr fileReadColumnReference(qint32 no);

@@ -48,7 +48,14 @@ bool ddFile::saveAs(const QString &defaultName) {
 
 ddReadReport ddFile::read() {
     ddReadReport report;
-    if (folderFile.isEmpty()) return report;
+    const QFileInfo info(folderFile);
+    if (folderFile.isEmpty() || !info.exists() || info.isDir()) {
+        // Whether a missing file is a fault is the caller's to say (no preferences yet is not).
+        depot->directEmptyAll();
+        report.status = ddReadStatus::NotFound;
+        report.detail = folderFile;
+        return report;
+    }
     QElapsedTimer clock;
     clock.start();
     binfile.fileType = fileType;
@@ -58,7 +65,7 @@ ddReadReport ddFile::read() {
         return report;
     }
     report = depot->fileReadBin(binfile);
-    binfile.close();
+    static_cast<void>(binfile.close()); // a read has nothing to commit
     trace::put(QStringLiteral("[R] file read() in %1 sec.").arg(clock.elapsed() / 1000.0));
     if (!report.isRead()) trace::put("    " + folderFile + ": " + report.describe());
     return report;

@@ -16,14 +16,16 @@ public:
     // Links the file at path; empty arguments keep the current type and extension. True when the
     // file exists.
     bool linkDirect(const QString &path, const QString &type = {}, const QString &ext = {});
-    // Asks the user for a file (open or save dialog of the dialog service) and links it.
-    bool openAs();
-    bool saveAs(const QString &defaultName);
+    // Asks the user for a file (open or save dialog of the dialog service) and links it; false when
+    // the user chose none.
+    [[nodiscard]] bool openAs();
+    [[nodiscard]] bool saveAs(const QString &defaultName);
 
-    // Reads the whole store from the linked file (the store is emptied first).
+    // Reads the whole store from the linked file (the store is emptied first). A missing file is
+    // NotFound, without any alert; a file that cannot be opened has had the read-error alert.
     ddReadReport read();
     // Writes the whole store: answers the number of write operations, 0 when nothing was saved
     // (the old file is then untouched and the write-error alert was shown).
-    int write();
+    [[nodiscard]] int write();
     void cleanUp();
 };

@@ -5,6 +5,8 @@ QString ddReadReport::describe() const {
     switch (status) {
     case ddReadStatus::Read:
         return QStringLiteral("read");
+    case ddReadStatus::NotFound:
+        return QStringLiteral("not found");
     case ddReadStatus::NotReadable:
         return QStringLiteral("not readable");
     case ddReadStatus::ForeignHeader:

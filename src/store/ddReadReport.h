@@ -1,17 +1,29 @@
 // ddReadReport.h — what reading a store file found, so that a document can refuse to open a file
-// it could not read instead of opening an empty project linked to it.
+// it could not read instead of opening an empty project linked to it, and tell the pupil why.
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 
 enum class ddReadStatus {
     Read,          // the whole file was read
+    NotFound,      // no file at the linked path (or none linked); the store is empty
     NotReadable,   // the file could not be opened or read; the store is empty
     ForeignHeader, // not a store file (or another version of the format); the store is empty
     Damaged,       // read up to damage at damageOffset: the store holds what came before it
 };
 
-struct ddReadReport {
+// Every function that answers one is to be heard: a read that failed must not pass for a read.
+struct [[nodiscard]] ddReadReport {
+    ddReadReport() = default;
+    // detail: the path, or the platform's reason.
+    ddReadReport(ddReadStatus status, QString detail = {}) : status(status), detail(std::move(detail)) {}
+    static ddReadReport damagedAt(qint64 offset) {
+        ddReadReport report(ddReadStatus::Damaged);
+        report.damageOffset = offset;
+        return report;
+    }
+
     ddReadStatus status = ddReadStatus::NotReadable;
     qint64 damageOffset = -1; // first damaged byte (Damaged only)
     int reads = 0;            // read operations, as the trace reports them
@@ -19,5 +31,6 @@ struct ddReadReport {
     QString detail;           // one line for the trace and the console
 
     bool isRead() const { return status == ddReadStatus::Read; }
-    QString describe() const; // "read", "not readable", "foreign header", "damaged at offset N"
+    // "read", "not found", "not readable", "foreign header", "damaged at offset N"
+    QString describe() const;
 };

@@ -33,8 +33,8 @@ extern const QByteArray header; // "XYLUNEddFile 0.3"
 
 // Writes the whole store; flushes the writer at row boundaries. Answers the number of write
 // operations, or 0 when a value could not be written (the writer is then failed).
-int write(ddDepot &depot, ddStreamWriter &out);
-QByteArray toBytes(ddDepot &depot, bool *ok = nullptr);
+[[nodiscard]] int write(ddDepot &depot, ddStreamWriter &out);
+[[nodiscard]] QByteArray toBytes(ddDepot &depot, bool *ok = nullptr);
 
 // Empties the store and reads it from the stream.
 ddReadReport read(ddDepot &depot, ddStreamReader &in);

@@ -23,7 +23,7 @@ QColor readColor(ddStreamReader &stream);
 
 // The element count as a long, then each element as a byte (width 1), a short (2) or a long (4).
 // Elements that do not fit the width are refused (false) rather than written cut.
-bool writeIntegerArray(ddStreamWriter &stream, const QList<qint32> &list, int width);
+[[nodiscard]] bool writeIntegerArray(ddStreamWriter &stream, const QList<qint32> &list, int width);
 // A negative count reads as 0. The list never grows beyond what the stream still holds: a count
 // larger than that fails the stream and the list keeps the elements that were there.
 void readIntegerArray(ddStreamReader &stream, QList<qint32> &list, int width);
@@ -36,8 +36,10 @@ QByteArray picture2strpng(const QImage &picture, int resolution = -999);
 QImage strpng2picture(const QByteArray &bytes, bool withMask, int resolution = -999);
 // Writes the picture as a PNG file (the whole file is the PNG data), through a temporary file that
 // replaces an existing one only once every byte is written. Shows the write-error alert on failure.
-bool saveAsPNG(const QImage &picture, const QString &path, int resolution = -999, bool french = false);
+[[nodiscard]] bool saveAsPNG(const QImage &picture, const QString &path, int resolution = -999,
+                             bool french = false);
 // Reads a whole file as PNG; shows the read-error alert when the file cannot be opened.
-QImage openAsPNG(const QString &path, bool withMask, int resolution = -999, bool french = false);
+[[nodiscard]] QImage openAsPNG(const QString &path, bool withMask, int resolution = -999,
+                               bool french = false);
 
 } // namespace fileUtils

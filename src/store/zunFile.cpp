@@ -1,6 +1,7 @@
 // zunFile.cpp — document and preferences files.
 #include "store/zunFile.h"
 
+#include "base/fileUtils.h"
 #include "base/prefs.h"
 
 #include <QDir>
@@ -24,11 +25,6 @@ void setDocumentFileType(const QString &type) { documentFileType = type; }
 const QString zunFile::prefExtension = QStringLiteral(".vPref");
 const QString zunFile::prefFileType = QStringLiteral("application/zunPref");
 
-QString zunFile::withoutExtension(const QString &name) {
-    const int dot = int(name.lastIndexOf('.'));
-    return dot > 0 ? name.left(dot) : name;
-}
-
 bool zunFile::link(const QString &path, ddDepotPtr depot, const QString &type, const QString &ext) {
     ddf = std::make_unique<ddFile>(std::move(depot));
     ddf->linkDirect(path, type, ext);
@@ -45,7 +41,7 @@ bool zunFile::open(const QString &name, ddDepotPtr depot) {
 
 bool zunFile::openFile(const QString &path, ddDepotPtr depot) {
     if (path.isEmpty()) return false;
-    docName = withoutExtension(QFileInfo(path).fileName());
+    docName = fileUtils::withoutExtension(QFileInfo(path).fileName());
     return link(path, std::move(depot), zun::docFileType(), zun::docFileExtension());
 }
 
@@ -59,7 +55,7 @@ bool zunFile::openPref(const QString &name, ddDepotPtr depot) {
 bool zunFile::exists() const { return !vf.isEmpty() && QFileInfo::exists(vf); }
 
 ddReadReport zunFile::read() {
-    if (!ddf || !exists()) return ddReadReport{};
+    if (!ddf || !exists()) return {ddReadStatus::NotFound, vf};
     return ddf->read();
 }
 

@@ -26,21 +26,18 @@ public:
     bool isPref = false;
 
     // name + the document extension in the program folder.
-    bool open(const QString &name, ddDepotPtr depot);
+    [[nodiscard]] bool open(const QString &name, ddDepotPtr depot);
     // A chosen document file; false for an empty path.
-    bool openFile(const QString &path, ddDepotPtr depot);
+    [[nodiscard]] bool openFile(const QString &path, ddDepotPtr depot);
     // name + ".vPref" in the program folder.
-    bool openPref(const QString &name, ddDepotPtr depot);
+    [[nodiscard]] bool openPref(const QString &name, ddDepotPtr depot);
     QString withExtension(const QString &name) const { return name + zun::docFileExtension(); }
     bool exists() const;
-    // NotReadable when the file does not exist.
+    // NotFound when the file does not exist.
     ddReadReport read();
-    int write(); // 0 on failure, see ddFile::write
+    [[nodiscard]] int write(); // 0 on failure, see ddFile::write
     void close();
     ddDepotPtr depot() const { return ddf ? ddf->depot : nullptr; }
-
-    // The name up to its last "." when that dot is after the first character; the name otherwise.
-    static QString withoutExtension(const QString &name);
 
 private:
     bool link(const QString &path, ddDepotPtr depot, const QString &type, const QString &ext);

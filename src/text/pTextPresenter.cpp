@@ -10,7 +10,7 @@ std::shared_ptr<pTextPresenter> pTextPresenter::copyOf(const textPresenter &text
     auto c = std::make_shared<pTextPresenter>();
     c->becomes(text); // duplicates the paragraphs
     c->setCtx(text.ctx());
-    c->setWrapAndWidth(text.width, text.wrap);
+    c->setWrapAndWidth(text.width(), text.wrap());
     c->recalcAfter(true);
     return c;
 }
@@ -23,9 +23,9 @@ QString pTextPresenter::serializeDUMP() {
 bool pTextPresenter::serializeWRITE(ddDepot &depot, ddStreamWriter &stream) {
     const int v = 101;
     stream.writeLong(v);
-    stream.writeBool(wrap);
+    stream.writeBool(wrap());
     stream.writeBool(singleLineOnly);
-    stream.writeDouble(width);
+    stream.writeDouble(width());
     stream.writeLong(qint32(chops.size()) - 1);
     for (const auto &p : chops)
         if (!textUtils::writeParag(depot, stream, *p, v)) return false;
@@ -75,11 +75,10 @@ bool pTextPresenter::serializeREAD(ddDepot &depot, qint32, ddStreamReader *strea
         if (!textUtils::readTextStyle(depot, *stream, *dt, v)) return false;
     }
     if (!stream->ok()) return false;
+    setWrapAndWidth(wd, w); // while the text is still empty: nothing to lay out yet
     chops = std::move(read);
     if (dp) defaultParagStyle = dp;
     if (dt) defaultTextStyle = dt;
-    wrap = w;
-    width = wd;
     version = 101;
     chopsChanged();
     simplify();

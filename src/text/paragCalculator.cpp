@@ -10,8 +10,13 @@
 #include "text/textUtils.h"
 #include <algorithm>
 
-void paragCalculator::calculateFor(const textObj &text, int index, double w, bool wrap, double z,
-                                   paragObj &paragraph, paragPresenter &result) {
+void paragCalculator::calculate(const textObj &text, int index, double w, bool wrap, double z,
+                                paragObj &paragraph, paragPresenter &result) {
+    // The text, the paragraph and the measurer may all be gone by the next call.
+    struct forgetOnReturn {
+        paragCalculator &c;
+        ~forgetOnReturn() { c.forgetTheParagraph(); }
+    } forget{*this};
     src = &text;
     pgIndex = index;
     pgo = &paragraph;
@@ -20,6 +25,15 @@ void paragCalculator::calculateFor(const textObj &text, int index, double w, boo
     doWrap = wrap;
     zoom = z > 0 ? z : 1;
     m = &textUtils::measurer();
+    phazALL();
+}
+
+void paragCalculator::forgetTheParagraph() {
+    src = nullptr;
+    pgo = nullptr;
+    pgi = nullptr;
+    m = nullptr;
+    essai.clear(); // keeps its room for the next paragraph
 }
 
 const textStyle &paragCalculator::styleOf(int run) const {

@@ -11,10 +11,11 @@ class textMeasurer;
 
 class paragCalculator {
 public:
-    // Width: the presenter's width (0 or less, or wrap false: one line); zoom: for measuring.
-    void calculateFor(const textObj &text, int index, double width, bool wrap, double zoom,
-                      paragObj &paragraph, paragPresenter &result);
-    void phazALL();
+    // Lays out paragraph index of text (-1: the one empty paragraph of an empty text) into result.
+    // Width: the presenter's width (0 or less, or wrap false: one line); zoom: for measuring. Nothing
+    // of the text, the paragraph or the measurer is kept once it returns.
+    void calculate(const textObj &text, int index, double width, bool wrap, double zoom, paragObj &paragraph,
+                   paragPresenter &result);
 
 private:
     struct ess {
@@ -23,6 +24,8 @@ private:
         int at, lon;    // start in the run (1-based) and length
         int measured;   // how many characters the width w covers
     };
+    void phazALL();
+    void forgetTheParagraph();
     void phaz0_init();
     void phaz0_noWrap();
     void phaz10_startNewLine() { essai.clear(); }
@@ -34,6 +37,7 @@ private:
     double measureRest(int run, int at, int avail, int &measured);
     void dumpEss() const;
 
+    // Set for the length of one calculate call only.
     const textObj *src = nullptr;
     int pgIndex = 0;
     paragObj *pgo = nullptr;

@@ -31,9 +31,8 @@ void paragPresenter::clear() {
 }
 
 void paragPresenter::recalc(textPresenter &presenter, paragObj &paragraph, int index) {
-    paragCalculator &c = presenter.getCalculator();
-    c.calculateFor(presenter, index, presenter.width, presenter.wrap, presenter.zoom(), paragraph, *this);
-    c.phazALL();
+    presenter.getCalculator().calculate(presenter, index, presenter.width(), presenter.wrap(),
+                                        presenter.zoom(), paragraph, *this);
 }
 
 paragPresenter::frame paragPresenter::frameFor(const textPresenter &presenter, int index, double x) const {
@@ -42,7 +41,7 @@ paragPresenter::frame paragPresenter::frameFor(const textPresenter &presenter, i
     f.before = std::trunc(s.dyBefore);
     f.gap = std::trunc(s.dyLine);
     f.after = std::trunc(s.dyAfter);
-    f.usable = std::max(0.0, presenter.width - s.dxLeft - s.dxRight);
+    f.usable = std::max(0.0, presenter.width() - s.dxLeft - s.dxRight);
     f.align = f.usable == 0 ? 1 : s.align;
     f.baseX = std::trunc(s.dxLeft + x);
     f.first = s.dxFirst;

@@ -73,7 +73,7 @@ void paragPresenter::drawOneLine(bGraphics &g, textPresenter &presenter, paragOb
 
 void paragPresenter::draw(bGraphics &g, textPresenter &presenter, paragObj &paragraph, int index, double x,
                           double y, bool marked, double maxWidth) {
-    if (presenter.width > 0 && !g.inView(x, y, presenter.width, height)) return;
+    if (presenter.width() > 0 && !g.inView(x, y, presenter.width(), height)) return;
     const frame f = frameFor(presenter, index, x);
     if (marked) {
         const double cx = f.baseX + f.usable / 2;

@@ -5,7 +5,7 @@
 #include "text/someParams.h"
 #include "text/textStyle.h"
 #include "text/textUtils.h"
-#include <QHash>
+#include <map>
 
 namespace {
 QString normaliseReturns(QString s) {
@@ -335,17 +335,18 @@ void textObj::styleApply(int at, int n, const std::shared_ptr<paragStyle> &p,
 void textObj::pasteStyle(int at, int n, const someParams *params) {
     if (!params || chops.empty()) return;
     // Each run and paragraph gets the named attributes over its own style; runs that shared a
-    // style share the new one.
+    // style share the new one. The old styles are the keys, held for the whole call: one that a
+    // run let go of cannot be freed and its place taken by another while the call remembers it.
     const someParams *lock = styleRestrictions.get();
-    QHash<const textStyle *, std::shared_ptr<textStyle>> tDone;
-    QHash<const paragStyle *, std::shared_ptr<paragStyle>> pDone;
+    std::map<std::shared_ptr<textStyle>, std::shared_ptr<textStyle>> tDone;
+    std::map<std::shared_ptr<paragStyle>, std::shared_ptr<paragStyle>> pDone;
     int pos = std::max(1, at);
     int i = findChop(pos);
     int rem = std::max(n, 1);
     while (rem > 0 && i < int(chops.size())) {
         paragObj &par = *chops[size_t(i)];
         const int take = std::min(rem, par.length() - pos + 1);
-        auto &p = pDone[par.pStyle.get()];
+        auto &p = pDone[par.pStyle];
         if (!p)
             p = textUtils::someParams2paragStyle(params, lock, par.pStyle ? par.pStyle : defaultParagStyle,
                                                  nullptr);
@@ -354,7 +355,7 @@ void textObj::pasteStyle(int at, int n, const someParams *params) {
             const int a = par.splitAt(pos), b = par.splitAt(std::min(pos + take, par.length()));
             for (int r = a; r < b; ++r) {
                 auto &run = *par.tString[size_t(r)];
-                auto &t = tDone[run.tStyle.get()];
+                auto &t = tDone[run.tStyle];
                 if (!t)
                     t = textUtils::someParams2textStyle(params, lock,
                                                         run.tStyle ? run.tStyle : defaultTextStyle, nullptr);

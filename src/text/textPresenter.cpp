@@ -51,8 +51,7 @@ void textPresenter::prepareEmpty() {
     emptyParag->pStyle = defaultParagStyle;
     emptyParag->tString.front()->pasteStyle(defaultTextStyle);
     if (!emptyParag->presenterData) emptyParag->presenterData = std::make_shared<paragPresenter>();
-    calculator.calculateFor(*this, -1, width, wrap, zoom(), *emptyParag, *emptyParag->presenterData);
-    calculator.phazALL();
+    calculator.calculate(*this, -1, width_, wrap_, zoom(), *emptyParag, *emptyParag->presenterData);
 }
 
 void textPresenter::paragRecalc(int i) {
@@ -116,23 +115,23 @@ void textPresenter::recalcAfter(bool all) {
 }
 
 void textPresenter::setWidth(double w) {
-    if (w == width) return;
-    width = w;
+    if (w == width_) return;
+    width_ = w;
     touchRESETALL();
     recalcAfter(true);
 }
 
 void textPresenter::setWrap(bool b) {
-    if (b == wrap) return;
-    wrap = b;
+    if (b == wrap_) return;
+    wrap_ = b;
     touchRESETALL();
     recalcAfter(true);
 }
 
 void textPresenter::setWrapAndWidth(double w, bool b) {
-    if (w == width && b == wrap) return;
-    width = w;
-    wrap = b;
+    if (w == width_ && b == wrap_) return;
+    width_ = w;
+    wrap_ = b;
     touchRESETALL();
     recalcAfter(true);
 }

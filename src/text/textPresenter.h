@@ -20,8 +20,6 @@ public:
     textPresenter();
     ~textPresenter() override;
 
-    bool wrap = true;
-    double width = 0;
     double height = 0;
     bool needRedraw = true;
     double firstAscent = 0;
@@ -38,6 +36,10 @@ public:
     bool setZoom(double z); // without a context of its own; answers whether everything was laid out again
 
     void recalcAfter(bool all);
+    // The wrapping width (0 or less: no wrapping) and whether lines wrap at it; setting either lays
+    // the whole text out again.
+    double width() const { return width_; }
+    bool wrap() const { return wrap_; }
     void setWidth(double w);
     void setWrap(bool b);
     void setWrapAndWidth(double w, bool b);
@@ -100,6 +102,8 @@ protected:
 
 private:
     void prepareEmpty();
+    bool wrap_ = true;
+    double width_ = 0;
     void paragRecalc(int i);
     void afterEdit(int at, int removed, int inserted);
     bGContextPtr context;

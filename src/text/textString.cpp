@@ -44,9 +44,9 @@ void textString::becomes(const textString &other) {
 }
 
 void textString::measuringIn(const textStyle &s, double zoom) {
-    if (lastStyle == &s && lastZoom == zoom) return;
+    if (lastStyle == s.generation.value() && lastZoom == zoom) return;
     touch();
-    lastStyle = &s;
+    lastStyle = s.generation.value();
     lastZoom = zoom;
 }
 

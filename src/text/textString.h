@@ -19,9 +19,10 @@ public:
     double lastW = 0, lastH = 0, lastA = 0; // cached metrics of the whole run; lastW 0: not measured
     double lastSUBW = 0;                    // width of the last measured prefix ...
     int lastTSUBat = 0, lastTSUBlen = -1;   // ... and which prefix it was (start, length)
-    // The style object and zoom the cached widths were measured in: measuring in another one (a
-    // zoom change, a run without style pasted into a text of another default style) measures again.
-    const textStyle *lastStyle = nullptr;
+    // The style (by its generation, never its address) and zoom the cached widths were measured in:
+    // measuring in another one (a zoom change, a run without style pasted into a text of another
+    // default style, a style made where a freed one lay) measures again. 0: none yet.
+    quint64 lastStyle = 0;
     double lastZoom = 0;
 
     int length() const { return int(tData.size()); }

@@ -5,6 +5,11 @@
 #include "text/textUtils.h"
 #include <cmath>
 
+quint64 styleGeneration::next() {
+    static quint64 last = 0; // the layout runs on one thread
+    return ++last;
+}
+
 std::shared_ptr<textStyle> textStyle::copyOf(const textStyle *other) {
     return other ? std::make_shared<textStyle>(*other) : std::make_shared<textStyle>();
 }
@@ -16,6 +21,7 @@ void textStyle::setDefault() {
     tColor = 0;
     tSpecial.reset();
     ID = 0;
+    generation.renew();
 }
 
 void textStyle::set(const QString &font, int size, bool bold, bool italic, bool underline, quint32 colour) {
@@ -25,6 +31,7 @@ void textStyle::set(const QString &font, int size, bool bold, bool italic, bool 
     tItalic = italic;
     tUnderline = underline;
     tColor = colour & 0xFFFFFF;
+    generation.renew();
 }
 
 void textStyle::becomes(const textStyle &other) {
@@ -59,6 +66,7 @@ void textStyle::becomes(const textStyle *other, const someParams *params) {
     const bool allKept = n.font && n.size && n.color && n.bold && n.italic && n.underline;
     take(*this, *other, n, false);
     if (!allKept) tSpecial = other->tSpecial;
+    generation.renew();
 }
 
 void textStyle::restrict_PERIMEE(const textStyle *other, const someParams *params) {
@@ -67,6 +75,7 @@ void textStyle::restrict_PERIMEE(const textStyle *other, const someParams *param
     const named n = namedBy(*params);
     take(*this, *other, n, true);
     if (n.any()) tSpecial = other->tSpecial;
+    generation.renew();
 }
 
 std::shared_ptr<textStyle> textStyle::restrict(const std::shared_ptr<textStyle> &base,

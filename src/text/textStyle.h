@@ -2,11 +2,31 @@
 // optional attached object) and the merge rules that fold a someParams dictionary into it.
 #pragma once
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 
 class someParams;
 class ddSerializable;
 class bGraphics;
+
+// A number that no style has had before: taken when a style is made, copied or assigned, and again
+// when its operations change it. What was measured in a style is remembered by this number, never by
+// the style's address, which a style made after another was freed may reuse.
+class styleGeneration {
+public:
+    styleGeneration() : number(next()) {}
+    styleGeneration(const styleGeneration &) : number(next()) {}
+    styleGeneration &operator=(const styleGeneration &) {
+        number = next();
+        return *this;
+    }
+    void renew() { number = next(); }
+    quint64 value() const { return number; }
+
+private:
+    static quint64 next();
+    quint64 number;
+};
 
 class textStyle {
 public:
@@ -24,6 +44,9 @@ public:
     quint32 tColor = 0;                       // 0xRRGGBB
     std::shared_ptr<ddSerializable> tSpecial; // attached object, shared by reference
     int ID = 0;
+    // Changes when the operations below change the style; the fields above are not to be changed
+    // in place once a run uses the style.
+    styleGeneration generation;
 
     void setDefault();
     void set(const QString &font, int size, bool bold, bool italic, bool underline, quint32 colour);

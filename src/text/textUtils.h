@@ -14,6 +14,9 @@ class bGraphics;
 
 namespace textUtils {
 
+// A flag of the presenter; start-up sets it (false).
+inline bool AUTOSPLITtrueAUTOMERGEfalse = false;
+
 QString defaultFontName(); // the preferences' default font ("Verdana")
 
 const QStringList &sixParagStyleTag(); // seven names: dxFirst dxLeft dxRight dyBefore dyAfter dyLine align

@@ -3,6 +3,7 @@
 
 #include "base/DialogService.h"
 #include "base/trace.h"
+#include "base/versionNumbers.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "store/BinaryFile.h"
@@ -39,32 +40,23 @@ wkspDocument::~wkspDocument() = default;
 void wkspDocument::setCardImporter(CardImporter importer) { cardImporter() = std::move(importer); }
 void wkspDocument::setSheetReader(SheetReader reader) { sheetReader() = std::move(reader); }
 
-zunDocument::ReadResult wkspDocument::readStore(const QString &path) {
+ddReadReport wkspDocument::readStore(const QString &path) {
     followInterfaceLanguage();
     auto store = std::make_shared<ddDepot>();
     zunFile file;
-    file.openFile(path, store);
-    if (!file.exists()) return ReadResult::NotFound;
+    if (!file.openFile(path, store)) return {ddReadStatus::NotFound, path};
     const ddReadReport report = file.read();
-    switch (report.status) {
-    case ddReadStatus::Read:
-        break;
-    case ddReadStatus::NotReadable:
-        return ReadResult::NotReadable;
-    case ddReadStatus::ForeignHeader:
-        return ReadResult::ForeignHeader;
-    case ddReadStatus::Damaged:
-        trace::put(QStringLiteral("document damaged: ") + report.describe());
-        return ReadResult::Damaged;
-    }
+    if (!report.isRead()) return report; // a damaged store is not taken, not even what came before
     depot_ = store;
     f_ = std::move(file);
-    return ReadResult::Read;
+    return report;
 }
 
 bool wkspDocument::writeStore(const QString &path) {
     followInterfaceLanguage();
-    if (!f_.ddf || !zun::samePath(f_.vf, path) || f_.depot() != depot_) f_.openFile(path, depot_);
+    if (!f_.ddf || !zun::samePath(f_.vf, path) || f_.depot() != depot_) {
+        if (!f_.openFile(path, depot_)) return false; // no path: nothing to write to
+    }
     return f_.write() > 0;
 }
 
@@ -89,7 +81,7 @@ void wkspDocument::linkStuffVersLang(bool fromFile) {
 }
 
 void wkspDocument::linkStuffAppVersion(bool fromFile) {
-    const QString current = zun::theDocumentFormatVersion();
+    const QString current = versionNumbers::theDocumentFormatVersion();
     docAppVersion_ = stuff_.at(QStringLiteral("APP_VERSION")).as<pPlainString>();
     if (!docAppVersion_) {
         // Documents written before the version was kept are of version 1.0.4.
@@ -98,8 +90,8 @@ void wkspDocument::linkStuffAppVersion(bool fromFile) {
         stuff_.setAt(QStringLiteral("APP_VERSION"), docAppVersion_);
     }
     const QString stored = docAppVersion_->text;
-    const int w = zun::versionToInt(stored) / 100; // only major and minor numbers count
-    const int a = zun::docVersionBigInt() / 100;
+    const int w = versionNumbers::calcVersion2Integer(stored) / 100; // only major and minor numbers count
+    const int a = versionNumbers::docVersionBigInt() / 100;
     const QString explanationStart = docTexts::text("currentVersion") + current + QStringLiteral(". ");
     if (w < a) {
         trace::put(QStringLiteral("%%%%%%%%%%%%======= W A R N I N G ======%%%%%%%%%%"));
@@ -186,15 +178,11 @@ bool wkspDocument::importRecords(const QString &path, int kind) {
     followInterfaceLanguage();
     auto store = std::make_shared<ddDepot>();
     zunFile other;
-    if (!other.openFile(path, store) || !other.exists()) {
-        trace::put(path);
-        return false;
-    }
-    const ddReadReport report = other.read();
+    const ddReadReport report =
+        other.openFile(path, store) ? other.read() : ddReadReport(ddReadStatus::NotFound, path);
     if (!report.isRead()) {
-        trace::put(path + QStringLiteral(": ") + report.describe());
-        if (report.status == ddReadStatus::ForeignHeader || report.status == ddReadStatus::Damaged)
-            trace::msgReadError(path, docTexts::interfaceLanguage() == 1, report.describe());
+        // The same words as when the file is opened: what is wrong with it, and where.
+        tellReadFailure(path, report);
         return false;
     }
     ddStuff otherRoot(store->asIDsystem(QStringLiteral("WKSP_DOCUMENT")));

@@ -56,7 +56,7 @@ public:
 
 protected:
     void linkStuff(bool fromFile) override;
-    ReadResult readStore(const QString &path) override;
+    ddReadReport readStore(const QString &path) override;
     bool writeStore(const QString &path) override;
     int storeMark() const override { return depot_ ? depot_->lastMrk() : 0; }
 

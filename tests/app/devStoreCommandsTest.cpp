@@ -88,5 +88,5 @@ TEST(devStoreCommands, FilesThatCannotBeReadOrWrittenFailWithOneLine) {
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     }
     EXPECT_TRUE(cases[0].err.contains("foreign header"));
-    EXPECT_TRUE(cases[1].err.contains("not readable"));
+    EXPECT_TRUE(cases[1].err.contains("not found"));
 }

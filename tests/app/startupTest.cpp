@@ -6,7 +6,9 @@
 #include "base/appIdentity.h"
 #include "base/prefs.h"
 #include "base/trace.h"
+#include "base/versionNumbers.h"
 #include "canvas/ui.h"
+#include "docframe/zun.h"
 #include "store/ddFactory.h"
 #include "store/zunFile.h"
 #include "support/scratchProgramFolder.h"
@@ -239,9 +241,8 @@ TEST_F(Startup, WithoutTheMarkerWritesNoLog) {
 
 TEST_F(Startup, SetsVersionsAndNameAndWorkspaceConstants) {
     globApp::initApplication(1);
-    EXPECT_EQ(globApp::theDocumentFormatVersion, "01.00.00");
-    EXPECT_EQ(globApp::docVersionBigInt, 10000);
-    EXPECT_EQ(globApp::appVersionBigInt, globApp::versionBigInt(globWksp::theApplicationVersion));
+    EXPECT_EQ(globApp::appVersionBigInt,
+              versionNumbers::calcVersion2Integer(globWksp::theApplicationVersion));
     EXPECT_GT(globApp::appVersionBigInt, 0);
     EXPECT_EQ(globWksp::theApplicationName, "Pim! Zuzevuv");
     EXPECT_EQ(globApp::AutoCheckOnce, 1);
@@ -267,15 +268,6 @@ TEST_F(Startup, RegistersTheStoredValueClassesBeforeAnyDocumentIsRead) {
     EXPECT_TRUE(std::dynamic_pointer_cast<pTextStyle>(ddFactory::make(15)));
     EXPECT_TRUE(std::dynamic_pointer_cast<pParagStyle>(ddFactory::make(16)));
     EXPECT_TRUE(std::dynamic_pointer_cast<pTextPresenter>(ddFactory::make(13)));
-}
-
-TEST(Versions, TurnDottedVersionsIntoIntegers) {
-    const std::pair<QString, int> cases[] = {
-        {"01.00.00", 10000}, {"1.2.0", 10200}, {"2.10.7", 21007}, {"1.2", 0},
-        {"1.x.0", 0},        {"", 0},          {"1.200.0", 0},
-    };
-    for (const auto &[text, value] : cases)
-        EXPECT_EQ(globApp::versionBigInt(text), value) << text.toStdString();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "base/prefs.h"
 #include "canvas/uiCanvasWidget.h"
 #include "canvas/uiLayer.h"
+#include "docframe/zun.h"
 
 #include <QCloseEvent>
 #include <QDir>

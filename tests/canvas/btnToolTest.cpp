@@ -139,11 +139,11 @@ TEST_F(ToolButtonTest, ShowsItsDisabledIconWhenInactiveOrUnderADialog) {
     auto b = button(false);
     for (const auto &c : cases) {
         b->inactif = c.inactive;
-        f.canvas->theDialog = c.dialog ? std::make_shared<uiSprite>() : nullptr;
+        f.canvas->showDialog(c.dialog ? std::make_shared<uiSprite>() : nullptr);
         f.redraw();
         EXPECT_EQ(f.viewAt(50, 50), QColor(c.icon)) << c.name;
     }
-    f.canvas->theDialog = nullptr;
+    f.canvas->showDialog(nullptr);
     b->inactif = true;
     f.click(50, 50);
     EXPECT_FALSE(f.take().contains("chosen")) << "an inactive button takes no press";

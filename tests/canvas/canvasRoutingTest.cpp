@@ -207,8 +207,8 @@ TEST(Keys, OfferedToPopupDialogEditorInterfaceDocumentUntilOneTakesIt) {
     auto iface = std::make_shared<fakeLayer>("interface", f.log);
     auto editor = std::make_shared<fakeEditor>(f.log);
     editor->takesKeys = false;
-    f.canvas->thePopup = popup;
-    f.canvas->theDialog = dialog;
+    f.canvas->showPopup(popup);
+    f.canvas->showDialog(dialog);
     f.canvas->theInterface = iface;
     f.canvas->activateEditor(*f.canvas->eventDraw, editor);
     f.take();
@@ -227,7 +227,7 @@ TEST(Keys, AnEditorThatRefusesTheFocusLeavesNone) {
     second->accepts = false;
     f.canvas->activateEditor(*f.canvas->eventDraw, second);
     EXPECT_EQ(f.take(), QStringList({"editor focus", "editor loses focus", "editor focus"}));
-    EXPECT_TRUE(f.canvas->theEditor.expired());
+    EXPECT_EQ(f.canvas->theEditor(), nullptr);
 }
 
 TEST(Wheel, FollowsTheKeyChainAndAlwaysAnswersTrue) {
@@ -326,7 +326,7 @@ TEST(DanglingSprites, ADestroyedSpriteLeavesEveryReferenceOfTheCanvas) {
     editor.reset();
     EXPECT_TRUE(f.canvas->wasClicked.expired());
     EXPECT_TRUE(f.canvas->theRollOver.expired());
-    EXPECT_TRUE(f.canvas->theEditor.expired());
+    EXPECT_EQ(f.canvas->theEditor(), nullptr);
     EXPECT_EQ(f.canvas->eventClic->receiver(), nullptr);
     // The finder still shows the old colour until the next redraw: it finds nothing.
     EXPECT_EQ(f.canvas->locateInFinder(20, 20), nullptr);

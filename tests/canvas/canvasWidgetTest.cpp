@@ -72,21 +72,32 @@ TEST(CanvasWidget, KeysArriveThroughTheKeyTable) {
     struct KeyCase {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
-        int code;
+        uiKey code;
     };
-    const KeyCase cases[] = {{Qt::Key_Left, Qt::NoModifier, 28},    {Qt::Key_Right, Qt::NoModifier, 29},
-                             {Qt::Key_Up, Qt::NoModifier, 30},      {Qt::Key_Down, Qt::NoModifier, 31},
-                             {Qt::Key_Home, Qt::NoModifier, 1},     {Qt::Key_End, Qt::NoModifier, 4},
-                             {Qt::Key_PageUp, Qt::NoModifier, 11},  {Qt::Key_PageDown, Qt::NoModifier, 12},
-                             {Qt::Key_Return, Qt::NoModifier, 13},  {Qt::Key_Enter, Qt::KeypadModifier, 3},
-                             {Qt::Key_Escape, Qt::NoModifier, 27},  {Qt::Key_Backspace, Qt::NoModifier, 8},
-                             {Qt::Key_Delete, Qt::NoModifier, 127}, {Qt::Key_Tab, Qt::NoModifier, 9},
-                             {Qt::Key_A, Qt::NoModifier, 'a'},      {Qt::Key_A, Qt::ControlModifier, 'a'}};
+    const KeyCase cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, uiKey::Left},
+        {Qt::Key_Right, Qt::NoModifier, uiKey::Right},
+        {Qt::Key_Up, Qt::NoModifier, uiKey::Up},
+        {Qt::Key_Down, Qt::NoModifier, uiKey::Down},
+        {Qt::Key_Home, Qt::NoModifier, uiKey::Home},
+        {Qt::Key_End, Qt::NoModifier, uiKey::End},
+        {Qt::Key_PageUp, Qt::NoModifier, uiKey::PageUp},
+        {Qt::Key_PageDown, Qt::NoModifier, uiKey::PageDown},
+        {Qt::Key_Return, Qt::NoModifier, uiKey::Return},
+        {Qt::Key_Enter, Qt::KeypadModifier, uiKey::Enter},
+        {Qt::Key_Escape, Qt::NoModifier, uiKey::Escape},
+        {Qt::Key_Backspace, Qt::NoModifier, uiKey::Backspace},
+        {Qt::Key_Delete, Qt::NoModifier, uiKey::Delete},
+        {Qt::Key_Tab, Qt::NoModifier, uiKey::Tab},
+        {Qt::Key_A, Qt::NoModifier, uiKey(u'a')},
+        {Qt::Key_A, Qt::ControlModifier, uiKey(u'a')}, // the letter, not the control character typed
+    };
     for (const auto &c : cases) {
         widgetFixture f;
         f.widget.setFocus();
         QTest::keyClick(&f.widget, c.key, c.mods);
-        EXPECT_EQ(f.take().filter("s key"), QStringList({"s key " + QString::number(c.code)})) << int(c.key);
+        EXPECT_EQ(f.take().filter("s key"), QStringList({"s key " + QString::number(int(c.code))}))
+            << int(c.key);
     }
 }
 

@@ -104,13 +104,13 @@ TEST_F(EditButtonTest, ActOnTheEditorFirstThenOnTheView) {
     EXPECT_EQ(f.take(), QStringList({"view cut", "view copy", "view paste", "view clear"}));
 
     auto editor = std::make_shared<fakeClipEditor>(f.log);
-    f.canvas->theEditor = editor;
+    f.canvas->activateEditor(*f.canvas->eventDraw, editor);
     editor->selected = true;
     f.beat();
     f.take();
     f.click(20, 50);
     EXPECT_EQ(f.take(), QStringList({"editor cut"}));
-    f.canvas->theEditor.reset();
+    f.canvas->activateEditor(*f.canvas->eventDraw, nullptr);
 }
 
 TEST_F(EditButtonTest, WithNothingToActOnTheyRestForOneHeartbeatOnly) {
@@ -140,11 +140,11 @@ TEST_F(EditButtonTest, EveryToolbarButtonRestsWhileADialogIsShown) {
     f.beat();
     EXPECT_FALSE(cut->inactif);
     EXPECT_FALSE(undo->inactif);
-    f.canvas->theDialog = std::make_shared<uiSprite>();
+    f.canvas->showDialog(std::make_shared<uiSprite>());
     f.beat();
     EXPECT_TRUE(cut->inactif);
     EXPECT_TRUE(undo->inactif);
-    f.canvas->theDialog = nullptr;
+    f.canvas->showDialog(nullptr);
 }
 
 TEST_F(EditButtonTest, UndoAndRedoFollowTheHistory) {

@@ -61,7 +61,7 @@ struct MenuTest : ::testing::Test {
         return o;
     }
     menuPopup &menu() { return *first->btn->menu->menu; }
-    bool isOpen() const { return f.canvas->thePopup != nullptr; }
+    bool isOpen() const { return f.canvas->thePopup() != nullptr; }
     void press(int x, int y) {
         f.now += 100000;
         f.canvas->platform.mouseDown = true;
@@ -149,7 +149,7 @@ TEST_F(MenuTest, OpeningASecondMenuClosesTheFirstWhichTellsItsHighlightedEntryOr
         if (highlighted) hover(50, 29);
         second->popupShow(*f.canvas->eventDraw, 100, 100);
         EXPECT_EQ(f.take(), QStringList({highlighted ? "first a" : "first nil"}));
-        EXPECT_EQ(f.canvas->thePopup, second->btn->menu->menu);
+        EXPECT_EQ(f.canvas->thePopup(), second->btn->menu->menu);
         popSystem::hidePop(*f.canvas->eventDraw);
         EXPECT_EQ(f.take(), QStringList({"second nil"}));
     }

@@ -10,20 +10,20 @@
 class lineDocument : public zunDocument {
 public:
     QByteArray content = "empty";
-    ReadResult nextRead = ReadResult::Read;
+    ddReadReport nextRead{ddReadStatus::Read}; // anything else: the next read answers it
     bool failWrites = false; // the disk refuses: half the bytes go out, then the write fails
 
 protected:
     void linkStuff(bool) override {}
-    ReadResult readStore(const QString &path) override {
-        if (nextRead != ReadResult::Read) return nextRead;
+    ddReadReport readStore(const QString &path) override {
+        if (!nextRead.isRead()) return nextRead;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
             trace::msgReadError(f, false);
-            return ReadResult::NotReadable;
+            return {ddReadStatus::NotReadable};
         }
         content = f.readAll();
-        return content.startsWith("PIM") ? ReadResult::Read : ReadResult::ForeignHeader;
+        return {content.startsWith("PIM") ? ddReadStatus::Read : ddReadStatus::ForeignHeader};
     }
     bool writeStore(const QString &path) override {
         QSaveFile f(path);

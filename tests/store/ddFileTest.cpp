@@ -106,7 +106,7 @@ TEST_F(FileTest, AbandonedSaveLeavesThePreviousFileIntact) {
     {
         BinaryFile bf;
         ASSERT_TRUE(bf.openWrite(path("a.pim")));
-        bf.writeToken("half a store", 4);
+        ASSERT_TRUE(bf.writeToken("half a store", 4));
         bf.writer().flush();
     } // destroyed without close()
     EXPECT_EQ(contentsOf(path("a.pim")), "previous");
@@ -132,9 +132,9 @@ TEST_F(FileTest, ReadTellsWhatHappened) {
         EXPECT_EQ(f.read().status, c.status) << c.bytes.left(20).toStdString();
     }
     ddFile missing;
-    missing.linkDirect(path("nothing.pim"));
-    EXPECT_EQ(missing.read().status, ddReadStatus::NotReadable);
-    EXPECT_EQ(dialogs->count("alert"), 1); // the read-error alert
+    EXPECT_FALSE(missing.linkDirect(path("nothing.pim")));
+    EXPECT_EQ(missing.read().status, ddReadStatus::NotFound);
+    EXPECT_EQ(dialogs->count("alert"), 0); // whether a missing file is a fault is the caller's to say
 }
 
 TEST_F(FileTest, DocumentAndPreferenceFiles) {
@@ -145,7 +145,7 @@ TEST_F(FileTest, DocumentAndPreferenceFiles) {
     ASSERT_TRUE(doc.open("story", storeWithRows(1)));
     EXPECT_EQ(doc.vf, path("story.pim"));
     EXPECT_FALSE(doc.exists());
-    EXPECT_EQ(doc.read().status, ddReadStatus::NotReadable);
+    EXPECT_EQ(doc.read().status, ddReadStatus::NotFound);
     EXPECT_GT(doc.write(), 0);
     EXPECT_TRUE(doc.exists());
     EXPECT_EQ(doc.withExtension("x"), "x.pim");
@@ -161,6 +161,4 @@ TEST_F(FileTest, DocumentAndPreferenceFiles) {
     ASSERT_TRUE(pref.openPref("appLib", nullptr));
     EXPECT_TRUE(pref.isPref);
     EXPECT_EQ(pref.vf, path("appLib.vPref"));
-    EXPECT_EQ(zunFile::withoutExtension("my.story.pim"), "my.story");
-    EXPECT_EQ(zunFile::withoutExtension(".hidden"), ".hidden");
 }

@@ -6,6 +6,7 @@
 #include "text/textStyle.h"
 #include "textTestSupport.h"
 #include <QStringList>
+#include <new>
 
 namespace {
 
@@ -152,6 +153,32 @@ TEST(LayoutWidths, RunsAreMeasuredAgainInAnotherZoomOrDefaultStyle) {
     big->paste(3, 0, *small, false);
     EXPECT_EQ(big->chops[0]->tString.size(), 2u);
     EXPECT_DOUBLE_EQ(big->biggestWidth, 5 * 20);
+    textUtils::setMeasurer(nullptr);
+}
+
+// A style freed and another made where it lay, as an allocator that hands a freed block straight back
+// places it: the runs measured in the first must be measured again in the second.
+TEST(LayoutWidths, AStyleMadeWhereAFreedOneLayIsMeasuredAgain) {
+    textUtils::setMeasurer(std::make_shared<ZoomedSizeMeasurer>());
+    alignas(textStyle) unsigned char block[sizeof(textStyle)];
+    const auto styleInBlock = [&block](int size) {
+        auto style = std::shared_ptr<textStyle>(new (block) textStyle, [](textStyle *s) { s->~textStyle(); });
+        style->tSize = size;
+        return style;
+    };
+    auto t = std::make_shared<textPresenter>();
+    t->chopInParags("aaaa bbbb cccc"); // runs without a style of their own: measured in the default
+    t->defaultTextStyle = styleInBlock(5);
+    t->setWrapAndWidth(100, true);
+    t->recalcAfter(true);
+    EXPECT_EQ(linesOf(*t), (QStringList{"aaaa bbbb cccc"}));
+    ASSERT_EQ(t->defaultTextStyle.use_count(), 1); // nothing else holds it: resetting frees it
+    t->defaultTextStyle.reset();
+    t->defaultTextStyle = styleInBlock(10);
+    ASSERT_EQ(static_cast<void *>(t->defaultTextStyle.get()), static_cast<void *>(block));
+    t->recalcAfter(true);
+    EXPECT_EQ(linesOf(*t), (QStringList{"aaaa bbbb ", "cccc"}));
+    t.reset();
     textUtils::setMeasurer(nullptr);
 }
 

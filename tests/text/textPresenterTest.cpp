@@ -192,7 +192,7 @@ TEST_F(FixedWidthText, AStoredTextReadsBackTheSame) {
     EXPECT_EQ(back->exportAsHTML(), t->exportAsHTML());
     EXPECT_EQ(back->xtractData(), t->xtractData());
     EXPECT_DOUBLE_EQ(back->height, t->height);
-    EXPECT_EQ(back->width, 85);
+    EXPECT_EQ(back->width(), 85);
     auto twin = back->clone();
     twin->paste(1, 0, "changed ", nullptr);
     EXPECT_EQ(back->xtractData(), t->xtractData()); // the clone shares nothing that edits touch

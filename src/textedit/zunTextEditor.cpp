@@ -1,5 +1,5 @@
 // zunTextEditor.cpp — undo records of text edits.
-#include "text/editor/zunTextEditor.h"
+#include "textedit/zunTextEditor.h"
 #include "base/globWksp.h"
 #include "canvas/undoStack.h"
 #include "canvas/undos.h"

@@ -8,6 +8,7 @@
 #include "registryFixture.h"
 #include "store/ddFile.h"
 #include "support/scratchProgramFolder.h"
+#include "store/ddStoreFormat.h"
 #include "workspace/wkspDocument.h"
 
 namespace {
@@ -40,6 +41,31 @@ TEST_F(WorkspaceRegistry, ANewDocumentIsSavedAndOpensAgainInItsOwnWindow) {
     ASSERT_TRUE(again);
     EXPECT_EQ(windowCaptions(), (std::vector<QString>{"mine"}));
     EXPECT_EQ(globApp::recentList(), QStringList{path("mine.pim")});
+}
+
+// The file of an open document is damaged behind its back; reverting to it reads it again and tells
+// where the damage is, as opening it would.
+TEST_F(WorkspaceRegistry, RevertingToADamagedFileTellsWhereItIsDamaged) {
+    auto doc = globApp::registryDocumentNew();
+    ASSERT_TRUE(doc);
+    doc->setChanged(true);
+    script->fileAnswers.push_back(path("mine.pim"));
+    ASSERT_TRUE(doc->save());
+    const QByteArray cut = bytesOf(path("mine.pim")).chopped(3);
+    makeFile("mine.pim", cut);
+    ddDepot probe;
+    const ddReadReport found = ddStoreFormat::fromBytes(probe, cut);
+    ASSERT_EQ(found.status, ddReadStatus::Damaged);
+    script->questionAnswers = {1}; // Revert
+    ddReadReport read;
+    EXPECT_FALSE(globApp::registryDocumentOpen(path("mine.pim"), &read));
+    EXPECT_EQ(read.status, ddReadStatus::Damaged);
+    EXPECT_EQ(read.damageOffset, found.damageOffset);
+    EXPECT_EQ(script->last("question")->title,
+              "\"mine.pim\" is damaged from byte " + QString::number(found.damageOffset) +
+                  " on, so it cannot be opened. An older copy of it may still be "
+                  "fine.");
+    EXPECT_TRUE(globApp::documentList().empty());
 }
 
 TEST_F(WorkspaceRegistry, ANewerDocumentRefusedLeavesNoTraceInTheMenus) {
@@ -107,7 +133,7 @@ TEST_F(WorkspaceRegistry, StartingOnAFileThatCannotBeOpenedGivesAnUntitledDocume
         QString told;     // what tells the pupil
     } cases[] = {
         {"missing.pim", {}, "question"},
-        {"damaged.pim", whole.left(whole.size() - 3), "alert"},
+        {"damaged.pim", whole.left(whole.size() - 3), "question"},
         {"foreign.pim", "GIF89a a picture", "question"},
     };
     scratchProgramFolder program;

@@ -1,7 +1,7 @@
 // A text editor that is part of a document object: bound to the text stored in its owner's rows,
 // edited in place, saved with the store, copied as a value.
-#include "docframe/zunObject.h"
 #include "docframe/zunTextObjectPart.h"
+#include "docframe/zunObject.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
@@ -78,7 +78,7 @@ TEST_F(TextPartTest, TypingChangesTheStoredTextInPlaceAndTheSavedFileHoldsIt) {
     auto [owner, ed] = field(id);
     ASSERT_TRUE(ed->linkStuff("VALUE", bPoint()));
     type(*ed, "Lune");
-    ed->keyDown(e, QString(QChar(8)));
+    ed->keyDown(e, keyText(uiKey::Backspace));
     EXPECT_EQ(storedText(id, "VALUE"), "Lun");
 
     ddFile out(dd);

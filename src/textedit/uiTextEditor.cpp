@@ -1,5 +1,5 @@
 // uiTextEditor.cpp — editing a laid-out text in place.
-#include "text/editor/uiTextEditor.h"
+#include "textedit/uiTextEditor.h"
 #include "base/DialogService.h"
 #include "base/trace.h"
 #include "canvas/uiEvent.h"
@@ -40,7 +40,7 @@ void uiTextEditor::recalcLocators() {
         src->char2Loc(chEnd.ch, chEnd);
         chEnd.inactive = false;
     }
-    topW = std::max(src->width, src->biggestWidth);
+    topW = std::max(src->width(), src->biggestWidth);
     topH = src->height;
     topA = src->firstAscent;
 }
@@ -175,35 +175,36 @@ void uiTextEditor::moveVertically(uiEvent &event, int direction, bool shift) {
 bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
     if (!src || key.isEmpty() || event.commandDown) return false;
     const QChar c = key.at(0);
-    const int code = c.unicode();
+    const uiKey code = keyOf(c);
     const bool shift = event.shiftDown;
     switch (code) {
-    case 28:
+    case uiKey::Left:
         moveHorizontally(event, -1, shift);
         return true;
-    case 29:
+    case uiKey::Right:
         moveHorizontally(event, +1, shift);
         return true;
-    case 30:
+    case uiKey::Up:
         moveVertically(event, -1, shift);
         return true;
-    case 31:
+    case uiKey::Down:
         moveVertically(event, +1, shift);
         return true;
-    case 8:
-    case 127:
+    case uiKey::Backspace:
+    case uiKey::Delete:
         if (hasSelection()) {
             removeSelection(event, editKind::deleting);
         } else {
-            deleteAt(event, code == 127);
+            deleteAt(event, code == uiKey::Delete);
         }
         return true;
-    case 13:
-    case 10:
+    case uiKey::Return:
+    case uiKey::LineFeed:
         if (singleLineOnly) return false;
         cancelClose();
+        // A return followed by a form feed starts a new page.
         typeText(event,
-                 key.size() > 1 && key.at(1) == QChar(12) ? QStringLiteral("\r\f") : QStringLiteral("\r"));
+                 key.size() > 1 && key.at(1) == QChar(u'\f') ? QStringLiteral("\r\f") : QStringLiteral("\r"));
         cancelClose();
         return true;
     default:
@@ -211,7 +212,7 @@ bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
     }
     // A lone form feed is the Page Down key, left to the view that scrolls: typed, it would put an
     // invisible page-break character into the text. Page breaks come with a return ("\r\f", above).
-    if (code > 31 && code != 127) {
+    if (isTyped(c)) {
         if (isHigh(c) && key.size() == 1) { // the other half comes with the next key
             pendingHigh = c;
             return true;
@@ -419,7 +420,7 @@ someParams uiTextEditor::styleExtract(uiEvent &, someParams &params) {
 void uiTextEditor::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
     if (!src) return;
     if (src->needRedraw || chBegin.pleaseRefresh) recalcLocators();
-    const double maxX = std::max(src->width, src->biggestWidth);
+    const double maxX = std::max(src->width(), src->biggestWidth);
     if (!g.forPrinting) {
         if (inEdition && hasSelection())
             src->drawSelection(g, topX, topY, maxX, colorSelection, chBegin, chEnd);

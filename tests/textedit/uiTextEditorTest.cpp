@@ -4,20 +4,22 @@
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
 #include "text/bClipboard.h"
-#include "text/editor/bEContext.h"
-#include "text/editor/uiField.h"
-#include "text/editor/zunTextEditor.h"
 #include "text/paragStyle.h"
 #include "text/textMeasurer.h"
 #include "text/textStyle.h"
 #include "text/textUtils.h"
+#include "textedit/bEContext.h"
+#include "textedit/uiField.h"
+#include "textedit/zunTextEditor.h"
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString left(QChar(28)), right(QChar(29)), up(QChar(30)), down(QChar(31)), backspace(QChar(8)),
-    del(QChar(127)), ret(QChar(13)), tab(QChar(9)), esc(QChar(27));
+const QString left = keyText(uiKey::Left), right = keyText(uiKey::Right), up = keyText(uiKey::Up),
+              down = keyText(uiKey::Down), backspace = keyText(uiKey::Backspace),
+              del = keyText(uiKey::Delete), ret = keyText(uiKey::Return), tab = keyText(uiKey::Tab),
+              esc = keyText(uiKey::Escape);
 
 struct EditorTest : ::testing::Test {
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
@@ -101,13 +103,13 @@ TEST_F(EditorTest, ReturnSplitsAndUpDownFollowLines) {
     EXPECT_EQ(ed->chBegin.ch, 1);
     key(down);
     EXPECT_EQ(ed->chBegin.ch, 4);
-    ed->keyDown(e, QString(QChar(13)) + QChar(12)); // a return that starts a new page
+    ed->keyDown(e, ret + QChar(u'\f')); // a return that starts a new page
     EXPECT_TRUE(text->chops.back()->tString.front()->startsWithFormFeed());
 }
 
 TEST_F(EditorTest, PageDownIsLeftToTheViewAndTypesNothing) {
     open("ab");
-    EXPECT_FALSE(ed->keyDown(e, QString(QChar(12))));
+    EXPECT_FALSE(ed->keyDown(e, keyText(uiKey::PageDown)));
     EXPECT_EQ(ed->text(), "ab");
     EXPECT_TRUE(history->undoList.empty());
 }

@@ -5,7 +5,7 @@
 #include "canvas/btnPopMenu.h"
 #include "canvas/menuPopupTriggable.h"
 #include "geometry/bPicture.h"
-#include "text/editor/uiField.h"
+#include "textedit/uiField.h"
 #include <memory>
 #include <vector>
 

@@ -7,10 +7,10 @@
 #include "canvas/uiCanvasWidget.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
-#include "text/editor/zunTextEditor.h"
 #include "text/textMeasurer.h"
 #include "text/textPresenter.h"
 #include "text/textUtils.h"
+#include "textedit/zunTextEditor.h"
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <gtest/gtest.h>

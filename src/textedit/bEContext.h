@@ -1,6 +1,6 @@
 // bEContext.h — a memento of a text editor's selection, to put it back later (undo, references).
 #pragma once
-#include "text/editor/uiTextEditor.h"
+#include "textedit/uiTextEditor.h"
 #include <memory>
 
 class bEContext {

@@ -1,5 +1,5 @@
 // uiFieldWithMenu.cpp — fields with a popup menu of entries.
-#include "text/editor/uiFieldWithMenu.h"
+#include "textedit/uiFieldWithMenu.h"
 #include "base/trace.h"
 #include "canvas/menuAnchor.h"
 #include "canvas/menuPopupText.h"
@@ -124,8 +124,10 @@ bool uiFieldWithMenu::mouseDown(uiEvent &event) {
 
 bool uiFieldWithMenu::keyDown(uiEvent &event, const QString &key) {
     if (dontEdit && !key.isEmpty()) {
-        const int code = key.at(0).unicode();
-        if (code == 8 || code == 127 || code == 12 || code > 31) return false; // nothing is typed here
+        const uiKey code = keyOf(key);
+        if (code == uiKey::Backspace || code == uiKey::Delete || code == uiKey::PageDown ||
+            isTyped(key.front()))
+            return false; // nothing is typed here
     }
     return uiField::keyDown(event, key);
 }

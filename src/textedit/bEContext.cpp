@@ -1,5 +1,5 @@
 // bEContext.cpp — editor selection mementos.
-#include "text/editor/bEContext.h"
+#include "textedit/bEContext.h"
 #include "base/trace.h"
 
 void bEContext::snap(const std::shared_ptr<uiTextEditor> &editor) {

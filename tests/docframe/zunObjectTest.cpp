@@ -1,7 +1,7 @@
 // Document objects: binding to the store, unbinding and hiding their rows, copying, selection,
 // hit tests, focus and the view's identifiers.
-#include "docframe/zunList.h"
 #include "docframe/zunObject.h"
+#include "docframe/zunList.h"
 #include "docframe/zunView.h"
 
 #include "canvas/uiEvent.h"
@@ -80,7 +80,7 @@ TEST(zunObject, BindingToNothingOrNumberZeroUnbindsAndMarksTheOldRowsDead) {
         ASSERT_EQ(s.liveRowsOf(id), 2);
         obj->setPID(useNumberZero ? std::make_shared<ddID>() : nullptr);
         EXPECT_EQ(obj->pID(), nullptr) << useNumberZero;
-        EXPECT_EQ(obj->stuff, nullptr) << useNumberZero;
+        EXPECT_EQ(obj->stuff(), nullptr) << useNumberZero;
         EXPECT_EQ(s.liveRowsOf(id), 0) << useNumberZero;
     }
 }
@@ -93,7 +93,7 @@ TEST(zunObject, TheSameIdentifierAgainKeepsTheRowsAndGathersThemAnew) {
     s.dd->directAdd(id, s.dd->asSYSID("LATER"), 7); // written behind the object's back
     obj->setPID(id);
     EXPECT_EQ(s.liveRowsOf(id), 3);
-    EXPECT_EQ(obj->stuff->at("LATER"), ddValue(7));
+    EXPECT_EQ(obj->stuff()->at("LATER"), ddValue(7));
 
     // Another identifier: the old rows go, the new ones are read.
     const ddIDPtr other = s.storedObject("mREC", "m");
@@ -111,7 +111,7 @@ TEST(zunObject, AnIdentifierOfAnotherStoreWithTheSameNumberIsAnotherObject) {
     obj->setPID(idA);
     obj->setPID(idB);
     EXPECT_EQ(a.liveRowsOf(idA), 0);
-    EXPECT_EQ(obj->stuff->at("NOTE"), ddValue("n"));
+    EXPECT_EQ(obj->stuff()->at("NOTE"), ddValue("n"));
     EXPECT_EQ(obj->pID(), idB);
 }
 
@@ -132,7 +132,7 @@ TEST(zunObject, MarkingDeadHidesAndRestoresEveryRowWithoutUnbinding) {
     const ddIDPtr id = s.storedObject("vOBJ", "n");
     auto obj = std::make_shared<zunObject>();
     obj->setPID(id);
-    obj->stuff->setAt("ADDED", 1); // a property the object added itself counts too
+    obj->stuff()->setAt("ADDED", 1); // a property the object added itself counts too
     ASSERT_EQ(s.liveRowsOf(id), 3);
     obj->linkMarkDead(true);
     EXPECT_EQ(s.liveRowsOf(id), 0);
@@ -146,7 +146,7 @@ TEST(zunObject, AnUnboundObjectIsLeftOutOfTheSavedFile) {
     Store s;
     auto gone = std::make_shared<zunObject>(), kept = std::make_shared<zunObject>();
     gone->setPID(s.storedObject("vOBJ", "gone"));
-    gone->stuff->setAt("ADDED", "gone too");
+    gone->stuff()->setAt("ADDED", "gone too");
     kept->setPID(s.storedObject("vOBJ", "kept"));
     gone->linkNone();
 
@@ -187,7 +187,7 @@ TEST(zunObject, ACloneKeepsPlaceViewAndFlagsButIsUnboundAndUnselected) {
 
     const auto copy = obj->clone();
     EXPECT_EQ(copy->pID(), nullptr);
-    EXPECT_EQ(copy->stuff, nullptr);
+    EXPECT_EQ(copy->stuff(), nullptr);
     EXPECT_FALSE(copy->selected());
     EXPECT_FALSE(copy->flewedOver || copy->flyAround);
     EXPECT_TRUE(copy->toolSheep);

@@ -1,7 +1,7 @@
 // A field with a popup menu, driven through the canvas: the arrow opens the menu, a chosen entry
 // fills the field and is told to the owner, nothing chosen changes nothing, and a field that cannot
 // be edited only offers its menu. Every character is 10 pixels wide.
-#include "text/editor/uiFieldWithMenu.h"
+#include "textedit/uiFieldWithMenu.h"
 #include "base/DialogService.h"
 #include "base/globWksp.h"
 #include "canvas/canvasFixture.h"
@@ -52,7 +52,7 @@ struct FieldWithMenuTest : ::testing::Test {
         f.click(x, y);
         f.beat();
     }
-    bool isOpen() const { return f.canvas->thePopup != nullptr; }
+    bool isOpen() const { return f.canvas->thePopup() != nullptr; }
     void choose(int row) {
         click(232, 58);
         ASSERT_TRUE(isOpen());
@@ -103,15 +103,15 @@ TEST_F(FieldWithMenuTest, TheTextPlacesTheCaretAndAFieldThatCannotBeEditedOnlyOf
     f.redraw();
     click(60, 58);
     ASSERT_TRUE(isOpen());
-    EXPECT_EQ(f.canvas->thePopup->CLKID, field->menu().menu->CLKID);
+    EXPECT_EQ(f.canvas->thePopup()->CLKID, field->menu().menu->CLKID);
     EXPECT_EQ(field->menu().menu->outBounds.x(), 300 - 16 - 96);
     EXPECT_EQ(field->menu().menu->outBounds.y(), 66 + 10);
     click(20, 20);
     field->keyDown(*f.canvas->eventDraw, "x");
-    field->keyDown(*f.canvas->eventDraw, QString(QChar(8)));
+    field->keyDown(*f.canvas->eventDraw, keyText(uiKey::Backspace));
     EXPECT_EQ(field->text(), "texte");
-    EXPECT_TRUE(field->keyDown(*f.canvas->eventDraw, QString(QChar(9)))); // Tab still goes to the owner
-    EXPECT_EQ(boss->told, QStringList({QString(QChar(9))}));
+    EXPECT_TRUE(field->keyDown(*f.canvas->eventDraw, keyText(uiKey::Tab))); // Tab still goes to the owner
+    EXPECT_EQ(boss->told, QStringList({keyText(uiKey::Tab)}));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #pragma once
 #include "canvas/undoABLE.h"
 #include "canvas/undoContext.h"
-#include "text/editor/uiTextEditor.h"
+#include "textedit/uiTextEditor.h"
 
 class undoStack;
 

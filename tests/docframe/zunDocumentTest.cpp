@@ -1,9 +1,9 @@
 // The document lifecycle over a small store of bytes: saving, failed saves, the save question.
+#include "docframe/zunDocument.h"
 #include "base/DialogService.h"
 #include "base/trace.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
-#include "docframe/zunDocument.h"
 #include "docframe/zunWindowHost.h"
 #include "lineDocument.h"
 
@@ -29,7 +29,7 @@ protected:
     }
     std::shared_ptr<lineDocument> newDoc(int n = 1) {
         auto doc = std::make_shared<lineDocument>();
-        doc->constructNew(n);
+        EXPECT_TRUE(doc->constructNew(n));
         return doc;
     }
     std::shared_ptr<ScriptedDialogs> script = std::make_shared<ScriptedDialogs>();
@@ -173,16 +173,62 @@ TEST_F(DocumentLifecycle, UnreadableOrForeignFilesOpenNothing) {
         EXPECT_EQ(script->last(c.expectedKind)->message, p);
         EXPECT_EQ(bytesOf(p), c.bytes);
     }
-    // A damaged file gets the read-error alert.
-    auto doc = std::make_shared<lineDocument>();
-    doc->nextRead = zunDocument::ReadResult::Damaged;
+}
+
+// What the read found, in the pupil's language: a kind of message of its own for each failure.
+struct ReadFailureCase {
+    ddReadReport report;
+    int language;
+    QString kind;
+    QString text; // the question's title, or the alert's message
+};
+
+TEST_F(DocumentLifecycle, EachReadFailureTellsWhatIsWrongAndWhereInTheInterfaceLanguage) {
+    const QString damagedFr = QString::fromUtf8(
+        " est abîmé à partir de l'octet 1234, alors il ne peut pas être ouvert. Une copie plus "
+        "ancienne est peut-être encore en bon état.");
+    const ReadFailureCase cases[] = {
+        {{ddReadStatus::NotFound},
+         0,
+         "question",
+         "\"other.pim\" not found. (May have been moved, renamed or deleted)"},
+        {{ddReadStatus::ForeignHeader}, 0, "question", "\"other.pim\" is not a PIM document(?)"},
+        {ddReadReport::damagedAt(1234), 0, "question",
+         "\"other.pim\" is damaged from byte 1234 on, so it cannot be opened. An older copy of it may still "
+         "be "
+         "fine."},
+        {ddReadReport::damagedAt(1234), 1, "question", "\"other.pim\"" + damagedFr},
+        // The file layer shows the read-error alert with the system's reason as the file fails to
+        // open; the document adds none of its own.
+        {{ddReadStatus::NotReadable, "Permission denied"}, 0, "", ""},
+    };
     QFile f(path("other.pim"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    script->calls.clear();
-    EXPECT_FALSE(doc->constructOpen(path("other.pim")));
-    ASSERT_EQ(script->count("alert"), 1);
-    EXPECT_TRUE(script->last("alert")->message.contains("Impossible to read file"));
+    QStringList traced;
+    trace::setScreenList([&traced](const QString &line) { traced << line; });
+    trace::setPUTTRACEOFF(false);
+    for (const auto &c : cases) {
+        docTexts::setInterfaceLanguage(c.language);
+        auto doc = std::make_shared<lineDocument>();
+        doc->nextRead = c.report;
+        script->calls.clear();
+        traced.clear();
+        EXPECT_FALSE(doc->constructOpen(path("other.pim")));
+        EXPECT_FALSE(doc->hasFile());
+        EXPECT_EQ(doc->readReport().status, c.report.status);
+        ASSERT_EQ(script->calls.size(), c.kind.isEmpty() ? 0u : 1u) << c.report.describe().toStdString();
+        if (!c.kind.isEmpty()) {
+            const auto &told = script->calls.front();
+            EXPECT_EQ(told.kind, c.kind);
+            EXPECT_EQ(c.kind == "alert" ? told.message : told.title, c.text);
+        }
+        EXPECT_TRUE(
+            traced.contains("<error> document not read: " + path("other.pim") + ": " + c.report.describe()))
+            << traced.join('\n').toStdString();
+    }
+    trace::setPUTTRACEOFF(true);
+    trace::setScreenList({});
 }
 
 TEST_F(DocumentLifecycle, ConvertToTemplateDropsTheFileSoSaveAsksForANewOne) {
@@ -223,13 +269,13 @@ TEST_F(DocumentLifecycle, TheProgressWindowShowsWhileAFileIsReadOrWrittenAndGoes
 
     seen.clear();
     auto damaged = std::make_shared<lineDocument>();
-    damaged->nextRead = zunDocument::ReadResult::Damaged;
+    damaged->nextRead = ddReadReport::damagedAt(40);
     script->calls.clear();
     zun::hooks().showProgressWindow = [&](bool show) {
-        seen << QString("%1 after %2 alerts").arg(show ? "show" : "hide").arg(script->count("alert"));
+        seen << QString("%1 after %2 messages").arg(show ? "show" : "hide").arg(script->calls.size());
     };
     EXPECT_FALSE(damaged->constructOpen(path("story.pim")));
-    EXPECT_EQ(seen, (QStringList{"show after 0 alerts", "hide after 0 alerts"}));
-    EXPECT_EQ(script->count("alert"), 1);
+    EXPECT_EQ(seen, (QStringList{"show after 0 messages", "hide after 0 messages"}));
+    EXPECT_EQ(script->calls.size(), 1u);
 }
 } // namespace

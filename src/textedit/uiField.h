@@ -1,8 +1,8 @@
 // uiField.h — a single-line entry field: a text editor with a caption, whose Tab, Return and
 // Enter go to its owner and whose Escape gives the keyboard back.
 #pragma once
-#include "text/editor/uiTextEditor.h"
 #include "text/textStyle.h"
+#include "textedit/uiTextEditor.h"
 
 class uiField : public uiTextEditor {
 public:

@@ -57,7 +57,8 @@ TEST_F(DocumentWindowTest, EditingCommandsGoToTheFocusedEditorAndFollowItsSelect
     auto doc = globApp::registryDocumentNew();
     auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
     auto editor = std::make_shared<selectingEditor>();
-    window->theCanvas()->canvas()->theEditor = editor;
+    const auto canvas = window->theCanvas()->canvas();
+    canvas->activateEditor(*canvas->eventDraw, editor);
     auto &bar = wkspMenubar::instance();
     bar.refreshEnabling();
     EXPECT_TRUE(bar.item("EditCopy")->isEnabled());

@@ -1,5 +1,5 @@
 // uiField.cpp — single-line fields.
-#include "text/editor/uiField.h"
+#include "textedit/uiField.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 
@@ -13,8 +13,8 @@ uiField::uiField(std::shared_ptr<textPresenter> presenter, const bPoint &positio
 bool uiField::keyDown(uiEvent &event, const QString &key) {
     if (uiTextEditor::keyDown(event, key)) return true;
     if (key.isEmpty()) return false;
-    const int code = key.at(0).unicode();
-    if (code == 9 || code == 13 || code == 10 || code == 3) {
+    const uiKey code = keyOf(key);
+    if (code == uiKey::Tab || code == uiKey::Return || code == uiKey::LineFeed || code == uiKey::Enter) {
         if (dontPropagate) return false;
         if (auto b = boss.lock()) {
             b->action(event, this, key);
@@ -22,7 +22,7 @@ bool uiField::keyDown(uiEvent &event, const QString &key) {
         }
         return false;
     }
-    if (code == 27) {
+    if (code == uiKey::Escape) {
         if (auto canvas = event.canvas()) canvas->activateEditor(event, nullptr);
         return true;
     }

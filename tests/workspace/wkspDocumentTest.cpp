@@ -1,10 +1,11 @@
 // The workspace document's version and language metadata, its saving and reopening.
+#include "workspace/wkspDocument.h"
 #include "base/DialogService.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "store/BinaryFile.h"
 #include "store/ddFile.h"
-#include "workspace/wkspDocument.h"
+#include "store/ddStoreFormat.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -180,7 +181,7 @@ TEST_F(WorkspaceDocument, PermanentDataGetsItsLanguageAndSavingRecordsTheInterfa
 
 TEST_F(WorkspaceDocument, AWriteThatFailsHalfWayKeepsTheEarlierFileAndTheChanges) {
     auto doc = std::make_shared<wkspDocument>();
-    doc->constructNew(1);
+    ASSERT_TRUE(doc->constructNew(1));
     script->fileAnswers.push_back(path("kept.pim"));
     ASSERT_TRUE(doc->saveAs());
     const QByteArray before = bytesOf(path("kept.pim"));
@@ -198,24 +199,44 @@ TEST_F(WorkspaceDocument, AWriteThatFailsHalfWayKeepsTheEarlierFileAndTheChanges
     EXPECT_NE(bytesOf(path("kept.pim")), before);
 }
 
-TEST_F(WorkspaceDocument, DamagedOrForeignFilesOpenNothing) {
+TEST_F(WorkspaceDocument, DamagedOrForeignFilesOpenNothingAndImportingThemTellsTheSame) {
     const QString file = writeDocument("good.pim", "01.00.00", {0, 0});
-    QByteArray bytes = bytesOf(file);
+    const QByteArray cutBytes = bytesOf(file).chopped(3);
     QFile cut(path("cut.pim"));
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(bytes.left(bytes.size() - 3));
+    cut.write(cutBytes);
     cut.close();
     QFile foreign(path("foreign.pim"));
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
     foreign.write("\x10XYLUNEddFile 0.2 and more");
     foreign.close();
+    ddDepot probe; // where the store itself finds the damage
+    const ddReadReport found = ddStoreFormat::fromBytes(probe, cutBytes);
+    ASSERT_EQ(found.status, ddReadStatus::Damaged);
+    ASSERT_GT(found.damageOffset, 0);
+    const QString damaged = "\"cut.pim\" is damaged from byte " + QString::number(found.damageOffset) +
+                            " on, so it cannot be opened. An older copy of it may still be fine.";
+    const QString notADocument = "\"foreign.pim\" is not a PIM document(?)";
     bool opened = true;
     open(path("cut.pim"), &opened);
     EXPECT_FALSE(opened);
-    EXPECT_TRUE(script->last("alert")->message.startsWith("Impossible to read file"));
+    EXPECT_EQ(script->last("question")->title, damaged);
+    EXPECT_EQ(script->last("question")->message, path("cut.pim"));
     open(path("foreign.pim"), &opened);
     EXPECT_FALSE(opened);
-    EXPECT_EQ(script->last("question")->title, "\"foreign.pim\" is not a PIM document(?)");
+    EXPECT_EQ(script->last("question")->title, notADocument);
+
+    auto doc = std::make_shared<wkspDocument>();
+    ASSERT_TRUE(doc->constructNew(1));
+    script->calls.clear();
+    EXPECT_FALSE(doc->importRecords(path("cut.pim"), 3));
+    EXPECT_FALSE(doc->importRecords(path("foreign.pim"), 4));
+    EXPECT_FALSE(doc->importRecords(path("missing.pim"), 3));
+    ASSERT_EQ(script->calls.size(), 3u);
+    EXPECT_EQ(script->calls[0].title, damaged);
+    EXPECT_EQ(script->calls[1].title, notADocument);
+    EXPECT_EQ(script->calls[2].title, "\"missing.pim\" not found. (May have been moved, renamed or deleted)");
+    EXPECT_FALSE(doc->changed());
 }
 
 // A file that exists but cannot be opened for reading: a socket, which no one may open (not even the
@@ -251,7 +272,7 @@ TEST_F(WorkspaceDocument, AFileThatCannotBeReadGetsExactlyOneAlert) {
 
 TEST_F(WorkspaceDocument, StoryInformationFallsBackToItsPlaceholder) {
     auto doc = std::make_shared<wkspDocument>();
-    doc->constructNew(1);
+    ASSERT_TRUE(doc->constructNew(1));
     EXPECT_EQ(doc->storyTitle(true), "{TITLE}");
     EXPECT_EQ(doc->storyTitle(false), "");
     wkspDocument::setSheetReader(
@@ -263,7 +284,7 @@ TEST_F(WorkspaceDocument, StoryInformationFallsBackToItsPlaceholder) {
 TEST_F(WorkspaceDocument, ImportingCardsHandsEachZoneOfTheOtherDocumentOver) {
     const QString other = writeDocument("cards.pim", "01.00.00", {7});
     auto doc = std::make_shared<wkspDocument>();
-    doc->constructNew(1);
+    ASSERT_TRUE(doc->constructNew(1));
     QStringList seen;
     wkspDocument::setCardImporter([&seen](wkspDocument &, const QString &zone, ddStuff &view, int language) {
         seen << zone + ":" + QString::number(language) + ":" + (view.owner() ? "view" : "none");
