@@ -179,6 +179,16 @@ bool DocumentWindow::undoCommand(bool redo) {
     return true;
 }
 
+bool DocumentWindow::styleCommand(const QString &style) {
+    uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr;
+    if (!event) return false;
+    if (style.isEmpty())
+        zun::toggleNoStyle(*event);
+    else
+        zun::toggleSomeStyle(*event, style);
+    return true;
+}
+
 namespace {
 // A save the pupil asked for that did not happen has been told already (the write-error alert) or
 // was cancelled; the trace keeps it.
@@ -209,6 +219,11 @@ bool DocumentWindow::handleCommand(const QString &name, int index) {
          [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::selectClear); }},
         {"EditUndo", [](DocumentWindow &w, zunDocument &, int) { return w.undoCommand(false); }},
         {"EditRedo", [](DocumentWindow &w, zunDocument &, int) { return w.undoCommand(true); }},
+        {"StylePlaintext", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand(QString()); }},
+        {"StyleBold", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("bold"); }},
+        {"StyleItalic", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("italic"); }},
+        {"StyleUnderline",
+         [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("underline"); }},
         {"FileClose", [](DocumentWindow &w, zunDocument &, int) { return w.closeWindow(); }},
         {"FileSave",
          [](DocumentWindow &, zunDocument &d, int) { return traceUnsaved(d.save(), d, "FileSave"); }},

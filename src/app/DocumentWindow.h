@@ -57,6 +57,8 @@ private:
     // An editing command for what has the canvas's focus; nothing when nothing takes it.
     bool clipCommand(void (clipABLE::*command)(uiEvent &));
     bool undoCommand(bool redo);
+    // Format menu: toggles style ("bold", "italic", "underline") in the view shown; empty: plain text.
+    bool styleCommand(const QString &style);
 
     std::weak_ptr<zunDocument> document_;
     uiCanvasWidget *canvas_ = nullptr;

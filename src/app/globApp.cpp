@@ -11,6 +11,7 @@
 #include "base/versionNumbers.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/ui.h"
+#include "docframe/theTools.h"
 #include "docframe/zun.h"
 #include "geometry/mathAndGraphics.h"
 #include "ideas/hazMachine.h"
@@ -97,7 +98,7 @@ std::vector<StartupStage> programStages() {
              fileUtils::checkFolderPDF();
              hasFolderPDF = prefs::PIMhasFolderPDF;
          }},
-        {15, "createStyleQuery", {}},
+        {15, "createStyleQuery", zun::createStyleQuery},
         {16, "initHasardSystem", [] { globWksp::initHasardSystem(); }},
         {17, "initAppLibrary",
          [] {
@@ -106,7 +107,7 @@ std::vector<StartupStage> programStages() {
          }},
         {18, "initRelationWords", {}},
         {19, "initPreferences", bySequence}, // the preferences stage reads nothing
-        {20, "initTheTools", {}},
+        {20, "initTheTools", theTools::initTheTools},
         {21, "initGlobNotes", {}},
         {22, "initGlobElastickersAndPlan", {}},
         {23, "initGlobCharsAndLiDB", {}},

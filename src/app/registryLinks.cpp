@@ -43,6 +43,10 @@ void installDocumentWindows() {
         if (hasSplashWindow()) splashWindow().hideAndSleep(); // the first document replaces the splash
     });
     setMenuStateFiller([](MenuState &state) { state.splashVisible = !isAboutEnabled(); });
+    zun::hooks().frontDocWindow = []() -> std::shared_ptr<zunWindowHost> {
+        const DocumentPtr doc = frontDocument();
+        return doc ? doc->theWindow() : nullptr;
+    };
     // While start-up runs, the splash already shows the progress of the first document.
     zun::hooks().showProgressWindow = [](bool show) {
         if (duringInitialisation) return;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class someParams;
+class uiEvent;
 class zunDocument;
 class zunWindowHost;
 
@@ -37,9 +39,23 @@ struct Hooks {
     std::function<int()> openDocumentCount;
     // Shows (true) or hides (false) the progress window while a document is read or written.
     std::function<void(bool show)> showProgressWindow;
+    // The window of the front document, of those whose window is shown.
+    std::function<std::shared_ptr<zunWindowHost>()> frontDocWindow;
 };
 
 Hooks &hooks();
+
+// The first open document window in the platform's window order; none when no window is open.
+std::shared_ptr<zunWindowHost> frontDocWindow();
+
+// The scratch style query the style commands fill and apply (made at start-up, or when first used).
+inline std::shared_ptr<someParams> styleQuery;
+void createStyleQuery();
+// Format menu: on the view shown in event's canvas (which hands it to its focused editor), turns the
+// style name ("bold", "italic", "underline") on when it is off and off when it is on; the plain
+// text command turns all three off. Nothing happens when no view is shown.
+void toggleSomeStyle(uiEvent &event, const QString &name);
+void toggleNoStyle(uiEvent &event);
 
 // Shows the progress window for as long as it lives.
 class progressWindowShown {

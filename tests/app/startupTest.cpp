@@ -8,7 +8,10 @@
 #include "base/trace.h"
 #include "base/versionNumbers.h"
 #include "canvas/ui.h"
+#include "canvas/toolCentreABLE.h"
+#include "docframe/theTools.h"
 #include "docframe/zun.h"
+#include "text/someParams.h"
 #include "store/ddFactory.h"
 #include "store/zunFile.h"
 #include "support/scratchProgramFolder.h"
@@ -78,6 +81,17 @@ TEST_F(Startup, RunsTheTwentyEightStagesInOrder) {
     EXPECT_EQ(ran, expected);
     EXPECT_FALSE(globApp::duringInitialisation);
     EXPECT_FALSE(globApp::hasProgressDisplay());
+}
+
+// Each test runs in a process of its own: the style query and the tools are start-up's.
+TEST_F(Startup, MakesTheStyleQueryAndTheToolsTheToolButtonsSee) {
+    ASSERT_EQ(theTools::toolCount(), 0);
+    globApp::addStageWork(15, [] { EXPECT_TRUE(zun::styleQuery && zun::styleQuery->isEmpty()); });
+    globApp::initApplication(0);
+    EXPECT_EQ(theTools::toolCount(), 19);
+    EXPECT_EQ(theTools::curTool(), theTools::theSelecting);
+    ASSERT_TRUE(toolCentreABLE::installed());
+    EXPECT_EQ(toolCentreABLE::installed()->curToolIndex(), theTools::indexSelecting);
 }
 
 namespace {
