@@ -17,4 +17,6 @@ bool btnHandOverToTool::mouseDown(uiEvent &event) {
     return t->mouseDown(event);
 }
 
-void btnHandOverToTool::mouseEnter(uiEvent &event) { toolSupport::setCursor(event, theCursorUTILS::cursFleche); }
+void btnHandOverToTool::mouseEnter(uiEvent &event) {
+    toolSupport::setCursor(event, theCursorUTILS::cursFleche);
+}

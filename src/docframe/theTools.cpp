@@ -86,7 +86,7 @@ int toolCount() { return int(state().toolList.size()); }
 uiSpritePtr curTool() {
     const centreState &s = state();
     return s.currentTool >= 0 && s.currentTool < int(s.toolList.size()) ? s.toolList[size_t(s.currentTool)]
-                                                                         : nullptr;
+                                                                        : nullptr;
 }
 
 int curToolIndex() { return state().currentTool; }

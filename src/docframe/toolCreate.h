@@ -14,7 +14,7 @@ public:
     explicit toolCreate(int which);
 
     std::weak_ptr<zunView> curView;
-    bRect selRect; // world units, normalised
+    bRect selRect;  // world units, normalised
     bPoint xy, xy2; // canvas pixels: the press and the mouse now
     int which;
     bool addSelect = false; // shift was held at the press

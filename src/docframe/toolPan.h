@@ -9,7 +9,7 @@ class zunView;
 
 class toolPan : public uiSprite {
 public:
-    bGContextPtr ctx; // the view's context
+    bGContextPtr ctx;   // the view's context
     int ox = 0, oy = 0; // the scroll offsets at the press
     std::weak_ptr<zunView> curView;
     bool justStarting = false; // the first drag step is to come

@@ -109,7 +109,8 @@ void toolSelect::mouseDrag(uiEvent &click, uiEvent &over) {
         const auto content = view->content;
         if (content)
             for (const uiSpritePtr &s : std::vector<uiSpritePtr>(content->spList))
-                if (const auto obj = std::dynamic_pointer_cast<zunObject>(s); obj && obj->isTouchedBy(selRect))
+                if (const auto obj = std::dynamic_pointer_cast<zunObject>(s);
+                    obj && obj->isTouchedBy(selRect))
                     view->selectAdd(obj);
         toolSupport::redraw(over, view);
         return;

@@ -13,12 +13,12 @@ class zunView;
 
 class toolSelect : public uiTool {
 public:
-    bPoint xy;  // the press: canvas pixels, world units once a drag of objects begins
-    bPoint xy2; // the mouse now
+    bPoint xy;              // the press: canvas pixels, world units once a drag of objects begins
+    bPoint xy2;             // the mouse now
     bool onNothing = false; // the press began on an empty place: a selection rectangle
     bool addSelect = false; // shift was held at the press
     std::weak_ptr<zunView> curView;
-    bRect selRect; // the selection rectangle, world units, normalised
+    bRect selRect;         // the selection rectangle, world units, normalised
     bool dragOnce = false; // the drag of objects has begun
 
     void mouseMove(uiEvent &event) override;

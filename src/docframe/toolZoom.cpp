@@ -30,5 +30,6 @@ void toolZoom::mouseUp(uiEvent &, uiEvent &over) {
 }
 
 void toolZoom::mouseMove(uiEvent &event) {
-    toolSupport::setCursor(event, event.optionDown ? theCursorUTILS::cursZoomOut : theCursorUTILS::cursZoomIn);
+    toolSupport::setCursor(event,
+                           event.optionDown ? theCursorUTILS::cursZoomOut : theCursorUTILS::cursZoomIn);
 }

@@ -1,9 +1,9 @@
 // The tool centre: its table of tools, choosing the current tool (by instance, by index, by a tool
 // button, for as long as a tool button is held), the tool buttons it makes, the pass-through tool
 // and the hand-over handle.
+#include "docframe/theTools.h"
 #include "docframe/btnHandOverToTool.h"
 #include "docframe/delegateToolChanger.h"
-#include "docframe/theTools.h"
 #include "docframe/toolCenter.h"
 #include "docframe/toolClick.h"
 #include "docframe/toolCreate.h"
@@ -43,11 +43,11 @@ struct TheTools : ::testing::Test {
 
 TEST_F(TheTools, BuildsTheToolsAtTheirIndexesOnce) {
     const std::pair<int, const std::type_info *> table[] = {
-        {0, &typeid(toolClick)},   {1, &typeid(toolSelect)},   {2, &typeid(toolTextedit)},
-        {3, &typeid(toolClick)},   {4, &typeid(toolClick)},    {5, &typeid(toolClick)},
-        {6, &typeid(toolClick)},   {7, &typeid(toolCenter)},   {8, &typeid(toolZoom)},
-        {9, &typeid(toolPan)},     {10, &typeid(toolClick)},   {11, &typeid(toolClick)},
-        {12, &typeid(toolClick)},  {13, &typeid(toolCreate)},  {18, &typeid(toolCreate)},
+        {0, &typeid(toolClick)},  {1, &typeid(toolSelect)},  {2, &typeid(toolTextedit)},
+        {3, &typeid(toolClick)},  {4, &typeid(toolClick)},   {5, &typeid(toolClick)},
+        {6, &typeid(toolClick)},  {7, &typeid(toolCenter)},  {8, &typeid(toolZoom)},
+        {9, &typeid(toolPan)},    {10, &typeid(toolClick)},  {11, &typeid(toolClick)},
+        {12, &typeid(toolClick)}, {13, &typeid(toolCreate)}, {18, &typeid(toolCreate)},
     };
     ASSERT_EQ(theTools::toolCount(), 19);
     for (const auto &[index, type] : table) {
