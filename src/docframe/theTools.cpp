@@ -11,6 +11,7 @@
 #include "docframe/toolSelect.h"
 #include "docframe/toolTextedit.h"
 #include "docframe/toolZoom.h"
+#include "docframe/zunViewTools.h"
 
 namespace theTools {
 namespace {
@@ -71,7 +72,26 @@ void initTheTools() {
     delegateChanger = std::make_shared<delegateToolChanger>();
     s.currentTool = indexSelecting;
     s.tempBackup = 0;
+    install();
+}
+
+void install() {
     toolCentreABLE::install(std::make_shared<installedCentre>());
+    using zunViewTools::named;
+    zunViewTools::install({curTool, [](const uiSpritePtr &tool) { setTool(tool); },
+                           [](named which) -> uiSpritePtr {
+                               switch (which) {
+                               case named::selecting:
+                                   return theSelecting;
+                               case named::editing:
+                                   return theEditing;
+                               case named::panning:
+                                   return thePanning;
+                               case named::zooming:
+                                   return theZooming;
+                               }
+                               return nullptr;
+                           }});
 }
 
 int registerTool(const uiSpritePtr &tool, const QString &name) {

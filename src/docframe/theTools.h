@@ -40,8 +40,10 @@ inline std::vector<uiSpritePtr> theCreateSet; // which 1 … 6 at 0 … 5
 inline std::shared_ptr<delegateToolChanger> delegateChanger;
 
 // Start-up: builds the tools once, in the order of the indexes above, makes the selection tool
-// current and installs the centre for the tool buttons. A second call only says so in the trace.
+// current and installs the centre. A second call only says so in the trace.
 void initTheTools();
+// Makes this centre the one tool buttons and views ask (initTheTools does it).
+void install();
 // Appends tool to the list; answers its index.
 int registerTool(const uiSpritePtr &tool, const QString &name);
 int toolCount();
