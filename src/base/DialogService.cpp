@@ -5,13 +5,13 @@
 
 namespace dialogs {
 namespace {
-std::shared_ptr<DialogService> &current() {
+std::shared_ptr<DialogService>& current() {
     static std::shared_ptr<DialogService> service;
     return service;
 }
 } // namespace
 
-DialogService &service() {
+DialogService& service() {
     if (!current()) installQtDialogs();
     return *current();
 }
@@ -22,25 +22,24 @@ void installQtDialogs() { current() = std::make_shared<QtDialogs>(); }
 
 } // namespace dialogs
 
-int ScriptedDialogs::count(const QString &kind) const {
+int ScriptedDialogs::count(const QString& kind) const {
     int n = 0;
-    for (const auto &call : calls)
-        n += call.kind == kind ? 1 : 0;
+    for (const auto& call : calls) n += call.kind == kind ? 1 : 0;
     return n;
 }
 
-const ScriptedDialogs::Call *ScriptedDialogs::last(const QString &kind) const {
+const ScriptedDialogs::Call* ScriptedDialogs::last(const QString& kind) const {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
         if (it->kind == kind) return &*it;
     return nullptr;
 }
 
-void ScriptedDialogs::alert(Icon, const QString &title, const QString &message) {
+void ScriptedDialogs::alert(Icon, const QString& title, const QString& message) {
     calls.push_back({"alert", title, message, {}});
 }
 
-int ScriptedDialogs::question(Icon, const QString &message, const QString &explanation, const QString &action,
-                              const QString &cancel, const QString &alternate) {
+int ScriptedDialogs::question(Icon, const QString& message, const QString& explanation,
+                              const QString& action, const QString& cancel, const QString& alternate) {
     calls.push_back({"question", message, explanation, {action, cancel, alternate}});
     if (questionAnswers.empty()) return 0;
     const int answer = questionAnswers.front();
@@ -48,7 +47,7 @@ int ScriptedDialogs::question(Icon, const QString &message, const QString &expla
     return answer;
 }
 
-QString ScriptedDialogs::nextFile(const QString &kind, const QString &caption, const QString &detail) {
+QString ScriptedDialogs::nextFile(const QString& kind, const QString& caption, const QString& detail) {
     calls.push_back({kind, caption, detail, {}});
     if (fileAnswers.empty()) return {};
     QString answer = fileAnswers.front();
@@ -56,19 +55,19 @@ QString ScriptedDialogs::nextFile(const QString &kind, const QString &caption, c
     return answer;
 }
 
-QString ScriptedDialogs::openFile(const QString &caption, const QString &folder, const QString &) {
+QString ScriptedDialogs::openFile(const QString& caption, const QString& folder, const QString&) {
     return nextFile("openFile", caption, folder);
 }
 
-QString ScriptedDialogs::saveFile(const QString &caption, const QString &suggestedPath, const QString &) {
+QString ScriptedDialogs::saveFile(const QString& caption, const QString& suggestedPath, const QString&) {
     return nextFile("saveFile", caption, suggestedPath);
 }
 
-QString ScriptedDialogs::chooseFolder(const QString &caption, const QString &folder) {
+QString ScriptedDialogs::chooseFolder(const QString& caption, const QString& folder) {
     return nextFile("chooseFolder", caption, folder);
 }
 
-std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &initial, const QString &caption) {
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& initial, const QString& caption) {
     calls.push_back({"chooseColor", caption, initial.name(), {}});
     if (colorAnswers.empty()) return std::nullopt;
     auto answer = colorAnswers.front();
@@ -76,7 +75,7 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &initial, const 
     return answer;
 }
 
-bool ScriptedDialogs::nextPrintAnswer(const QString &kind, QPrinter &printer) {
+bool ScriptedDialogs::nextPrintAnswer(const QString& kind, QPrinter& printer) {
     calls.push_back({kind, {}, {}, {}});
     if (printAnswers.empty()) return false;
     const bool answer = printAnswers.front();
@@ -85,11 +84,11 @@ bool ScriptedDialogs::nextPrintAnswer(const QString &kind, QPrinter &printer) {
     return answer;
 }
 
-bool ScriptedDialogs::pageSetup(QPrinter &printer) { return nextPrintAnswer("pageSetup", printer); }
+bool ScriptedDialogs::pageSetup(QPrinter& printer) { return nextPrintAnswer("pageSetup", printer); }
 
-bool ScriptedDialogs::printDialog(QPrinter &printer) { return nextPrintAnswer("printDialog", printer); }
+bool ScriptedDialogs::printDialog(QPrinter& printer) { return nextPrintAnswer("printDialog", printer); }
 
-bool ScriptedDialogs::openUrl(const QUrl &url) {
+bool ScriptedDialogs::openUrl(const QUrl& url) {
     calls.push_back({"openUrl", {}, url.toString(), {}});
     return openUrlAnswer;
 }

@@ -21,26 +21,26 @@ public:
     virtual ~DialogService() = default;
 
     // A message box with one OK button.
-    virtual void alert(Icon icon, const QString &title, const QString &message) = 0;
+    virtual void alert(Icon icon, const QString& title, const QString& message) = 0;
     // A question with up to three buttons; an empty caption leaves that button out.
     // Answers 1 for the action button, 2 for the alternate button, 0 for cancel.
-    virtual int question(Icon icon, const QString &message, const QString &explanation, const QString &action,
-                         const QString &cancel, const QString &alternate) = 0;
+    virtual int question(Icon icon, const QString& message, const QString& explanation,
+                         const QString& action, const QString& cancel, const QString& alternate) = 0;
     // File dialogs answer an empty string when the user cancels.
-    virtual QString openFile(const QString &caption, const QString &folder, const QString &filter) = 0;
-    virtual QString saveFile(const QString &caption, const QString &suggestedPath, const QString &filter) = 0;
-    virtual QString chooseFolder(const QString &caption, const QString &folder) = 0;
-    virtual std::optional<QColor> chooseColor(const QColor &initial, const QString &caption) = 0;
+    virtual QString openFile(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) = 0;
+    virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor& initial, const QString& caption) = 0;
     // Print dialogs answer false when the user cancels.
-    virtual bool pageSetup(QPrinter &printer) = 0;
-    virtual bool printDialog(QPrinter &printer) = 0;
-    virtual bool openUrl(const QUrl &url) = 0;
+    virtual bool pageSetup(QPrinter& printer) = 0;
+    virtual bool printDialog(QPrinter& printer) = 0;
+    virtual bool openUrl(const QUrl& url) = 0;
     virtual void beep() = 0;
 };
 
 namespace dialogs {
 // The service in force: the real Qt dialogs unless a test installed another.
-DialogService &service();
+DialogService& service();
 void install(std::shared_ptr<DialogService> service);
 void installQtDialogs();
 } // namespace dialogs
@@ -57,32 +57,32 @@ public:
     };
 
     std::vector<Call> calls;
-    std::deque<int> questionAnswers; // default when empty: 0 (cancel)
-    std::deque<QString> fileAnswers; // open, save and folder dialogs; default: "" (cancelled)
+    std::deque<int> questionAnswers;  // default when empty: 0 (cancel)
+    std::deque<QString> fileAnswers;  // open, save and folder dialogs; default: "" (cancelled)
     std::deque<std::optional<QColor>> colorAnswers;
-    std::deque<bool> printAnswers; // page setup and print dialogs; default: false
+    std::deque<bool> printAnswers;    // page setup and print dialogs; default: false
     // What the user chooses in a confirmed page setup or print dialog (paper, pages, copies, a PDF
     // file as the printer): applied to the dialog's printer before it answers true.
-    std::function<void(QPrinter &)> printerChoice;
+    std::function<void(QPrinter&)> printerChoice;
     bool openUrlAnswer = true;
     int beeps = 0;
 
-    int count(const QString &kind) const;
-    const Call *last(const QString &kind) const;
+    int count(const QString& kind) const;
+    const Call* last(const QString& kind) const;
 
-    void alert(Icon icon, const QString &title, const QString &message) override;
-    int question(Icon icon, const QString &message, const QString &explanation, const QString &action,
-                 const QString &cancel, const QString &alternate) override;
-    QString openFile(const QString &caption, const QString &folder, const QString &filter) override;
-    QString saveFile(const QString &caption, const QString &suggestedPath, const QString &filter) override;
-    QString chooseFolder(const QString &caption, const QString &folder) override;
-    std::optional<QColor> chooseColor(const QColor &initial, const QString &caption) override;
-    bool pageSetup(QPrinter &printer) override;
-    bool printDialog(QPrinter &printer) override;
-    bool openUrl(const QUrl &url) override;
+    void alert(Icon icon, const QString& title, const QString& message) override;
+    int question(Icon icon, const QString& message, const QString& explanation, const QString& action,
+                 const QString& cancel, const QString& alternate) override;
+    QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) override;
+    QString chooseFolder(const QString& caption, const QString& folder) override;
+    std::optional<QColor> chooseColor(const QColor& initial, const QString& caption) override;
+    bool pageSetup(QPrinter& printer) override;
+    bool printDialog(QPrinter& printer) override;
+    bool openUrl(const QUrl& url) override;
     void beep() override;
 
 private:
-    QString nextFile(const QString &kind, const QString &caption, const QString &detail);
-    bool nextPrintAnswer(const QString &kind, QPrinter &printer);
+    QString nextFile(const QString& kind, const QString& caption, const QString& detail);
+    bool nextPrintAnswer(const QString& kind, QPrinter& printer);
 };
