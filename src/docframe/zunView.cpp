@@ -567,15 +567,17 @@ void zunView::toolSelectDragBegin(uiEvent &event) {
         const auto it = std::find(stackingBeforeFront.begin(), stackingBeforeFront.end(), o);
         return it == stackingBeforeFront.end() ? content->has(o) : int(it - stackingBeforeFront.begin());
     };
-    int k = 0; // position among the dragged objects
+    // The record keeps every selected object, so that the stacking of those that stay (dontDrag)
+    // comes back too; origins are kept by position among the dragged objects.
+    int k = 0, recorded = 0;
     for (const auto &o : objectsOf(*selection)) {
+        const double x = o->loc ? o->loc->x : 0, y = o->loc ? o->loc->y : 0;
+        cancelDrag->snapThis(recorded++, indexBefore(o), o, x, y);
         if (o->dontDrag) continue;
         dragObjects->add(o);
-        const double x = o->loc ? o->loc->x : 0, y = o->loc ? o->loc->y : 0;
         originX[size_t(k)] = x;
         originY[size_t(k)] = y;
         o->flyAround = true;
-        cancelDrag->snapThis(k, indexBefore(o), o, x, y);
         ++k;
     }
     stackingBeforeFront.clear();
@@ -586,7 +588,7 @@ void zunView::toolSelectDragBegin(uiEvent &event) {
         cancelDrag.reset();
         return;
     }
-    cancelDrag->snapPrepare(k - 1);
+    cancelDrag->snapPrepare(recorded - 1);
     cancelDrag->undoDescription = undos::countLabel(QStringLiteral("undoObDrag"), k, QStringLiteral("undoObj?"));
     undos::doAdd(event, cancelDrag);
     toolSelectPick(event, true);

@@ -7,6 +7,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
+#include "docframe/zun.h"
 #include "docframe/zunDocument.h"
 #include "docframe/zunObject.h"
 #include "docframe/zunView.h"
@@ -18,6 +19,9 @@
 #include "store/pValueTypes.h"
 
 #include <QTemporaryDir>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 // A rectangle centred on its stored position. Its size, colour and kind live in its rows too.
 class rectObject : public zunObject {
@@ -203,6 +207,7 @@ struct rectFixture {
 
     explicit rectFixture(bool layered = false) {
         pValueTypes::registerAll();
+        zun::hooks() = {};
         dialogs::install(dialogs);
         canvas->setClock([this] { return now; });
         canvas->sleep(); // the test gives the heartbeats
