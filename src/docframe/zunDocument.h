@@ -86,6 +86,11 @@ public:
     // The current view's name and exports (the views give them; nothing in the base). The menu
     // offers only the exports the current view can make.
     virtual QString viewName() const { return docName_; }
+    // The story's title and author, for printed headers and text exports: the workspace document
+    // reads them from its project sheet (with placeholder, an empty field reads "{" + its label
+    // + "}"). Empty here.
+    virtual QString storyTitle(bool placeholder) { return (void)placeholder, QString(); }
+    virtual QString storyAuthor(bool placeholder) { return (void)placeholder, QString(); }
     virtual bool canExportAsTXT() const { return false; }
     virtual bool canExportAsPicture() const { return false; }
     virtual bool canExportAsHTML() const { return false; }
