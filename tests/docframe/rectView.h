@@ -4,6 +4,7 @@
 // clock and the document as its undo host, scripted dialogs, and a stand-in tool centre.
 #pragma once
 #include "base/DialogService.h"
+#include "base/globWksp.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
@@ -207,6 +208,7 @@ struct rectFixture {
 
     explicit rectFixture(bool layered = false) {
         pValueTypes::registerAll();
+        if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
         zun::hooks() = {};
         dialogs::install(dialogs);
         canvas->setClock([this] { return now; });
