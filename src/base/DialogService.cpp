@@ -75,21 +75,18 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& initial, const 
     return answer;
 }
 
-bool ScriptedDialogs::pageSetup(QPrinter&) {
-    calls.push_back({"pageSetup", {}, {}, {}});
+bool ScriptedDialogs::nextPrintAnswer(const QString& kind, QPrinter& printer) {
+    calls.push_back({kind, {}, {}, {}});
     if (printAnswers.empty()) return false;
     const bool answer = printAnswers.front();
     printAnswers.pop_front();
+    if (answer && printerChoice) printerChoice(printer);
     return answer;
 }
 
-bool ScriptedDialogs::printDialog(QPrinter&) {
-    calls.push_back({"printDialog", {}, {}, {}});
-    if (printAnswers.empty()) return false;
-    const bool answer = printAnswers.front();
-    printAnswers.pop_front();
-    return answer;
-}
+bool ScriptedDialogs::pageSetup(QPrinter& printer) { return nextPrintAnswer("pageSetup", printer); }
+
+bool ScriptedDialogs::printDialog(QPrinter& printer) { return nextPrintAnswer("printDialog", printer); }
 
 bool ScriptedDialogs::openUrl(const QUrl& url) {
     calls.push_back({"openUrl", {}, url.toString(), {}});

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -60,6 +61,9 @@ public:
     std::deque<QString> fileAnswers;  // open, save and folder dialogs; default: "" (cancelled)
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<bool> printAnswers;    // page setup and print dialogs; default: false
+    // What the user chooses in a confirmed page setup or print dialog (paper, pages, copies, a PDF
+    // file as the printer): applied to the dialog's printer before it answers true.
+    std::function<void(QPrinter&)> printerChoice;
     bool openUrlAnswer = true;
     int beeps = 0;
 
@@ -80,4 +84,5 @@ public:
 
 private:
     QString nextFile(const QString& kind, const QString& caption, const QString& detail);
+    bool nextPrintAnswer(const QString& kind, QPrinter& printer);
 };

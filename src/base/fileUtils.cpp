@@ -152,14 +152,21 @@ std::optional<QImage> GetPictureDiaBox(const CanvasSleep &sleep, const QString &
     return picture;
 }
 
-std::unique_ptr<QPrinter> printerOpenDiabox(const QPageLayout &setup, const CanvasSleep &sleep) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (setup.isValid()) printer->setPageLayout(setup);
-    printer->setCopyCount(1);
-    const bool confirmed = withCanvasAsleep(sleep, [&] { return dialogs::service().printDialog(*printer); });
-    if (!confirmed) return nullptr;
-    printer->setCopyCount(1);
-    return printer;
+std::optional<PrintChoice> printerOpenDiabox(const QPageLayout &setup, const CanvasSleep &sleep) {
+    PrintChoice choice;
+    choice.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter &printer = *choice.printer;
+    if (setup.isValid()) printer.setPageLayout(setup);
+    printer.setCopyCount(1);
+    const bool confirmed = withCanvasAsleep(sleep, [&] { return dialogs::service().printDialog(printer); });
+    if (!confirmed) return std::nullopt;
+    choice.copies = printer.copyCount();
+    printer.setCopyCount(1);
+    if (printer.printRange() == QPrinter::PageRange) {
+        choice.fromPage = printer.fromPage();
+        choice.toPage = printer.toPage();
+    }
+    return choice;
 }
 
 bool printerPageSetupDiabox(QPageLayout &setup, const CanvasSleep &sleep) {

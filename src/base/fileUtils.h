@@ -47,9 +47,17 @@ using CanvasSleep = std::function<void(bool asleep)>;
 // chosen gives none; a file that cannot be decoded gives none and the read-error alert.
 std::optional<QImage> GetPictureDiaBox(const CanvasSleep &sleep = {}, const QString &folder = {});
 
+// What the print dialog answered: the printer, the copies asked for and the pages asked for
+// (fromPage and toPage 1-based; both 0: every page).
+struct PrintChoice {
+    std::unique_ptr<QPrinter> printer;
+    int copies = 1;
+    int fromPage = 0, toPage = 0;
+};
 // The print dialog over a printer set up with the page setup; none when the user cancels.
-// Copies are the program's business: the printer's own copy count stays 1.
-std::unique_ptr<QPrinter> printerOpenDiabox(const QPageLayout &setup, const CanvasSleep &sleep = {});
+// Copies are the program's business: the count asked for is handed back and the printer's own
+// copy count is set to 1, so that the printer never multiplies what the program repeats.
+std::optional<PrintChoice> printerOpenDiabox(const QPageLayout &setup, const CanvasSleep &sleep = {});
 // The page-setup dialog; on confirmation setup takes the chosen layout and the answer is true.
 bool printerPageSetupDiabox(QPageLayout &setup, const CanvasSleep &sleep = {});
 // Writes a printer's page measures to the trace log, nine lines.

@@ -28,8 +28,10 @@ public:
 
     // The project sheet's field with that label key; when empty and placeholder, "{" + its label + "}".
     QString storyInfo(const QString &key, bool placeholder);
-    QString storyTitle(bool placeholder) { return storyInfo(QStringLiteral("tplTit"), placeholder); }
-    QString storyAuthor(bool placeholder) { return storyInfo(QStringLiteral("tplNom"), placeholder); }
+    QString storyTitle(bool placeholder) override { return storyInfo(QStringLiteral("tplTit"), placeholder); }
+    QString storyAuthor(bool placeholder) override {
+        return storyInfo(QStringLiteral("tplNom"), placeholder);
+    }
     QString storyGenre(bool placeholder) { return storyInfo(QStringLiteral("tplTypReci"), placeholder); }
     QImage storyImage(const QString &key);
 

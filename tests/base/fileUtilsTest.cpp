@@ -184,10 +184,44 @@ TEST_F(FileUtils, PictureChooserGivesNoneWhenCancelledOrUndecodable) {
 TEST_F(FileUtils, PrintDialogsAnswerNoneWhenCancelled) {
     QPageLayout setup;
     script->printAnswers = {false, true};
-    EXPECT_EQ(fileUtils::printerOpenDiabox(setup), nullptr);
-    EXPECT_NE(fileUtils::printerOpenDiabox(setup), nullptr);
+    EXPECT_FALSE(fileUtils::printerOpenDiabox(setup).has_value());
+    const auto chosen = fileUtils::printerOpenDiabox(setup);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_NE(chosen->printer, nullptr);
     script->printAnswers = {false};
     EXPECT_FALSE(fileUtils::printerPageSetupDiabox(setup));
+}
+
+// The program repeats the pages itself: the dialog's copy count comes back and the printer's own
+// count is 1; "all pages" comes back as 0 to 0, a range as it was chosen.
+TEST_F(FileUtils, PrintDialogHandsBackCopiesAndPagesWithThePrintersCountAtOne) {
+    struct Case {
+        int copies;
+        bool range;
+        int from, to;
+        int wantFrom, wantTo;
+    };
+    const Case cases[] = {{1, false, 0, 0, 0, 0}, {3, false, 0, 0, 0, 0}, {2, true, 2, 3, 2, 3}};
+    for (const auto &c : cases) {
+        script->printAnswers = {true};
+        script->printerChoice = [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setCopyCount(c.copies);
+            if (c.range) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(c.from, c.to);
+            }
+        };
+        bool slept = false, woke = false;
+        const auto chosen =
+            fileUtils::printerOpenDiabox(QPageLayout(), [&](bool asleep) { (asleep ? slept : woke) = true; });
+        ASSERT_TRUE(chosen.has_value()) << c.copies;
+        EXPECT_EQ(chosen->copies, c.copies);
+        EXPECT_EQ(chosen->printer->copyCount(), 1);
+        EXPECT_EQ(chosen->fromPage, c.wantFrom);
+        EXPECT_EQ(chosen->toPage, c.wantTo);
+        EXPECT_TRUE(slept && woke) << "the canvas sleeps around the dialog";
+    }
 }
 
 } // namespace

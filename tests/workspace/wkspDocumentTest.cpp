@@ -278,6 +278,13 @@ TEST_F(WorkspaceDocument, StoryInformationFallsBackToItsPlaceholder) {
     wkspDocument::setSheetReader(
         [](wkspDocument &, const QString &key) { return key == "tplTit" ? QString("The Owl") : QString(); });
     EXPECT_EQ(doc->storyTitle(true), "The Owl");
+    // Views print and export them through the document they know, whatever its kind.
+    wkspDocument::setSheetReader([](wkspDocument &, const QString &key) {
+        return key == "tplTit" ? QString("The Owl") : key == "tplNom" ? QString("Ada") : QString();
+    });
+    zunDocument &asDocument = *doc;
+    EXPECT_EQ(asDocument.storyTitle(false), "The Owl");
+    EXPECT_EQ(asDocument.storyAuthor(false), "Ada");
     wkspDocument::setSheetReader({});
 }
 
