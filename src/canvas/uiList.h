@@ -11,18 +11,20 @@ public:
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     void nextFrame(uiEvent &event) override;
 
-    void add(const uiSpritePtr &s); // unless already there
+    // The changing operations are virtual: a list that keeps more than one order (the layered
+    // content of a view) keeps them all in step.
+    virtual void add(const uiSpritePtr &s); // unless already there
     int uBound() const { return int(spList.size()) - 1; }
-    void remove(const uiSpritePtr &s); // the first occurrence
-    void addBlindly(const uiSpritePtr &s);
+    virtual void remove(const uiSpritePtr &s); // the first occurrence
+    virtual void addBlindly(const uiSpritePtr &s);
     int has(const uiSpritePtr &s) const; // index or -1
-    void removeAll() { spList.clear(); }
-    void removeAllBut(const uiSpritePtr &s);
+    virtual void removeAll() { spList.clear(); }
+    virtual void removeAllBut(const uiSpritePtr &s);
     uiSpritePtr get(int i) const; // none outside 0 ... uBound
-    void becomes(const uiList &other);
-    void insert(int i, const uiSpritePtr &s); // appended when i > uBound
+    virtual void becomes(const uiList &other);
+    virtual void insert(int i, const uiSpritePtr &s); // appended when i > uBound
     // The "blindly" forms trust the index less than the name says: outside the list they do nothing.
-    void removeBlindly(int i);
+    virtual void removeBlindly(int i);
     uiSpritePtr getBlindly(int i) const { return get(i); }
     void replaceBlindly(int i, const uiSpritePtr &s);
 };

@@ -37,7 +37,9 @@ void undoStack::revertLast(uiEvent &event, std::vector<undoContextPtr> &from,
     undoContextPtr r = from.back();
     from.pop_back();
     auto resp = r->responder();
+    if (resp && r->place) r->place->returnTo(event); // first the place, then the change in it
     undoContextPtr back = resp ? resp->undo(event, r) : nullptr;
+    if (back && !back->place) back->place = r->place;
     if (back) {
         back->stateBefore = currentState;
         currentState = r->stateBefore;

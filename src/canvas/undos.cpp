@@ -22,6 +22,7 @@ undoStack *history(uiEvent &event) {
 
 void doAdd(uiEvent &event, const undoContextPtr &ctx) {
     if (auto host = hostOf(event)) {
+        if (ctx && !ctx->place && placeTaker) placeTaker(event, *ctx);
         host->undoHistory().add(ctx);
         keepChangedFlag(*host);
     }

@@ -2,6 +2,7 @@
 // document whose window holds it, keeping the document's changed flag in step with the save point.
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "canvas/undoContext.h"
 
@@ -15,7 +16,10 @@ inline bool undoDUOinProgress = false;
 // The history of the event's document; none outside a document window.
 undoStack *history(uiEvent &event);
 
+// Adds ctx to the history; a record without a place gets the one the place taker sees.
 void doAdd(uiEvent &event, const undoContextPtr &ctx);
+// Installed by the document framework: gives a record the place of the event's document view.
+inline std::function<void(uiEvent &, undoContext &)> placeTaker;
 void doUndo(uiEvent &event);
 void doRedo(uiEvent &event);
 bool doIsUndoPossible(uiEvent &event);

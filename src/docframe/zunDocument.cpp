@@ -8,7 +8,9 @@
 #include "canvas/ui.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
+#include "docframe/zunView.h"
 #include "docframe/zunWindowHost.h"
+#include "textedit/bEContext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -229,4 +231,38 @@ void zunDocument::convertToTemplate(const QString &name, bool retitle) {
     filePath_.clear();
     docName_ = name;
     if (retitle) setWindowTitle(name);
+}
+
+std::shared_ptr<zunView> zunDocument::viewByID(qint32 id) const {
+    return oneView_ && id != 0 && oneView_->pID() == id ? oneView_ : nullptr;
+}
+
+void zunDocument::viewActivate(uiEvent &event, const bVContext *place, const bGContext *ctx, const zunList *sel,
+                               const bEContext *editCtx) {
+    if (!place) return;
+    const auto view = viewByID(place->viewID);
+    if (!view) return;
+    const auto canvas = event.canvas();
+    if (canvas && canvas->theDocument != view) {
+        if (const auto shown = std::dynamic_pointer_cast<zunView>(canvas->theDocument)) shown->viewLeaving(event);
+        canvas->theDocument = view;
+        if (place->pageID != -999) view->setCurrentPage(place->pageID);
+        view->viewEntering(event);
+    } else if (place->pageID != -999) {
+        view->setCurrentPage(place->pageID);
+    }
+    if (ctx && view->ctx) {
+        view->ctx->becomes(*ctx);
+        view->zoomDirectGet(true);
+    }
+    if (sel) view->selectReplace(*sel);
+    if (editCtx) {
+        if (const auto editor = editCtx->ed.lock()) {
+            view->scrollForEditor(event, nullptr, editor.get());
+            if (canvas) canvas->activateEditor(event, editor);
+            editCtx->apply(*editor);
+        }
+    }
+    view->redrawNeeded = true;
+    if (canvas) canvas->pleaseRedraw(2);
 }

@@ -12,6 +12,11 @@
 #include <QString>
 #include <memory>
 
+class bEContext;
+class bGContext;
+class bVContext;
+class zunList;
+class zunView;
 class zunWindowHost;
 
 class zunDocument : public std::enable_shared_from_this<zunDocument>, public undoHistoryHost {
@@ -95,6 +100,18 @@ public:
     // Before writing: copies the window geometry into winLoc and winDim.
     virtual void prepareSerialize();
 
+    // Views. The base shows one view (setView); the workspace registers its sections.
+    void setView(const std::shared_ptr<zunView> &view) { oneView_ = view; }
+    // The view of that stored identifier; none when the document has no such view.
+    virtual std::shared_ptr<zunView> viewByID(qint32 id) const;
+    // Goes to a place: the view of place (made the event canvas's document layer, leaving the
+    // one shown), then, when given, its zoom and scroll, its selection and the editor's
+    // selection. Nothing without a place or for a view the document does not have.
+    virtual void viewActivate(uiEvent &event, const bVContext *place, const bGContext *ctx = nullptr,
+                              const zunList *sel = nullptr, const bEContext *editCtx = nullptr);
+    // The canvas was resized: the workspace lays its view scrollers out again.
+    virtual void adjustViewScrollers(uiEvent &) {}
+
 protected:
     zunDocument() = default;
 
@@ -127,6 +144,7 @@ private:
     QString filePath_;
     bool hasChanged_ = false;
     std::shared_ptr<zunWindowHost> privateWin_;
+    std::shared_ptr<zunView> oneView_;
     undoStack undoMem_{8};
     QPoint winLoc_;
     QPoint winDim_;

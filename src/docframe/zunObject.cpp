@@ -52,6 +52,10 @@ void zunObject::moveTo(double x, double y) {
 
 void zunObject::linkNone() {
     if (privID_ && stuff_) stuff_->markDead(true);
+    linkDrop();
+}
+
+void zunObject::linkDrop() {
     stuff_.reset();
     privID_.reset();
 }

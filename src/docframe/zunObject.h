@@ -53,6 +53,9 @@ public:
     someParams styleExtract(uiEvent &, someParams &) override { return someParams(); }
     // Marks the stored rows dead (a later save drops them) and unbinds.
     virtual void linkNone();
+    // Unbinds and leaves the stored rows as they are (an object taken from another document:
+    // that document keeps its object). Concrete classes drop their own links too.
+    virtual void linkDrop();
     // Reads the class code from the rows, storing it there on the first binding. Concrete classes
     // read their own properties after calling it.
     virtual void linkStuff();

@@ -22,6 +22,8 @@ protected:
         zun::hooks() = {};
         zun::duringApplicationQuitting = false;
     }
+    // The hooks a test installs capture its locals: none outlives it.
+    void TearDown() override { zun::hooks() = {}; }
     QString path(const QString &name) const { return dir.filePath(name); }
     static QByteArray bytesOf(const QString &p) {
         QFile f(p);
