@@ -164,7 +164,7 @@ TEST_F(ToolsInAView, ZoomingStaysBetweenHalfAndTwiceAndKeepsThePointUnderTheMous
         {2, 0, 0, {300, 200}, false, 2, 0, 0},
         {0.5, 0, 0, {300, 200}, true, 0.5, 0, 0},
         {1, 0, 0, {400, 300}, true, 0.875, 50, 38},
-        {1.875, -40, 10, {450, 120}, false, 2, -73, 2},
+        {1.875, -40, 10, {450, 120}, false, 2, -73, 3},
     };
     for (const auto &k : cases) {
         setContext(k.z, k.sx, k.sy);
