@@ -6,10 +6,12 @@
 #include "app/globApp.h"
 #include "app/menuTable.h"
 #include "app/startupLinks.h"
+#include "app/updateLinks.h"
 #include "base/DialogService.h"
 #include "base/appIdentity.h"
 #include "base/fileUtils.h"
 #include "base/trace.h"
+#include "base/webAddresses.h"
 
 #include <functional>
 #include <map>
@@ -30,13 +32,9 @@ void FileOpen() { documentOpen(); }
 bool HelpOpenPDF() { return fileUtils::openAcrobatPDF(appText("UserGuidePDF")); }
 
 // The site the Help menu's "Visit" item names.
-QUrl makerWebAddress() { return QUrl("https://" + menuTable::makerWebAddress() + "/"); }
+QUrl makerWebAddress() { return webAddresses::makerSite(); }
 
-QUrl productWebAddress() {
-    const QString address = appText("PimURL");
-    const QUrl url(address);
-    return url.isValid() && !url.scheme().isEmpty() ? url : makerWebAddress();
-}
+QUrl productWebAddress() { return webAddresses::productSite(); }
 
 namespace {
 // Without a browser the pupil is told, with the address, so that it can be typed elsewhere.
@@ -52,10 +50,6 @@ bool visit(const QUrl &url) {
 bool HelpGoWeb() { return visit(makerWebAddress()); }
 
 bool HelpGoWebPim() { return visit(productWebAddress()); }
-
-void HelpAutoVerifyUpdate() { trace::put("HelpAutoVerifyUpdate: no update checker yet"); }
-
-void HelpUpdateSoftware() { trace::put("HelpUpdateSoftware: no update checker yet"); }
 
 void SearchText() {
     trace::put("");

@@ -13,8 +13,8 @@ void FileOpen();     // asks for a file
 bool HelpOpenPDF();  // the user's guide in the interface language
 bool HelpGoWeb();    // the maker's web site
 bool HelpGoWebPim(); // the product's web site
-void HelpAutoVerifyUpdate();
-void HelpUpdateSoftware();
+void HelpAutoVerifyUpdate(); // the automatic update check on or off (updateLinks)
+void HelpUpdateSoftware();   // the update check, asked by the user (updateLinks)
 void SearchText();
 void SearchTextNext();
 

@@ -6,6 +6,7 @@
 #include "app/devTextCommand.h"
 #include "app/devHtmlCommand.h"
 #include "app/devIdeasCommand.h"
+#include "app/devUpdateCommand.h"
 
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@ const std::map<QString, Entry>& commands() {
         {"html", {"html FILE", htmlCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
+        {"update-check", {"update-check [--version X.Y.Z] [--lang en|fr]", updateCheckCommand}},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 
 #include "app/appWindows.h"
 #include "app/startupLinks.h"
+#include "app/updateLinks.h"
 #include "base/appIdentity.h"
 #include "base/fileUtils.h"
 #include "base/prefs.h"
@@ -86,7 +87,11 @@ std::vector<StartupStage> programStages() {
         {5, "initGlobWkspTranslationDictionary", initTranslationDictionary},
         {6, "initGlobWksp", initGlobWksp},
         {7, "setApplicationLanguage", bySequence},
-        {8, "createDownloaderAndClipboard", [] { bClipboard::theClipboard(); }}, // the downloader: later
+        {8, "createDownloaderAndClipboard",
+         [] {
+             bClipboard::theClipboard();
+             dlManager();
+         }},
         {9, "checkDeveloperConsole", bySequence},
         {10, "startProfiler", {}},
         {11, "setVersionNumbers", setVersionNumbers},
@@ -112,7 +117,7 @@ std::vector<StartupStage> programStages() {
         {23, "initGlobCharsAndLiDB", {}},
         {24, "initGlobWkspStyles", {}},
         {25, "initBulleLibrary", {}},
-        {26, "startAutoCheckUpdate", {}},
+        {26, "startAutoCheckUpdate", startAutoCheckUpdate},
         {27, "serveDocumentRequest", bySequence},
         {28, "finishInitialisation", bySequence},
     };

@@ -47,6 +47,7 @@ std::map<QString, ItemState> menuEnabling(const MenuState &s, int language) {
     // The application's rules.
     set("AppleAboutMe", !s.splashVisible);
     set("HelpAutoVerifyUpdate", true);
+    items["HelpAutoVerifyUpdate"].checked = s.autoUpdateCheck;
     set("HelpUpdateSoftware", true);
     set("FileOpenRecent", s.recentNotEmpty);
     set("FileSave", s.hasDocumentWindow && s.documentChanged);

@@ -10,6 +10,7 @@ struct MenuState {
     bool recentNotEmpty = false;
     bool hasDocumentWindow = false; // a document window is in front
     bool documentChanged = false;
+    bool autoUpdateCheck = true; // the automatic update check is on
     // The front window's part
     bool modalSprite = false; // a dialog sprite has taken over the canvas
     enum class View { None, Other, Layout, StoryText };

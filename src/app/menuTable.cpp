@@ -1,12 +1,14 @@
 // menuTable.cpp — the menu bar's names, captions and shortcuts.
 #include "app/menuTable.h"
 
+#include "base/webAddresses.h"
+
 #include <QSet>
 
 namespace menuTable {
 
-QString makerWebAddress() { return QStringLiteral("www.zuzevuv.example"); }
-QString productWebAddress() { return QStringLiteral("pim.zuzevuv.example"); }
+QString makerWebAddress() { return webAddresses::makerHost(); }
+QString productWebAddress() { return webAddresses::productHost(); }
 
 const std::vector<MenuRow> &rows() {
     static const std::vector<MenuRow> table = [] {

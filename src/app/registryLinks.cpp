@@ -8,6 +8,7 @@
 #include "app/globApp.h"
 #include "app/menuEnabling.h"
 #include "app/progressWindow.h"
+#include "app/updateLinks.h"
 #include "app/recentList.h"
 #include "app/startupLinks.h"
 #include "app/wkspMenubar.h"
@@ -42,7 +43,11 @@ void installDocumentWindows() {
     setFirstRegisteredHook([] {
         if (hasSplashWindow()) splashWindow().hideAndSleep(); // the first document replaces the splash
     });
-    setMenuStateFiller([](MenuState &state) { state.splashVisible = !isAboutEnabled(); });
+    setMenuStateFiller([](MenuState &state) {
+        state.splashVisible = !isAboutEnabled();
+        state.autoUpdateCheck = isAutoCheckUpdateOn();
+    });
+    installUpdateHooks();
     // While start-up runs, the splash already shows the progress of the first document.
     zun::hooks().showProgressWindow = [](bool show) {
         if (duringInitialisation) return;

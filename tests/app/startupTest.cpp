@@ -245,7 +245,7 @@ TEST_F(Startup, SetsVersionsAndNameAndWorkspaceConstants) {
               versionNumbers::calcVersion2Integer(globWksp::theApplicationVersion));
     EXPECT_GT(globApp::appVersionBigInt, 0);
     EXPECT_EQ(globWksp::theApplicationName, "Pim! Zuzevuv");
-    EXPECT_EQ(globApp::AutoCheckOnce, 1);
+    EXPECT_EQ(globApp::AutoCheckOnce, 0); // stage 26 made the run's one automatic check
     EXPECT_EQ(globApp::textSizeChoices, (QList<int>{8, 9, 10, 11, 12, 14, 18, 24, 36, 64}));
     EXPECT_TRUE(globWksp::tableColor.isValid());
     EXPECT_GT(globWksp::btnWtxtMetrics.width, 0);

@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The update check never leaves the machine: tests that want it point it at 127.0.0.1.
+    qputenv("PIM_NO_NETWORK", "1");
     QApplication app(argc, argv);
     // What tests keep between runs (recent files, the last folder used) stays out of the user's own.
     QStandardPaths::setTestModeEnabled(true);
