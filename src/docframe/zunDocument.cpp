@@ -237,14 +237,15 @@ std::shared_ptr<zunView> zunDocument::viewByID(qint32 id) const {
     return oneView_ && id != 0 && oneView_->pID() == id ? oneView_ : nullptr;
 }
 
-void zunDocument::viewActivate(uiEvent &event, const bVContext *place, const bGContext *ctx, const zunList *sel,
-                               const bEContext *editCtx) {
+void zunDocument::viewActivate(uiEvent &event, const bVContext *place, const bGContext *ctx,
+                               const zunList *sel, const bEContext *editCtx) {
     if (!place) return;
     const auto view = viewByID(place->viewID);
     if (!view) return;
     const auto canvas = event.canvas();
     if (canvas && canvas->theDocument != view) {
-        if (const auto shown = std::dynamic_pointer_cast<zunView>(canvas->theDocument)) shown->viewLeaving(event);
+        if (const auto shown = std::dynamic_pointer_cast<zunView>(canvas->theDocument))
+            shown->viewLeaving(event);
         canvas->theDocument = view;
         if (place->pageID != -999) view->setCurrentPage(place->pageID);
         view->viewEntering(event);

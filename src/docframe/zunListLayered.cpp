@@ -66,7 +66,14 @@ void zunListLayered::insert(int i, const uiSpritePtr &s) {
     }
     if (!std::dynamic_pointer_cast<zunObject>(s) || has(s) >= 0) return;
     zunList::insert(i, s);
-    layer(categoryOf(s))->addBlindly(s);
+    // Within its category it takes the place the flat order gives it, so that putting objects back
+    // at their indexes (undo) gives back their stacking too.
+    const int n = categoryOf(s);
+    auto l = layer(n);
+    int at = 0;
+    for (int k = 0; k < has(s); ++k)
+        if (categoryOf(get(k)) == n && l->has(get(k)) >= 0) ++at;
+    l->insert(at, s);
 }
 
 void zunListLayered::removeBlindly(int i) {

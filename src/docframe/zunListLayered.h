@@ -22,7 +22,8 @@ public:
     void remove(const uiSpritePtr &s) override;
     void removeAll() override;
     void removeAllBut(const uiSpritePtr &s) override;
-    // Past the end: add. Otherwise at i in the flat list, at the end of its category's list.
+    // Past the end: add. Otherwise at i in the flat list, and in its category's list after the
+    // objects of its category that come before it in the flat list.
     void insert(int i, const uiSpritePtr &s) override;
     void removeBlindly(int i) override;
     void becomes(const uiList &other) override;

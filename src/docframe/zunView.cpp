@@ -269,8 +269,9 @@ void zunView::actionInsertMany(uiEvent &event, const zunObjects &objs, const QSt
     }
     const int n = int(objs.size());
     rec->undoDescription = !label.isEmpty() ? label
-                           : n > 1 ? undos::countLabel(QStringLiteral("undoAdd"), n, QStringLiteral("undoObj"))
-                                   : undos::label(QStringLiteral("undoAddOne"));
+                           : n > 1
+                               ? undos::countLabel(QStringLiteral("undoAdd"), n, QStringLiteral("undoObj"))
+                               : undos::label(QStringLiteral("undoAddOne"));
     undos::doAdd(event, rec);
     contentPostProcessing(objs, true);
 }
@@ -294,8 +295,9 @@ void zunView::actionRemoveMany(uiEvent &event, const zunObjects &objs, const QSt
         contentObjectRemove(obj);
     const int n = int(removed.size());
     rec->undoDescription = !label.isEmpty() ? label
-                           : n > 1 ? undos::countLabel(QStringLiteral("undoRem"), n, QStringLiteral("undoObj"))
-                                   : undos::label(QStringLiteral("undoRemOne"));
+                           : n > 1
+                               ? undos::countLabel(QStringLiteral("undoRem"), n, QStringLiteral("undoObj"))
+                               : undos::label(QStringLiteral("undoRemOne"));
     undos::doAdd(event, rec);
     contentRemoveDependances(event, removed);
     contentPostProcessing(removed, false);
@@ -314,7 +316,8 @@ std::shared_ptr<undoContext> zunView::undo(uiEvent &event, const std::shared_ptr
 }
 
 undoInsertPtr zunView::undoINS(uiEvent &event, const undoInsertPtr &rec) {
-    const auto self = std::static_pointer_cast<undoABLE>(std::dynamic_pointer_cast<zunView>(shared_from_this()));
+    const auto self =
+        std::static_pointer_cast<undoABLE>(std::dynamic_pointer_cast<zunView>(shared_from_this()));
     auto red = std::make_shared<undoInsert>(self, !rec->wasInsertAction);
     red->snapREDO(*rec);
     red->undoDescription = rec->undoDescription;
@@ -345,7 +348,8 @@ undoInsertPtr zunView::undoINS(uiEvent &event, const undoInsertPtr &rec) {
 }
 
 undoDragPtr zunView::undoDRG(uiEvent &event, const undoDragPtr &rec) {
-    const auto self = std::static_pointer_cast<undoABLE>(std::dynamic_pointer_cast<zunView>(shared_from_this()));
+    const auto self =
+        std::static_pointer_cast<undoABLE>(std::dynamic_pointer_cast<zunView>(shared_from_this()));
     const int n = int(rec->obj.size()) - 1;
     auto red = std::make_shared<undoDrag>(self);
     red->snapREDO(*rec);
@@ -479,7 +483,8 @@ void zunView::selectAndOpenEditor(uiEvent &event, const zunObjectPtr &obj, bool 
         } else if (ed->mouseDown(event)) {
             ed->mouseUp(event, event);
         }
-        if (auto canvas = event.canvas(); canvas && canvas->theEditor() != ed) canvas->activateEditor(event, ed);
+        if (auto canvas = event.canvas(); canvas && canvas->theEditor() != ed)
+            canvas->activateEditor(event, ed);
     }
     toolForce(event, zunViewTools::tool(zunViewTools::named::editing));
     mustRedraw(event, 1);
@@ -589,7 +594,8 @@ void zunView::toolSelectDragBegin(uiEvent &event) {
         return;
     }
     cancelDrag->snapPrepare(recorded - 1);
-    cancelDrag->undoDescription = undos::countLabel(QStringLiteral("undoObDrag"), k, QStringLiteral("undoObj?"));
+    cancelDrag->undoDescription =
+        undos::countLabel(QStringLiteral("undoObDrag"), k, QStringLiteral("undoObj?"));
     undos::doAdd(event, cancelDrag);
     toolSelectPick(event, true);
     for (const auto &o : objectsOf(*content))
@@ -984,8 +990,8 @@ void zunView::contentCloneRegister(const zunObjectPtr &orig, const zunObjectPtr 
 }
 
 void zunView::contentCloneUpdate() {
-    trace::put(QStringLiteral(
-        "contentCloneUpdate() .. here's goes the code to re-link clones with clone siblings"));
+    trace::put(
+        QStringLiteral("contentCloneUpdate() .. here's goes the code to re-link clones with clone siblings"));
     contentCloning.clear();
 }
 
@@ -1036,7 +1042,8 @@ void zunView::clipCut(uiEvent &event) {
     for (const auto &o : objs)
         contentObjectRemove(o);
     selectClear(event);
-    rec->undoDescription = undos::countLabel(QStringLiteral("undoObCut"), int(objs.size()), QStringLiteral("undoObj?"));
+    rec->undoDescription =
+        undos::countLabel(QStringLiteral("undoObCut"), int(objs.size()), QStringLiteral("undoObj?"));
     undos::doAdd(event, rec);
     contentRemoveDependances(event, objs);
     contentPostProcessing(objs, false);
@@ -1125,7 +1132,8 @@ void zunView::clipClear(uiEvent &event) {
     for (const auto &o : objs)
         contentObjectRemove(o);
     selectClear(event);
-    rec->undoDescription = undos::countLabel(QStringLiteral("undoObCle"), int(objs.size()), QStringLiteral("undoObj?"));
+    rec->undoDescription =
+        undos::countLabel(QStringLiteral("undoObCle"), int(objs.size()), QStringLiteral("undoObj?"));
     undos::doAdd(event, rec);
     contentRemoveDependances(event, objs);
     contentPostProcessing(objs, false);
@@ -1156,7 +1164,9 @@ void zunView::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     g.g->drawRect(int(r.x()), int(r.y()), int(r.w()), int(r.h()));
 }
 
-void zunView::drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) { uiLayer::drawVisible(event, g, finder); }
+void zunView::drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    uiLayer::drawVisible(event, g, finder);
+}
 
 void zunView::drawBackground(uiEvent &, bGraphics &g, bGraphics *) {
     if (!g.g) return;
@@ -1167,7 +1177,8 @@ void zunView::drawBackground(uiEvent &, bGraphics &g, bGraphics *) {
 // ---- helpers ----------------------------------------------------------------------------------
 
 void zunView::dropEditor(uiEvent &event) {
-    if (const auto canvas = event.canvas(); canvas && canvas->theEditor()) canvas->activateEditor(event, nullptr);
+    if (const auto canvas = event.canvas(); canvas && canvas->theEditor())
+        canvas->activateEditor(event, nullptr);
 }
 
 void zunView::redraw(uiEvent &event) { mustRedraw(event, 1); }

@@ -84,7 +84,7 @@ public:
     zunListPtr dragObjects;
     QColor backgroundColor = QColor(0xFFFFFF);
     std::shared_ptr<QPageLayout> printerSettings;
-    bRect bounds; // the content's bounds, kept by recalcBounds
+    bRect bounds;                      // the content's bounds, kept by recalcBounds
     std::array<bGContextPtr, 2> prctx; // printing: 0 the content, 1 header and footer
     QString nameOfViewPro;
     std::weak_ptr<focusABLE> patchLostFocusEditor;
@@ -160,8 +160,8 @@ public:
 
     // Dragging the selection (driven by the selection tool).
     virtual void toolSelectDragBegin(uiEvent &event);
-    virtual void toolSelectDragDuring(uiEvent &event, const bPoint &p1, const bPoint &p2, double dx, double dy,
-                                      const zunObjectPtr &objUnder);
+    virtual void toolSelectDragDuring(uiEvent &event, const bPoint &p1, const bPoint &p2, double dx,
+                                      double dy, const zunObjectPtr &objUnder);
     virtual void toolSelectDragEnd(uiEvent &event);
     virtual void toolSelectDrop(uiEvent &, bool) {}
     virtual void toolSelectPick(uiEvent &, bool) {}
@@ -274,7 +274,7 @@ protected:
     // that starts from there records the stacking from before.
     std::vector<uiSpritePtr> stackingBeforeFront, stackingAfterFront;
     std::shared_ptr<pGContext> storedCtx; // the context kept in the view's rows
-    bPoint lastCanvasSize; // for a context that does not remember the canvas size itself
+    bPoint lastCanvasSize;                // for a context that does not remember the canvas size itself
 };
 using zunViewPtr = std::shared_ptr<zunView>;
 

@@ -17,8 +17,8 @@ struct centre {
 };
 
 void install(centre c);
-uiSpritePtr current();                   // none without a tool centre
+uiSpritePtr current();                    // none without a tool centre
 void setCurrent(const uiSpritePtr &tool); // nothing without a tool centre
-uiSpritePtr tool(named which);           // none without a tool centre
+uiSpritePtr tool(named which);            // none without a tool centre
 
 } // namespace zunViewTools

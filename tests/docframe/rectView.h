@@ -151,8 +151,8 @@ public:
 
 protected:
     void linkStuff(bool) override {
-        rects = zunView::create<rectView>(depot->asIDsystem(QStringLiteral("VIEW RECT")), QStringLiteral("RECT"),
-                                          layered);
+        rects = zunView::create<rectView>(depot->asIDsystem(QStringLiteral("VIEW RECT")),
+                                          QStringLiteral("RECT"), layered);
         others = zunView::create<rectView>(depot->asIDsystem(QStringLiteral("VIEW OTHER")),
                                            QStringLiteral("OTHER"));
         setView(rects);

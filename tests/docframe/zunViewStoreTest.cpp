@@ -19,7 +19,8 @@ namespace {
     for (const auto &s : v.content->spList) {
         const auto o = std::dynamic_pointer_cast<zunObject>(s);
         if (o && o->selected() != (v.selection->has(s) >= 0))
-            return ::testing::AssertionFailure() << "flag and selection disagree for " << o->myName().toStdString();
+            return ::testing::AssertionFailure()
+                   << "flag and selection disagree for " << o->myName().toStdString();
     }
     return ::testing::AssertionSuccess();
 }

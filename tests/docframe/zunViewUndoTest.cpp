@@ -78,7 +78,8 @@ TEST(zunViewUndo, DragsUndoToTheirPositionsAndStacking) {
         const char *name;
         rectObject::Kind kindOfA;
     };
-    for (const Case &c : {Case{"plain", rectObject::Kind::plain}, Case{"dontDrag", rectObject::Kind::dontDrag}}) {
+    for (const Case &c :
+         {Case{"plain", rectObject::Kind::plain}, Case{"dontDrag", rectObject::Kind::dontDrag}}) {
         rectFixture f;
         auto a = f.put(0, 0, 20, 10, c.kindOfA), b = f.put(10, 0), x = f.put(50, 50), d = f.put(20, 0);
         const QStringList before = f.order();
