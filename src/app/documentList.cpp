@@ -280,6 +280,10 @@ void installDocumentRegistry(std::function<bool(const QString &name, int index)>
     };
     hooks.documentChangeName = [](zunDocument &doc) { documentChangeName(doc); };
     hooks.openDocumentCount = [] { return int(documentList().size()); };
+    hooks.frontDocWindow = []() -> std::shared_ptr<zunWindowHost> {
+        const DocumentPtr front = frontDocument();
+        return front ? front->theWindow() : nullptr;
+    };
 
     auto &bar = wkspMenubar::instance();
     bar.setWindowRouter([](const QString &name, int index) {

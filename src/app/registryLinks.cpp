@@ -48,10 +48,6 @@ void installDocumentWindows() {
         state.autoUpdateCheck = isAutoCheckUpdateOn();
     });
     installUpdateHooks();
-    zun::hooks().frontDocWindow = []() -> std::shared_ptr<zunWindowHost> {
-        const DocumentPtr doc = frontDocument();
-        return doc ? doc->theWindow() : nullptr;
-    };
     // While start-up runs, the splash already shows the progress of the first document.
     zun::hooks().showProgressWindow = [](bool show) {
         if (duringInitialisation) return;

@@ -5,7 +5,11 @@
 #include "canvas/clipABLE.h"
 #include "canvas/focusABLE.h"
 #include "canvas/uiCanvasWidget.h"
+#include "canvas/uiEditor.h"
+#include "docframe/zunView.h"
 #include "registryFixture.h"
+#include "store/ddDepot.h"
+#include "text/someParams.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -51,6 +55,19 @@ public:
     void selectClear(uiEvent &) override { done << "none"; }
 };
 
+// A text editor with the keyboard focus that keeps the styles it is given.
+class styledEditor : public uiEditor {
+public:
+    someParams styles;
+    bool focusGetting(uiEvent &) override { return true; }
+    bool isSomethingThere() override { return true; }
+    someParams styleExtract(uiEvent &, someParams &params) override {
+        params.merge(styles);
+        return params;
+    }
+    void styleApply(uiEvent &, someParams &params) override { styles.merge(params); }
+};
+
 using DocumentWindowTest = RegistryTest;
 
 TEST_F(DocumentWindowTest, EditingCommandsGoToTheFocusedEditorAndFollowItsSelection) {
@@ -68,6 +85,43 @@ TEST_F(DocumentWindowTest, EditingCommandsGoToTheFocusedEditorAndFollowItsSelect
     EXPECT_TRUE(bar.dispatch("EditSelectAll"));
     EXPECT_FALSE(bar.dispatch("EditDuplicate"));
     EXPECT_EQ(editor->done, (QStringList{"copy", "all"}));
+}
+
+TEST_F(DocumentWindowTest, TheFormatMenuTogglesTheStylesOfTheFocusedEditorInTheView) {
+    auto doc = globApp::registryDocumentNew();
+    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+    const auto canvas = window->theCanvas()->canvas();
+    const auto depot = std::make_shared<ddDepot>();
+    const auto view = zunView::create<zunView>(depot->asIDsystem());
+    ASSERT_TRUE(view);
+    canvas->theDocument = view;
+    auto editor = std::make_shared<styledEditor>();
+    canvas->activateEditor(*canvas->eventDraw, editor);
+    auto &bar = wkspMenubar::instance();
+    const auto styles = [&editor] {
+        QString on;
+        for (const char *name : {"bold", "italic", "underline"})
+            on += editor->styles.value(name).toBool() ? QChar(name[0]) : QChar('-');
+        return on;
+    };
+    EXPECT_TRUE(bar.dispatch("StyleBold"));
+    EXPECT_EQ(styles(), "b--");
+    EXPECT_TRUE(bar.dispatch("StyleUnderline"));
+    EXPECT_TRUE(bar.dispatch("StyleItalic"));
+    EXPECT_EQ(styles(), "biu");
+    EXPECT_TRUE(bar.dispatch("StyleBold"));
+    EXPECT_EQ(styles(), "-iu");
+    EXPECT_TRUE(bar.dispatch("StylePlaintext"));
+    EXPECT_EQ(styles(), "---");
+}
+
+TEST_F(DocumentWindowTest, TheFrontDocumentWindowIsTheOneLastBroughtForward) {
+    EXPECT_EQ(zun::frontDocWindow(), nullptr);
+    auto first = globApp::registryDocumentNew();
+    auto second = globApp::registryDocumentNew();
+    EXPECT_EQ(zun::frontDocWindow(), second->theWindow());
+    globApp::documentToFront(first.get());
+    EXPECT_EQ(zun::frontDocWindow(), first->theWindow());
 }
 
 TEST_F(DocumentWindowTest, ThreeFileNewCommandsGiveThreeNumberedWindows) {

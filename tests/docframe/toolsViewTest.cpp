@@ -7,6 +7,7 @@
 #include "docframe/zun.h"
 #include "rectView.h"
 
+#include "base/theCursorUTILS.h"
 #include "canvas/uiEditor.h"
 #include "text/someParams.h"
 
@@ -106,7 +107,8 @@ TEST_F(ToolsInAView, ARectangleSelectsWhatItTouchesWhicheverWayItIsDragged) {
     };
     for (const auto &k : cases) {
         drag(k.from.x(), k.from.y(), k.to.x(), k.to.y());
-        const QString name = QString("(%1,%2)→(%3,%4)").arg(k.from.x()).arg(k.from.y()).arg(k.to.x()).arg(k.to.y());
+        const QString name =
+            QString("(%1,%2)→(%3,%4)").arg(k.from.x()).arg(k.from.y()).arg(k.to.x()).arg(k.to.y());
         EXPECT_EQ(a->selected(), k.a) << name.toStdString();
         EXPECT_EQ(b->selected(), k.b) << name.toStdString();
         EXPECT_EQ(c->selected(), k.c) << name.toStdString();
@@ -160,10 +162,8 @@ TEST_F(ToolsInAView, ZoomingStaysBetweenHalfAndTwiceAndKeepsThePointUnderTheMous
         double z2, sx2, sy2;
     };
     const Case cases[] = {
-        {1, 100, 50, {300, 200}, false, 1.125, 75, 31},
-        {2, 0, 0, {300, 200}, false, 2, 0, 0},
-        {0.5, 0, 0, {300, 200}, true, 0.5, 0, 0},
-        {1, 0, 0, {400, 300}, true, 0.875, 50, 38},
+        {1, 100, 50, {300, 200}, false, 1.125, 75, 31}, {2, 0, 0, {300, 200}, false, 2, 0, 0},
+        {0.5, 0, 0, {300, 200}, true, 0.5, 0, 0},       {1, 0, 0, {400, 300}, true, 0.875, 50, 38},
         {1.875, -40, 10, {450, 120}, false, 2, -73, 3},
     };
     for (const auto &k : cases) {
@@ -318,4 +318,104 @@ TEST_F(ToolsInAView, TheTextToolClearsTheSelectionOnAnEmptyPlaceAndRefusesObject
     EXPECT_TRUE(a->selected());
     click(500, 400);
     EXPECT_FALSE(a->selected());
+}
+
+namespace {
+
+// An editor that takes the focus and logs the mouse events it gets.
+struct loggingEditor : uiEditor {
+    QStringList log;
+    bool focusGetting(uiEvent &) override { return true; }
+    bool mouseDown(uiEvent &) override {
+        log << "down";
+        return true;
+    }
+    void mouseDrag(uiEvent &, uiEvent &over) override { log << QString("drag %1").arg(over.mousex); }
+    void mouseUp(uiEvent &, uiEvent &) override { log << "up"; }
+};
+
+// A rectangle with a text: its editor.
+struct textRect : rectObject {
+    std::shared_ptr<loggingEditor> editor = std::make_shared<loggingEditor>();
+    uiEditorPtr hasEditor(uiEvent &) override { return editor; }
+};
+
+} // namespace
+
+TEST_F(ToolsInAView, TheTextToolSelectsTheObjectAloneAndItsEditorTakesThePress) {
+    auto other = f.put(300, 300, 40, 40);
+    auto text = std::make_shared<textRect>();
+    text->centre->becomes(100, 100);
+    text->size->becomes(40, 40);
+    f.view()->contentObjectInsert(text, -1);
+    click(300, 300);
+    ASSERT_TRUE(other->selected());
+
+    theTools::setTool(theTools::theEditing);
+    f.now += 2e6;
+    f.redraw();
+    f.press(100, 100);
+    EXPECT_TRUE(text->selected());
+    EXPECT_FALSE(other->selected());
+    EXPECT_EQ(f.canvas->theEditor(), text->editor);
+    f.dragTo(110, 100);
+    f.release(110, 100);
+    EXPECT_EQ(text->editor->log, QStringList({"down", "drag 110", "up"}));
+}
+
+TEST_F(ToolsInAView, ADoubleClickWithTheSelectionToolOpensTheEditorAndChoosesTheTextTool) {
+    auto text = std::make_shared<textRect>();
+    text->centre->becomes(100, 100);
+    text->size->becomes(40, 40);
+    f.view()->contentObjectInsert(text, -1);
+    f.now += 2e6;
+    f.redraw();
+    f.press(100, 100);
+    f.release(100, 100);
+    f.press(100, 100); // within the double-click delay
+    f.release(100, 100);
+    EXPECT_TRUE(text->selected());
+    EXPECT_EQ(f.canvas->theEditor(), text->editor);
+    EXPECT_EQ(text->editor->log, QStringList({"down", "up"})) << "the click is given to the editor";
+    EXPECT_EQ(theTools::curTool(), theTools::theEditing);
+}
+
+TEST_F(ToolsInAView, EachToolShowsItsCursor) {
+    theCursorUTILS::cursLinkToBuggyRessource();
+    f.put(100, 100, 40, 40);
+    f.redraw();
+    struct Case {
+        uiSpritePtr tool;
+        bool option;
+        QPoint at;
+        std::optional<QCursor> cursor;
+        const char *what;
+    };
+    const Case cases[] = {
+        {theTools::theSelecting, false, {400, 400}, theCursorUTILS::cursFleche, "select, nothing"},
+        {theTools::theEditing, false, {400, 400}, theCursorUTILS::cursTexte, "text"},
+        {theTools::theSelecting, false, {100, 100}, theCursorUTILS::cursFleche, "select, object"},
+        {theTools::theZooming, false, {400, 400}, theCursorUTILS::cursZoomIn, "zoom in"},
+        {theTools::theZooming, true, {400, 410}, theCursorUTILS::cursZoomOut, "zoom out"},
+        {theTools::thePanning, false, {400, 400}, theCursorUTILS::cursPrends, "pan"},
+        {theTools::theCentering, false, {400, 400}, theCursorUTILS::curs4arrows, "centre, nothing"},
+        {theTools::theCentering, false, {100, 100}, theCursorUTILS::cursCenter, "centre, object"},
+        {theTools::theCreateSet[2], false, {400, 400}, theCursorUTILS::cursGrid, "create"},
+        {theTools::theNULL, false, {400, 410}, theCursorUTILS::cursDoigt, "no tool"},
+    };
+    const auto same = [](const std::optional<QCursor> &a, const std::optional<QCursor> &b) {
+        return a && b && a->shape() == b->shape() &&
+               (a->shape() != Qt::BitmapCursor || a->pixmap().cacheKey() == b->pixmap().cacheKey());
+    };
+    for (const auto &k : cases) {
+        ASSERT_TRUE(k.cursor) << k.what;
+        if (k.tool == theTools::theNULL)
+            theTools::setTool(0);
+        else
+            theTools::setTool(k.tool);
+        f.canvas->platform.optionDown = k.option;
+        f.canvas->MouseMove(k.at.x() + 1, k.at.y()); // a move over the same place and one more
+        f.canvas->MouseMove(k.at.x(), k.at.y());
+        EXPECT_TRUE(same(f.canvas->lastCursor, k.cursor)) << k.what;
+    }
 }
