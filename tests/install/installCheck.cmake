@@ -33,7 +33,7 @@ if(dealt STREQUAL "")
     message(FATAL_ERROR "the installed program dealt no idea")
 endif()
 foreach(file IN ITEMS
-        share/pim-zuzevuv/appLib.vPref share/pim-zuzevuv/haz/en/titles.u8 share/pim-zuzevuv/haz/fr/titles.u8
+        share/pim-zuzevuv/appLib.vPref share/pim-zuzevuv/haz/en/titles.u8 share/pim-zuzevuv/haz/fr/actions.u8
         share/applications/pim-zuzevuv.desktop share/mime/packages/pim-zuzevuv.xml
         share/icons/hicolor/scalable/apps/pim-zuzevuv.svg share/icons/hicolor/48x48/apps/pim-zuzevuv.png
         share/icons/hicolor/256x256/apps/pim-zuzevuv.png)
@@ -66,7 +66,7 @@ run(dpkg-deb -c ${debs})
 foreach(file IN ITEMS
         ./usr/bin/pim ./usr/share/applications/pim-zuzevuv.desktop ./usr/share/mime/packages/pim-zuzevuv.xml
         ./usr/share/icons/hicolor/scalable/apps/pim-zuzevuv.svg ./usr/share/icons/hicolor/128x128/apps/pim-zuzevuv.png
-        ./usr/share/pim-zuzevuv/appLib.vPref ./usr/share/pim-zuzevuv/haz/fr/titles.u8)
+        ./usr/share/pim-zuzevuv/appLib.vPref ./usr/share/pim-zuzevuv/haz/fr/actions.u8)
     expect_contains("${out}" "${file}" "package contents")
 endforeach()
 run(dpkg-deb -f ${debs} Depends)
