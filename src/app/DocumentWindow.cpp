@@ -10,6 +10,7 @@
 #include "base/trace.h"
 #include "canvas/clipABLE.h"
 #include "canvas/focusABLE.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/uiCanvasWidget.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undos.h"
@@ -31,6 +32,7 @@ DocumentWindow::DocumentWindow(const std::shared_ptr<zunDocument> &document) : d
     canvas_ = new uiCanvasWidget(this);
     canvas_->setObjectName(QStringLiteral("privCanvas"));
     canvas_->canvas()->undoHost = document; // the undo history's front door finds the document here
+    canvas_->setMinimumSize(globWksp::minimumCanvasWidth, globWksp::minimumCanvasHeight);
     setCentralWidget(canvas_);
     wkspMenubar::instance().fillMenuBar(menuBar());
     resize(767, 615);
@@ -222,8 +224,7 @@ bool DocumentWindow::handleCommand(const QString &name, int index) {
         {"StylePlaintext", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand(QString()); }},
         {"StyleBold", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("bold"); }},
         {"StyleItalic", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("italic"); }},
-        {"StyleUnderline",
-         [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("underline"); }},
+        {"StyleUnderline", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("underline"); }},
         {"FileClose", [](DocumentWindow &w, zunDocument &, int) { return w.closeWindow(); }},
         {"FileSave",
          [](DocumentWindow &, zunDocument &d, int) { return traceUnsaved(d.save(), d, "FileSave"); }},
