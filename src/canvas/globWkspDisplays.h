@@ -10,12 +10,6 @@ namespace globWksp {
 inline int topPanelHeight = 0;
 inline int botPanelHeight = 0;
 
-// The workspace's scroll bars keep end zones of 480 + 90 pixels across and 120 + 120 down; a
-// document window's canvas is never smaller than those with a usable track between them.
-inline constexpr int minimumTrack = 80;
-inline constexpr int minimumCanvasWidth = 480 + 90 + minimumTrack;
-inline constexpr int minimumCanvasHeight = 120 + 120 + minimumTrack;
-
 inline textMetrics ROtoptoolMetrics;        // the writing font, 16, bold
 inline rollOverDisplayPtr ROtoptoolDisplay; // at the top of the document area, centred on the button
 inline textMetrics ROzoneMetrics;           // the writing font, 24, bold italic
