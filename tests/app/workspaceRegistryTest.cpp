@@ -174,8 +174,14 @@ namespace {
 // The window of a workspace: the Environment menu shows each section, the menus know which kind of
 // view is on screen and whether a dialog has the canvas, and the canvas keeps room for its scrollers.
 TEST_F(WorkspaceRegistry, TheEnvironmentMenuShowsTheSectionsAndTheMenusFollowTheViewOnScreen) {
+    auto &bar = wkspMenubar::instance();
+    bar.refreshEnabling();
+    for (const char *menu : {"EditMenu", "FormatMenu", "viewMenu"})
+        EXPECT_FALSE(bar.item(menu)->isEnabled()) << menu << ": no document yet";
     auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
     ASSERT_TRUE(doc);
+    for (const char *menu : {"EditMenu", "FormatMenu", "viewMenu"})
+        EXPECT_TRUE(bar.item(menu)->isEnabled()) << menu << ": the menu can be opened at once";
     auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->canvas(), window->theCanvas()->canvas());

@@ -2,6 +2,7 @@
 // point banner and its jumps, the translation of content, the print button, centring, exports.
 #include "canvas/btnGroup.h"
 #include "canvas/btnTool.h"
+#include "geometry/bPicture.h"
 #include "geometry/mathAndGraphics.h"
 #include "wkspFixture.h"
 #include "workspace/btnPrintNow.h"
@@ -230,6 +231,20 @@ TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndTheManuscriptAloneExpo
         EXPECT_EQ(doc->canExportAsHTML(), zone == 5) << zone;
         EXPECT_EQ(doc->viewName(), doc->view()->nameOfView());
     }
+}
+
+TEST(WorkspaceLook, TheSelectionHaloRingsTheRectangleGrownByOne) {
+    auto picture = bPicture::create(60, 60, 32);
+    ASSERT_TRUE(picture);
+    picture->imageForWriting().fill(Qt::white);
+    bGraphics g;
+    g.use(picture, nullptr);
+    globWksp::drawSelectionHalo(g, 20, 20, 20, 10);
+    const QImage &image = picture->image();
+    EXPECT_EQ(image.pixelColor(19, 25), globWksp::selectionDarkColour()) << "the inner line, 1 out";
+    EXPECT_EQ(image.pixelColor(18, 25), globWksp::selectionColour()) << "the outer line around it";
+    EXPECT_EQ(image.pixelColor(30, 25), QColor(Qt::white)) << "the rectangle itself is left alone";
+    EXPECT_EQ(image.pixelColor(30, 30), globWksp::selectionDarkColour()) << "just under the rectangle";
 }
 
 TEST_F(WorkspaceViews, AResizeKeepsEveryViewCentredAndMovesAGroupsSharedScrollOnce) {
