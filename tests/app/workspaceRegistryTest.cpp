@@ -8,6 +8,7 @@
 #include "app/menuEnabling.h"
 #include "app/registryLinks.h"
 #include "canvas/uiCanvasWidget.h"
+#include "canvas/uiScroller.h"
 #include "registryFixture.h"
 #include "store/ddFile.h"
 #include "store/ddStoreFormat.h"
@@ -185,8 +186,9 @@ TEST_F(WorkspaceRegistry, TheEnvironmentMenuShowsTheSectionsAndTheMenusFollowThe
     auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->canvas(), window->theCanvas()->canvas());
-    EXPECT_GE(window->theCanvas()->minimumWidth(), 480 + 90 + 1);
-    EXPECT_GE(window->theCanvas()->minimumHeight(), 120 + 120 + 1);
+    const auto &h = *doc->viewScroller[0], &v = *doc->viewScroller[1];
+    EXPECT_GT(window->theCanvas()->minimumWidth(), h.lessLength() + h.moreLength());
+    EXPECT_GT(window->theCanvas()->minimumHeight(), v.lessLength() + v.moreLength());
     struct zoneCase {
         int index;
         QString zone;

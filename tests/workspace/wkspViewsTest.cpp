@@ -218,7 +218,7 @@ TEST_F(WorkspaceViews, ThePrintButtonRestsOnTheLayoutViewAndUnderADialog) {
     }
 }
 
-TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndTheManuscriptAloneExportsHTML) {
+TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndExportsItsHeaderAndTheManuscriptAloneHTML) {
     auto doc = newDocument();
     for (size_t i = 1; i < doc->views.size(); ++i) {
         EXPECT_EQ(doc->views[i]->ctx->sx, 400) << i;
@@ -230,6 +230,8 @@ TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndTheManuscriptAloneExpo
         EXPECT_TRUE(doc->canExportAsTXT());
         EXPECT_EQ(doc->canExportAsHTML(), zone == 5) << zone;
         EXPECT_EQ(doc->viewName(), doc->view()->nameOfView());
+        // A section still to come exports the text header alone (no title or author yet).
+        if (zone != 5) EXPECT_EQ(doc->exportAsTXT(), "\n\t\n" + doc->viewName() + "\n\n") << zone;
     }
 }
 
