@@ -50,8 +50,10 @@ bool zunField::isLabel(const QString &text) const {
     const QString current = straightQuotes(label());
     if (straightQuotes(text) == current) return true;
     if (globWksp::MU(text) == label() && !label().isEmpty()) return true;
-    return !myTag.isEmpty() &&
-           globWksp::getTagDictionary(text, globWksp::theApplicationLanguage) == myTag;
+    if (myTag.isEmpty()) return false;
+    // The key's text in either language names the field, whatever language the card was made in.
+    const int here = globWksp::theApplicationLanguage;
+    return globWksp::getTagDictionary(text, here) == myTag || globWksp::getTagDictionary(text, 1 - here) == myTag;
 }
 
 void zunField::beZunField(const zunField &other) {

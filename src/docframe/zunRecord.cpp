@@ -59,7 +59,10 @@ void zunRecord::linkStuff() {
             if (!f) continue;
             f->active();
             f->myView = myView;
-            if (view && (!f->pID() || f->pID()->no() == 0)) view->newIDforObject(f);
+            if (f->pID() && f->pID()->no() != 0) continue;
+            // A field made in memory is stored beside its card: through the view when there is one.
+            if (view) view->newIDforObject(f);
+            else if (const ddDepotPtr depot = pID()->dd()) f->setPID(depot->asIDsystem());
         }
     }
     recalcBounds();

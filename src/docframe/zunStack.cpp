@@ -30,6 +30,17 @@ void zunStack::linkStuff() {
     }
     contentID->setOups(std::dynamic_pointer_cast<zunStack>(shared_from_this()));
     const ddDepotPtr depot = pID()->dd();
+    if (!contentID->isNotEmpty()) {
+        // Cards made in memory are stored beside their stack.
+        for (int i = 0; i < recordCount(); ++i) {
+            const zunRecordPtr r = record(i);
+            if (!r || (r->pID() && r->pID()->no() != 0)) continue;
+            r->myView = myView;
+            if (const auto view = myView.lock()) view->newIDforObject(r);
+            else if (depot) r->setPID(depot->asIDsystem());
+        }
+        return;
+    }
     for (qint32 n : contentID->a) {
         const ddIDPtr id = depot ? depot->toID(n) : nullptr;
         if (!id) continue;
