@@ -59,6 +59,8 @@ private:
     bool undoCommand(bool redo);
     // Format menu: toggles style ("bold", "italic", "underline") in the view shown; empty: plain text.
     bool styleCommand(const QString &style);
+    // Runs a command of the workspace on the canvas's current event.
+    bool onCanvas(void (*command)(uiEvent &));
 
     std::weak_ptr<zunDocument> document_;
     uiCanvasWidget *canvas_ = nullptr;

@@ -1,0 +1,178 @@
+// devExportCommand.cpp — "pim --dev export": a project's view written as HTML, text, PNG and PDF.
+#include "app/devExportCommand.h"
+
+#include "app/documentExports.h"
+#include "base/DialogService.h"
+#include "canvas/uiEvent.h"
+#include "docframe/docTexts.h"
+#include "docframe/viewPrinting.h"
+#include "docframe/zun.h"
+#include "geometry/bPainterSurface.h"
+#include "text/textStore.h"
+#include "workspace/wkspDocument.h"
+#include "workspace/wkspEditView.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <map>
+
+namespace devConsole {
+namespace {
+// Nobody answers a dialog here: the last thing a dialog would have said becomes the reason given
+// on the failure's one line; every question is cancelled.
+class silentDialogs : public ScriptedDialogs {
+public:
+    QString said;
+    void alert(Icon, const QString &, const QString &message) override { said = oneLine(message); }
+    int question(Icon, const QString &message, const QString &, const QString &, const QString &,
+                 const QString &) override {
+        said = oneLine(message);
+        return 0;
+    }
+
+private:
+    static QString oneLine(const QString &text) { return text.simplified(); }
+};
+
+struct Request {
+    QString file, view = QStringLiteral("zon5");
+    std::map<QString, QString> outputs; // "html", "txt", "png", "pdf" -> path
+};
+
+// The view of that zone key; none when the document has no such view.
+std::shared_ptr<zunView> viewOf(const std::shared_ptr<wkspDocument> &doc, const QString &key) {
+    if (key != QLatin1String("zon5")) return nullptr;
+    auto view = zunView::create<wkspEditView>(doc->getMeThisID(QStringLiteral("WKSP_EDIT_VIEW")));
+    if (view) view->owner = doc;
+    return view;
+}
+
+// Prints the whole view with its header and footer into a PDF at path, on A4 paper.
+bool printToPdf(zunView &view, zunDocument &doc, const QString &path) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    printer->setCopyCount(1);
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const int pw = page.width(), ph = page.height();
+    view.recalcBounds();
+    const bRect outer = view.getBounds();
+    const viewPrinting::pageGeometry geometry =
+        viewPrinting::measurePages(pw, ph, printer->resolution(), &outer, outer.h());
+    if (geometry.pages < 1) return false;
+    auto content = std::make_shared<bGContext>(), bands = std::make_shared<bGContext>();
+    viewPrinting::placeContexts(geometry, pw, ph, &outer, *content, *bands);
+    const auto texts = viewPrinting::todaysBandTexts(doc.storyTitle(true), doc.storyAuthor(true),
+                                                     view.nameOfView(), doc.docName());
+    viewPrinting::runPlan plan;
+    plan.pages = geometry.pages;
+    plan.pageStep = geometry.usableHeight * geometry.contentScale;
+    bGraphics g(bPainterSurface::forPrinter(printer), content);
+    // The whole printable page is drawn into; the bands cover their own part afterwards.
+    g.printWorldHeaderHeight = 0;
+    g.printWorldContentHeight = ph / geometry.contentScale;
+    uiEvent event(nullptr);
+    const bool printed = viewPrinting::runPages(
+        plan, g, *content,
+        [&](bGraphics &gr) {
+            gr.useContext(content);
+            view.print(event, gr);
+        },
+        [&](bGraphics &gr) {
+            gr.useContext(bands);
+            viewPrinting::drawBands(gr, texts, pw, ph);
+        });
+    if (auto *surface = g.graphics()) surface->settle();
+    return printed;
+}
+
+// The PDF is made beside, then copied whole: a failure leaves no partial file.
+bool writePdf(zunView &view, zunDocument &doc, const QString &path) {
+    QTemporaryDir scratch;
+    const QString made = scratch.filePath(QStringLiteral("print.pdf"));
+    if (!scratch.isValid() || !printToPdf(view, doc, made)) return false;
+    QFile in(made);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = in.readAll();
+    if (bytes.isEmpty()) return false;
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
+int usage(QTextStream &err) {
+    err << "usage: pim --dev export FILE.pim [--view KEY] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] "
+           "[--pdf OUT.pdf]\n";
+    return 2;
+}
+} // namespace
+
+int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
+    Request r;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a.startsWith(QLatin1String("--"))) {
+            if (i + 1 >= args.size()) return usage(err);
+            const QString option = a.mid(2), value = args[++i];
+            if (option == QLatin1String("view"))
+                r.view = value;
+            else if (option == "html" || option == "txt" || option == "png" || option == "pdf")
+                r.outputs[option] = value;
+            else
+                return usage(err);
+        } else if (r.file.isEmpty()) {
+            r.file = a;
+        } else {
+            return usage(err);
+        }
+    }
+    if (r.file.isEmpty() || r.outputs.empty()) return usage(err);
+
+    const auto silent = std::make_shared<silentDialogs>();
+    dialogs::install(silent);
+    zun::hooks().makeWindow = nullptr;
+    textUtils::registerValueClasses(); // the project's texts read back as texts, as after start-up
+    auto doc = std::make_shared<wkspDocument>();
+    if (!doc->constructOpen(QFileInfo(r.file).absoluteFilePath())) {
+        err << "export: cannot read " << r.file << (silent->said.isEmpty() ? QString() : ": " + silent->said)
+            << "\n";
+        return 1;
+    }
+    const auto view = viewOf(doc, r.view);
+    if (!view) {
+        err << "export: no view " << r.view << " in " << r.file << "\n";
+        return 1;
+    }
+    if (r.outputs.count("html") && !std::dynamic_pointer_cast<wkspEditView>(view)) {
+        err << "export: only the manuscript (zon5) is exported as HTML, not " << r.view << "\n";
+        return 1;
+    }
+    uiEvent event(nullptr);
+    for (const auto &[kind, path] : r.outputs) {
+        bool written = false;
+        if (kind == QLatin1String("html")) {
+            written = documentExports::writeTextFile(path, view->exportAsHTML(event, path));
+        } else if (kind == QLatin1String("txt")) {
+            written = documentExports::writeTextFile(path, view->exportAsTXT(event));
+        } else if (kind == QLatin1String("png")) {
+            const auto picture = view->exportAsPNG(event);
+            written = picture && documentExports::writePNG(path, picture->image());
+        } else if (kind == QLatin1String("pdf")) {
+            written = writePdf(*view, *doc, path);
+        }
+        if (!written) {
+            err << "export: " << kind << " not written: " << path << "\n";
+            return 1;
+        }
+        out << kind << " written: " << path << "\n";
+    }
+    return 0;
+}
+
+} // namespace devConsole
