@@ -3,6 +3,7 @@
 
 #include "app/documentExports.h"
 #include "base/DialogService.h"
+#include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
 #include "docframe/viewPrinting.h"
@@ -46,14 +47,12 @@ struct Request {
 
 // The view of that zone key; none when the document has no such view.
 std::shared_ptr<zunView> viewOf(const std::shared_ptr<wkspDocument> &doc, const QString &key) {
-    if (key != QLatin1String("zon5")) return nullptr;
-    auto view = zunView::create<wkspEditView>(doc->getMeThisID(QStringLiteral("WKSP_EDIT_VIEW")));
-    if (view) view->owner = doc;
-    return view;
+    // Stored ids may be negative: whether the key was registered is asked of the table itself.
+    return doc->viewNamed.contains(key) ? doc->viewByID(doc->viewByName(key)) : nullptr;
 }
 
 // Prints the whole view with its header and footer into a PDF at path, on A4 paper.
-bool printToPdf(zunView &view, zunDocument &doc, const QString &path) {
+bool printToPdf(uiEvent &event, zunView &view, zunDocument &doc, const QString &path) {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
@@ -78,7 +77,6 @@ bool printToPdf(zunView &view, zunDocument &doc, const QString &path) {
     // The whole printable page is drawn into; the bands cover their own part afterwards.
     g.printWorldHeaderHeight = 0;
     g.printWorldContentHeight = ph / geometry.contentScale;
-    uiEvent event(nullptr);
     const bool printed = viewPrinting::runPages(
         plan, g, *content,
         [&](bGraphics &gr) {
@@ -94,10 +92,10 @@ bool printToPdf(zunView &view, zunDocument &doc, const QString &path) {
 }
 
 // The PDF is made beside, then copied whole: a failure leaves no partial file.
-bool writePdf(zunView &view, zunDocument &doc, const QString &path) {
+bool writePdf(uiEvent &event, zunView &view, zunDocument &doc, const QString &path) {
     QTemporaryDir scratch;
     const QString made = scratch.filePath(QStringLiteral("print.pdf"));
-    if (!scratch.isValid() || !printToPdf(view, doc, made)) return false;
+    if (!scratch.isValid() || !printToPdf(event, view, doc, made)) return false;
     QFile in(made);
     if (!in.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = in.readAll();
@@ -153,7 +151,12 @@ int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << "export: only the manuscript (zon5) is exported as HTML, not " << r.view << "\n";
         return 1;
     }
-    uiEvent event(nullptr);
+    // A canvas of the window's size that no window shows: the views find their document through it.
+    const auto canvas = uiCanvas::create(1280, 800);
+    canvas->sleep();
+    canvas->undoHost = doc;
+    canvas->theDocument = view;
+    uiEvent event(canvas);
     for (const auto &[kind, path] : r.outputs) {
         bool written = false;
         if (kind == QLatin1String("html")) {
@@ -164,7 +167,7 @@ int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
             const auto picture = view->exportAsPNG(event);
             written = picture && documentExports::writePNG(path, picture->image());
         } else if (kind == QLatin1String("pdf")) {
-            written = writePdf(*view, *doc, path);
+            written = writePdf(event, *view, *doc, path);
         }
         if (!written) {
             err << "export: " << kind << " not written: " << path << "\n";

@@ -18,9 +18,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-wkspEditView::wkspEditView(ddIDPtr id) : zunView(std::move(id)) {
-    backgroundColor = mathAndGraphics::HSB(40, 15, 94);
-    autoCentered = true;
+wkspEditView::wkspEditView(ddIDPtr id) : wkspView(std::move(id)) {
     codeOfView = QStringLiteral("zon5");
     setNameOfView(docTexts::text(QStringLiteral("zon5")));
 }
@@ -36,6 +34,7 @@ zunObjectPtr wkspEditView::newAnyObject(const QString &classCode) {
 void wkspEditView::loadContent() {
     veryFirstTime = true;
     thePage.reset();
+    notesAside.clear();
     const auto depot = store();
     if (depot) {
         for (const qint32 no : contentID->a) {
@@ -44,8 +43,11 @@ void wkspEditView::loadContent() {
             ddStuff rows(id);
             const auto code = rows.at(zunObject::classProperty).as<pClassID>();
             if (!code) continue;
-            if (code->k4() != QLatin1String("mPAG")) continue; // kept in the rows for the notes to come
-            if (thePage) continue;                             // a second page is not shown
+            if (code->k4() == QLatin1String("mNOT") || code->k4() == QLatin1String("mELS")) {
+                notesAside.append(no); // the pupil's notes stay in the view's list until they are shown
+                continue;
+            }
+            if (code->k4() != QLatin1String("mPAG") || thePage) continue; // other classes, a second page
             thePage = std::static_pointer_cast<wkspPage>(newAnyObject(code->k4()));
             thePage->setPID(id);
             thePage->active();
@@ -54,6 +56,13 @@ void wkspEditView::loadContent() {
     }
     if (!thePage) newPage();
     recalcBounds();
+}
+
+void wkspEditView::prepareSerialize(ddSerializable &what) {
+    wkspView::prepareSerialize(what);
+    if (&what != contentID.get()) return;
+    for (const qint32 no : std::as_const(notesAside))
+        if (!contentID->a.contains(no)) contentID->a.append(no);
 }
 
 void wkspEditView::newPage() {
@@ -67,7 +76,7 @@ void wkspEditView::newPage() {
 }
 
 void wkspEditView::viewEntering(uiEvent &event) {
-    zunView::viewEntering(event);
+    wkspView::viewEntering(event);
     if (!thePage) return;
     if (veryFirstTime) {
         veryFirstTime = false;
@@ -91,7 +100,7 @@ void wkspEditView::recalcBounds() {
 
 bool wkspEditView::toolDoubleClicEdit(uiEvent &event) {
     // A double click beside the page will place a note there, once notes have their objects.
-    return zunView::toolDoubleClicEdit(event);
+    return wkspView::toolDoubleClicEdit(event);
 }
 
 std::shared_ptr<zunDocument> wkspEditView::document(uiEvent *event) const {
@@ -142,26 +151,6 @@ QString wkspEditView::exportAsTXT(uiEvent &event) {
     if (!thePage) return QString();
     return makeExportTXTHeader(event) + thePage->myEditor->src->xtractData(wkspStoryExport::eol) +
            wkspStoryExport::eol + wkspStoryExport::eol;
-}
-
-bPicturePtr wkspEditView::exportAsPNG(uiEvent &event) {
-    recalcBounds();
-    if (bounds.unDef || bounds.w() <= 0 || bounds.h() <= 0) return nullptr;
-    // The title stands above the page: the picture takes the view's grown bounds.
-    const bRect r = getBounds();
-    auto picture = bPicture::create(int(std::ceil(r.w())), int(std::ceil(r.h())), 32);
-    if (!picture) return nullptr;
-    auto place = std::make_shared<bGContext>(qint32(-std::floor(r.x())), qint32(-std::floor(r.y())), 1.0);
-    bGraphics g;
-    g.use(picture, place);
-    g.forPrinting = true; // the paper as printed: no window-high extension, no edit marks
-    g.printWorldHeaderHeight = 0;
-    g.printWorldContentHeight = r.h(); // nothing of the picture is culled
-    g.setForeColor(backgroundColor);
-    g.fillRect(r);
-    uiLayer::drawVisible(event, g, nullptr);
-    picture->surface()->settle();
-    return picture;
 }
 
 void wkspEditView::styleApplySpecial(uiEvent &event, int index) {

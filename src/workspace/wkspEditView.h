@@ -6,14 +6,14 @@
 // elastickers ("mELS", "mNOT") are kept in the rows as they are until they have objects of their
 // own. A view without a page gets a new one.
 #pragma once
-#include "docframe/zunView.h"
 #include "workspace/wkspPage.h"
+#include "workspace/wkspView.h"
 
 #include <memory>
 
 class zunDocument;
 
-class wkspEditView : public zunView {
+class wkspEditView : public wkspView {
 public:
     explicit wkspEditView(ddIDPtr id);
 
@@ -24,6 +24,8 @@ public:
     std::weak_ptr<zunDocument> owner;
 
     void loadContent() override;
+    // The content list is written with the notes and elastickers read but not shown yet.
+    void prepareSerialize(ddSerializable &what) override;
     // A page for "mPAG"; none for any other class (notes and elastickers come later).
     zunObjectPtr newAnyObject(const QString &classCode);
     void viewEntering(uiEvent &event) override;
@@ -31,10 +33,9 @@ public:
     bool toolDoubleClicEdit(uiEvent &event) override;
 
     // The story as a whole web page; the developer trace also gets the fragment beside path
-    // (".php"). The text export: header, story, two line ends. The picture: the page at zoom 1.
+    // (".php"). The text export: header, story, two line ends.
     QString exportAsHTML(uiEvent &event, const QString &path) override;
     QString exportAsTXT(uiEvent &event) override;
-    bPicturePtr exportAsPNG(uiEvent &event) override;
     QString makeExportTXTHeader(uiEvent &event) override;
 
     // The menu's commands on the page's text.
@@ -48,6 +49,7 @@ public:
 
 private:
     std::shared_ptr<zunDocument> document(uiEvent *event) const;
+    QList<qint32> notesAside; // stored ids of the notes and elastickers, in stored order
     void newPage();
 };
 using wkspEditViewPtr = std::shared_ptr<wkspEditView>;

@@ -98,7 +98,9 @@ TEST_F(WorkspaceRegistry, TheConsoleWritesANewDocumentWithItsVersionAndLanguage)
     ASSERT_TRUE(root.at("APP_VERSION").as<pPlainString>());
     EXPECT_EQ(root.at("APP_VERSION").as<pPlainString>()->text, "01.00.00");
     ASSERT_TRUE(root.at("PERM_DATA").as<ddArray>());
-    EXPECT_EQ(root.at("PERM_DATA").as<ddArray>()->a, (QList<qint32>{0, 1}));
+    // It opens on the work schedule, in French.
+    const qint32 schedule = root.asIDat("WKSP_WP2_VIEW")->no();
+    EXPECT_EQ(root.at("PERM_DATA").as<ddArray>()->a, (QList<qint32>{schedule, 1}));
     // A place that cannot be written fails with a message and a non-zero code.
     EXPECT_EQ(devConsole::newDocumentCommand({"/proc/no.pim"}, out, err), 1);
     EXPECT_EQ(devConsole::newDocumentCommand({}, out, err), 2);

@@ -103,18 +103,28 @@ TEST_F(ManuscriptView, OnlyTheFirstStoredPageIsShownAndTheStyledStorySurvivesSav
     type(view, e, "Chapitre\rIl pleut.");
     view->thePage->myEditor->setCaret(2);
     view->styleApplySpecial(e, 2);
-    // Objects of other classes, and a second page, are left in the rows but not shown.
-    auto contentIDs = ddStuff(depot->asIDsystem("WKSP_EDIT_VIEW")).at("CONTENT").as<ddArray>();
+    const auto back = saveAndReopen(depot);
+    // A note, an object of another class and a second page, listed before the view reads them.
+    auto contentIDs = ddStuff(back->asIDsystem("WKSP_EDIT_VIEW")).at("CONTENT").as<ddArray>();
     ASSERT_TRUE(contentIDs);
-    ddIDPtr note = depot->asIDsystem("a note"), second = depot->asIDsystem("second page");
+    ddIDPtr note = back->asIDsystem("a note"), other = back->asIDsystem("other"),
+            second = back->asIDsystem("second page");
     ddStuff(note).setAt("CLASS", std::make_shared<pClassID>("mNOT"));
+    ddStuff(other).setAt("CLASS", std::make_shared<pClassID>("vRCT"));
     ddStuff(second).setAt("CLASS", std::make_shared<pClassID>("mPAG"));
     contentIDs->a.prepend(note->no());
+    contentIDs->append(other);
     contentIDs->append(second);
-    const auto back = saveAndReopen(depot);
     auto again = makeView(back);
     ASSERT_TRUE(again->thePage);
     EXPECT_EQ(again->content->spList.size(), 1u);
+    // The note stays listed through the next save; the other object and the second page do not.
+    const auto backAgain = saveAndReopen(back);
+    auto listed = ddStuff(backAgain->asIDsystem("WKSP_EDIT_VIEW")).at("CONTENT").as<ddArray>();
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->a.size(), 2);
+    EXPECT_TRUE(listed->a.contains(note->no()));
+    EXPECT_FALSE(listed->a.contains(second->no()));
     const auto &text = *again->thePage->myEditor->src;
     EXPECT_EQ(text.xtractData(), "Chapitre\rIl pleut.");
     EXPECT_EQ(text.paragStyleOf(0)->name, "chapitre");
