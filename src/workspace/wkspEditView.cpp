@@ -3,6 +3,7 @@
 
 #include "base/DialogService.h"
 #include "base/trace.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
@@ -10,6 +11,7 @@
 #include "docframe/zunList.h"
 #include "geometry/bGraphics.h"
 #include "geometry/mathAndGraphics.h"
+#include "workspace/btnMenuStyles.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspStoryExport.h"
 #include "workspace/wkspWordCount.h"
@@ -65,6 +67,13 @@ void wkspEditView::prepareSerialize(ddSerializable &what) {
         if (!contentID->a.contains(no)) contentID->a.append(no);
 }
 
+void wkspEditView::makeButtons() {
+    if (btnStyles) return;
+    btnStyles = std::make_shared<btnMenuStyles>(std::static_pointer_cast<wkspEditView>(shared_from_this()),
+                                                globWksp::ROtoptoolDisplay);
+    myButtons->add(btnStyles);
+}
+
 void wkspEditView::newPage() {
     thePage = std::static_pointer_cast<wkspPage>(newAnyObject(QStringLiteral("mPAG")));
     thePage->prepareNew(0, 0);
@@ -76,6 +85,7 @@ void wkspEditView::newPage() {
 }
 
 void wkspEditView::viewEntering(uiEvent &event) {
+    makeButtons();
     wkspView::viewEntering(event);
     if (!thePage) return;
     if (veryFirstTime) {

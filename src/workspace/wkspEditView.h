@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class btnMenuStyles;
 class zunDocument;
 
 class wkspEditView : public wkspView {
@@ -19,11 +20,14 @@ public:
 
     wkspPagePtr thePage;
     bool veryFirstTime = true;
+    std::shared_ptr<btnMenuStyles> btnStyles; // the paragraph style button of the tool bar
     // The document whose story this is (title, author, language); when none, the document of the
     // event's canvas.
     std::weak_ptr<zunDocument> owner;
 
     void loadContent() override;
+    // The tool bar's buttons of the manuscript (made once the view is shared).
+    void makeButtons();
     // The content list is written with the notes and elastickers read but not shown yet.
     void prepareSerialize(ddSerializable &what) override;
     // A page for "mPAG"; none for any other class (notes and elastickers come later).

@@ -2,6 +2,8 @@
 #include "workspace/wkspViews.h"
 
 #include "canvas/uiButton.h"
+#include "workspace/btnBoldItalicUnderline.h"
+#include "workspace/btnZoomscale.h"
 #include "workspace/wkspEditView.h"
 
 namespace wkspViews {
@@ -29,8 +31,12 @@ wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
     return makePlaceholderView(id);
 }
 
-std::shared_ptr<uiButton> makeBoldItalicUnderlineButton(std::shared_ptr<rollOverDisplay>) { return nullptr; }
+std::shared_ptr<uiButton> makeBoldItalicUnderlineButton(std::shared_ptr<rollOverDisplay> rollover) {
+    return std::make_shared<btnBoldItalicUnderline>(std::move(rollover));
+}
 
-std::shared_ptr<uiButton> makeZoomScaleButton(std::shared_ptr<rollOverDisplay>) { return nullptr; }
+std::shared_ptr<uiButton> makeZoomScaleButton(std::shared_ptr<rollOverDisplay> rollover) {
+    return std::make_shared<btnZoomscale>(std::move(rollover));
+}
 
 } // namespace wkspViews

@@ -4,6 +4,7 @@
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
+#include "canvas/menuPopupText.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
@@ -13,6 +14,7 @@
 #include "text/textMeasurer.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
+#include "workspace/btnMenuStyles.h"
 #include "workspace/wkspDocument.h"
 
 #include <QFile>
@@ -214,4 +216,30 @@ TEST_F(ManuscriptView, TheWordCountTellsTheFiguresOfTheFocusedTextOrThatNothingI
     canvas->activateEditor(e, nullptr);
     wkspEditing::showWordCount(e);
     EXPECT_TRUE(dialogs->last("alert")->message.startsWith(docTexts::text("wordcount01")));
+}
+
+TEST_F(ManuscriptView, TheStyleMenuAppliesAStyleOrAPageBreakAndWaitsForTheStylesDialog) {
+    auto view = makeView(doc->depot());
+    uiEvent e = show(view);
+    type(view, e, "Titre");
+    ASSERT_TRUE(view->btnStyles);
+    QStringList keys;
+    bool modifyDisabled = false;
+    for (const auto &s : view->btnStyles->menuStyles->items->spList)
+        if (auto entry = std::dynamic_pointer_cast<menuPopupText>(s)) {
+            keys << entry->myKey;
+            modifyDisabled = entry->inactif;
+        }
+    EXPECT_EQ(keys, (QStringList{"menuStyl1", "menuStyl2", "menuStyl3", "menuStyl4", "menuStyl5"}));
+    EXPECT_TRUE(modifyDisabled);
+    const auto &text = *view->thePage->myEditor->src;
+    view->btnStyles->choose(e, "menuStyl1");
+    EXPECT_EQ(text.paragStyleOf(0)->name, "chapitre");
+    view->btnStyles->choose(e, "menuStyl2");
+    EXPECT_EQ(text.paragStyleOf(0)->name, "extrait");
+    view->btnStyles->choose(e, "menuStyl4");
+    EXPECT_EQ(text.xtractData(), QString("Titre\r") + QChar(12));
+    view->btnStyles->choose(e, "menuStyl5");
+    EXPECT_EQ(text.xtractData(), QString("Titre\r") + QChar(12));
+    EXPECT_EQ(canvas->theEditor(), view->thePage->myEditor);
 }
