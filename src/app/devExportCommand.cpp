@@ -6,17 +6,13 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
-#include "docframe/viewPrinting.h"
 #include "docframe/zun.h"
-#include "geometry/bPainterSurface.h"
 #include "text/textStore.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -51,51 +47,19 @@ std::shared_ptr<zunView> viewOf(const std::shared_ptr<wkspDocument> &doc, const 
     return doc->viewNamed.contains(key) ? doc->viewByID(doc->viewByName(key)) : nullptr;
 }
 
-// Prints the whole view with its header and footer into a PDF at path, on A4 paper.
-bool printToPdf(uiEvent &event, zunView &view, zunDocument &doc, const QString &path) {
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    printer->setCopyCount(1);
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-    const int pw = page.width(), ph = page.height();
-    view.recalcBounds();
-    const bRect outer = view.getBounds();
-    const viewPrinting::pageGeometry geometry =
-        viewPrinting::measurePages(pw, ph, printer->resolution(), &outer, outer.h());
-    if (geometry.pages < 1) return false;
-    auto content = std::make_shared<bGContext>(), bands = std::make_shared<bGContext>();
-    viewPrinting::placeContexts(geometry, pw, ph, &outer, *content, *bands);
-    const auto texts = viewPrinting::todaysBandTexts(doc.storyTitle(true), doc.storyAuthor(true),
-                                                     view.nameOfView(), doc.docName());
-    viewPrinting::runPlan plan;
-    plan.pages = geometry.pages;
-    plan.pageStep = geometry.usableHeight * geometry.contentScale;
-    bGraphics g(bPainterSurface::forPrinter(printer), content);
-    // The whole printable page is drawn into; the bands cover their own part afterwards.
-    g.printWorldHeaderHeight = 0;
-    g.printWorldContentHeight = ph / geometry.contentScale;
-    const bool printed = viewPrinting::runPages(
-        plan, g, *content,
-        [&](bGraphics &gr) {
-            gr.useContext(content);
-            view.print(event, gr);
-        },
-        [&](bGraphics &gr) {
-            gr.useContext(bands);
-            viewPrinting::drawBands(gr, texts, pw, ph);
-        });
-    if (auto *surface = g.graphics()) surface->settle();
-    return printed;
-}
-
-// The PDF is made beside, then copied whole: a failure leaves no partial file.
-bool writePdf(uiEvent &event, zunView &view, zunDocument &doc, const QString &path) {
+// The view printed by its own printing, the print dialog answered with a PDF file made beside and
+// then copied whole: a failure leaves no partial file.
+bool writePdf(uiEvent &event, zunView &view, silentDialogs &answers, const QString &path) {
     QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
     const QString made = scratch.filePath(QStringLiteral("print.pdf"));
-    if (!scratch.isValid() || !printToPdf(event, view, doc, made)) return false;
+    answers.printAnswers = {true};
+    answers.printerChoice = [made](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(made);
+    };
+    view.print(event);
+    answers.printerChoice = nullptr;
     QFile in(made);
     if (!in.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = in.readAll();
@@ -167,7 +131,7 @@ int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
             const auto picture = view->exportAsPNG(event);
             written = picture && documentExports::writePNG(path, picture->image());
         } else if (kind == QLatin1String("pdf")) {
-            written = writePdf(event, *view, *doc, path);
+            written = writePdf(event, *view, *silent, path);
         }
         if (!written) {
             err << "export: " << kind << " not written: " << path << "\n";

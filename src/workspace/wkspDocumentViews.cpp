@@ -120,9 +120,7 @@ void wkspDocument::translateContent() {
 void wkspDocument::linkCardGroups() {
     // One zoom and scroll for the views of a group: switching between them keeps both.
     const auto share = [](const wkspViewPtr &first, const wkspViewPtr &other) {
-        if (!first || !other || !first->ctx) return;
-        other->ctx = first->ctx;
-        other->zoomDirectGet(true);
+        if (first && other && first->ctx) other->shareContextOf(*first);
     };
     share(charDBView[0], charDBView[1]);
     share(charDBView[0], charDBView[2]);

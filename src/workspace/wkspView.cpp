@@ -60,10 +60,27 @@ void wkspView::recalcBounds() {
 
 QString wkspView::exportAsTXT(uiEvent &event) { return makeExportTXTHeader(event); }
 
+void wkspView::shareContextOf(wkspView &first) {
+    groupCtx = first.groupCtx ? first.groupCtx : first.storedCtx;
+    ctx = groupCtx;
+    zoomDirectGet(true);
+}
+
 void wkspView::initContext(int width, int height) {
     autoCentered = true;
-    (storedCtx && storedCtx == ctx ? storedCtx->wh : lastCanvasSize).becomes(width, height);
+    if (const auto c = groupCtx ? groupCtx : storedCtx)
+        c->wh.becomes(width, height);
+    else
+        lastCanvasSize.becomes(width, height);
     adjustCentered(nullptr);
+}
+
+void wkspView::adjustCentered(uiEvent *event) {
+    if (!groupCtx || groupCtx != ctx) return zunView::adjustCentered(event);
+    const auto own = storedCtx;
+    storedCtx = groupCtx; // for the time of the centring only: the view's own row stays its own
+    zunView::adjustCentered(event);
+    storedCtx = own;
 }
 
 void wkspView::drawSectionTitle(bGraphics &g) { globWksp::drawSectionTitle(g, nameOfView(), 0, 0); }

@@ -40,6 +40,11 @@ public:
     QString exportAsTXT(uiEvent &event) override;
     // The window opens at this canvas size: the view is centred on it and stays so.
     void initContext(int width, int height);
+    // This view takes the zoom and scroll of the first view of its card group.
+    void shareContextOf(wkspView &first);
+    // The views of a card group share one zoom and scroll, and with it the canvas size it was
+    // centred for, so a resize moves the group's views once whichever of them is told.
+    void adjustCentered(uiEvent *event) override;
 
     // The focus point: the project sheet finds its field; any view may open the editor on one of
     // its fields by name on a card. The base has no fields.
@@ -51,6 +56,7 @@ public:
     }
 
 protected:
+    std::shared_ptr<pGContext> groupCtx; // the first view's, when this view shares it
     // The section's name above the origin in the workspace's title style.
     void drawSectionTitle(bGraphics &g);
 };

@@ -1,15 +1,20 @@
 // The registry with workspace documents in real files: File ▸ New, saving, reopening, a newer
 // document refused, and the console's "new" command.
+#include "app/DocumentWindow.h"
 #include "app/SplashWindow.h"
 #include "app/appWindows.h"
 #include "app/devNewDocument.h"
 #include "app/globApp.h"
+#include "app/menuEnabling.h"
 #include "app/registryLinks.h"
+#include "canvas/uiCanvasWidget.h"
+#include "canvas/uiScroller.h"
 #include "registryFixture.h"
 #include "store/ddFile.h"
-#include "support/scratchProgramFolder.h"
 #include "store/ddStoreFormat.h"
+#include "support/scratchProgramFolder.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspView.h"
 
 namespace {
 class WorkspaceRegistry : public RegistryTest {
@@ -163,5 +168,48 @@ TEST_F(WorkspaceRegistry, StartingOnAFileThatCannotBeOpenedGivesAnUntitledDocume
     globApp::resetStartupStages();
     globApp::setDocumentHooks({});
     globApp::releaseWindows();
+}
+} // namespace
+
+namespace {
+// The window of a workspace: the Environment menu shows each section, the menus know which kind of
+// view is on screen and whether a dialog has the canvas, and the canvas keeps room for its scrollers.
+TEST_F(WorkspaceRegistry, TheEnvironmentMenuShowsTheSectionsAndTheMenusFollowTheViewOnScreen) {
+    auto &bar = wkspMenubar::instance();
+    bar.refreshEnabling();
+    for (const char *menu : {"EditMenu", "FormatMenu", "viewMenu"})
+        EXPECT_FALSE(bar.item(menu)->isEnabled()) << menu << ": no document yet";
+    auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
+    ASSERT_TRUE(doc);
+    for (const char *menu : {"EditMenu", "FormatMenu", "viewMenu"})
+        EXPECT_TRUE(bar.item(menu)->isEnabled()) << menu << ": the menu can be opened at once";
+    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->canvas(), window->theCanvas()->canvas());
+    const auto &h = *doc->viewScroller[0], &v = *doc->viewScroller[1];
+    EXPECT_GT(window->theCanvas()->minimumWidth(), h.lessLength() + h.moreLength());
+    EXPECT_GT(window->theCanvas()->minimumHeight(), v.lessLength() + v.moreLength());
+    struct zoneCase {
+        int index;
+        QString zone;
+        MenuState::View kind;
+    };
+    const zoneCase cases[] = {{5, "zon5", MenuState::View::StoryText},
+                              {6, "zon9", MenuState::View::Layout},
+                              {2, "zon3a", MenuState::View::Other},
+                              {0, "zon6", MenuState::View::Other}};
+    for (const auto &c : cases) {
+        EXPECT_TRUE(window->handleCommand("ZoneGo", c.index));
+        EXPECT_EQ(doc->viewFindName(), c.zone);
+        MenuState state;
+        window->fillMenuState(state);
+        EXPECT_EQ(state.view, c.kind) << c.index;
+        EXPECT_FALSE(state.modalSprite);
+    }
+    window->canvas()->showDialog(std::make_shared<uiSprite>());
+    MenuState state;
+    window->fillMenuState(state);
+    EXPECT_TRUE(state.modalSprite);
+    window->canvas()->showDialog(nullptr);
 }
 } // namespace
