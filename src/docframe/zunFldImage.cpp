@@ -1,6 +1,7 @@
 // zunFldImage.cpp — a picture field: binding, the frame's size, copies and drawing.
 #include "docframe/zunFldImage.h"
 
+#include "base/fileUtils.h"
 #include "base/globWksp.h"
 #include "base/trace.h"
 #include "canvas/btnLiCircle.h"
@@ -138,8 +139,13 @@ void zunFldImage::action(uiEvent &event, uiSprite *sender, const QVariant &) {
     if (which == 1) {
         setSqueezed(!squeezed());
         mustRedraw(event, 1);
+        return;
     }
-    // Choosing a picture from a file belongs to the picture editor, which card views provide.
+    // A cancelled chooser or a file that cannot be read (the chooser tells why) changes nothing.
+    const std::optional<QImage> chosen = fileUtils::GetPictureDiaBox();
+    if (!chosen) return;
+    setPicture(event, *chosen);
+    mustRedraw(event, 2);
 }
 
 std::shared_ptr<zunObject> zunFldImage::clone() {

@@ -5,10 +5,12 @@
 #include "docframe/zunFldImage.h"
 #include "docframe/zunFldText.h"
 #include "docframe/zunRecord.h"
+#include "docframe/zunRecordOpener.h"
 #include "docframe/zunStack.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
+#include "canvas/btnLiCircle.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
 #include "store/ddFile.h"
@@ -369,4 +371,49 @@ TEST_F(RecordTest, AutoSearchFindsEachItemInTheStoryUntilAnEmptyItem) {
     auto f = text("z3 desc", "chat");
     f->startAutoSearch(e, story);
     ASSERT_EQ(f->btnLittle.size(), 2u);
+}
+
+TEST_F(RecordTest, ThePictureButtonPutsTheChosenPictureInAndAFileThatCannotBeReadChangesNothing) {
+    const QString good = dir.filePath("lune.png"), bad = dir.filePath("broken.png");
+    ASSERT_TRUE(filled(400, 300).save(good));
+    QFile broken(bad);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    auto f = picture("z3 pho", QImage(), 200);
+    f->setPID(dd->asIDsystem());
+    dialogs->fileAnswers = {good, "", bad};
+    f->action(e, nullptr, QVariant());
+    EXPECT_EQ(f->image().width(), 400);
+    EXPECT_EQ(f->viewer.h(), 150);
+    EXPECT_EQ(ddStuff(f->pID()).at("PICTURE").as<pBitmap>(), f->picture);
+    for (int cancelledThenBroken = 0; cancelledThenBroken < 2; ++cancelledThenBroken) {
+        f->action(e, nullptr, QVariant());
+        EXPECT_EQ(f->image().width(), 400);
+    }
+    EXPECT_EQ(dialogs->count("alert"), 1);
+
+    // The "i" button's neighbour of index 1 squeezes the picture in or lets it out, stored.
+    auto squeeze = std::make_shared<btnLiCircle>(f, 1, 14, QStringLiteral("s"), 0, 0);
+    EXPECT_TRUE(f->squeezed());
+    f->action(e, squeeze.get(), QVariant());
+    EXPECT_FALSE(f->squeezed());
+    EXPECT_EQ(ddStuff(f->pID()).at("MODE&ANCHOR").as<pPoint>()->x, 0);
+}
+
+TEST_F(RecordTest, TheOpenerOpensTheCardReleasedOverAndNothingElse) {
+    std::vector<zunRecordPtr> opened;
+    auto opener = std::make_shared<zunRecordOpener>([&](uiEvent &, const zunRecordPtr &r) { opened.push_back(r); });
+    auto card = std::make_shared<zunRecord>();
+    auto field = text("tplNom", "Lune");
+    card->addField(field);
+    EXPECT_TRUE(opener->mouseDown(e));
+    for (const uiSpritePtr &over : std::vector<uiSpritePtr>{field, nullptr, card}) {
+        uiEvent click(nullptr);
+        click.sp = over;
+        opener->mouseUp(click, click);
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], card);
 }
