@@ -4,6 +4,7 @@
 #include "base/globWksp.h"
 #include "canvas/btnLiCircle.h"
 #include "canvas/uiEvent.h"
+#include "docframe/zunFieldEditor.h"
 #include "docframe/zunView.h"
 #include "geometry/bGraphics.h"
 #include "store/pPlainString.h"
@@ -128,7 +129,7 @@ void zunField::linkLabelAndTag() {
 }
 
 void zunField::makeLabelEditor(const someParams &style) {
-    myLabel = std::make_shared<zunTextObjectPart>(style, bPoint());
+    myLabel = std::make_shared<zunFieldEditor>(style, bPoint());
     myLabel->singleLineOnly = true;
     myLabel->resp = weak_from_this();
 }

@@ -2,6 +2,7 @@
 #include "docframe/zunFldText.h"
 
 #include "base/globWksp.h"
+#include "docframe/zunFieldEditor.h"
 #include "base/trace.h"
 #include "canvas/btnRemoteRef.h"
 #include "canvas/uiEvent.h"
@@ -32,7 +33,7 @@ zunFldText::zunFldText() { makeEditors(someParams(), someParams()); }
 
 void zunFldText::makeEditors(const someParams &labelStyle, const someParams &valueStyle) {
     makeLabelEditor(labelStyle);
-    myValue = std::make_shared<zunTextObjectPart>(valueStyle, *loc);
+    myValue = std::make_shared<zunFieldEditor>(valueStyle, *loc);
     myValue->minDim.x = startWidth;
 }
 

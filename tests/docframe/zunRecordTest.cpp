@@ -452,3 +452,27 @@ TEST_F(RecordTest, DrawingTicksACheckedBoxShowsTheSqueezedPictureAndAHiddenField
     f->hidden = true;
     EXPECT_EQ(draw(*f).pixel(15, 105), QColor(Qt::white).rgb());
 }
+
+TEST_F(RecordTest, TypingInAFieldAndUndoingItReframeTheField) {
+    auto f = text("z3 desc", "one");
+    f->myValue->history = history;
+    f->myValue->focusGetting(e);
+    f->myValue->selectCaretAtEnd();
+    const double before = f->bounds.h();
+    f->myValue->keyDown(e, keyText(uiKey::Return));
+    f->myValue->keyDown(e, QStringLiteral("t"));
+    EXPECT_GT(f->bounds.h(), before);
+    EXPECT_EQ(f->bounds.h(), f->myValue->getBounds().h());
+    history->undo(e); // the letter
+    history->undo(e); // the new line
+    EXPECT_EQ(f->value(), "one");
+    EXPECT_EQ(f->bounds.h(), before);
+    // Copies keep editors that tell their own field.
+    auto copy = std::static_pointer_cast<zunFldText>(f->clone());
+    copy->myValue->focusGetting(e);
+    copy->myValue->selectCaretAtEnd();
+    copy->myValue->keyDown(e, keyText(uiKey::Return));
+    copy->myValue->keyDown(e, QStringLiteral("u"));
+    EXPECT_GT(copy->bounds.h(), before);
+    EXPECT_EQ(f->bounds.h(), before);
+}
