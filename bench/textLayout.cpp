@@ -1,5 +1,6 @@
 // textLayout.cpp — the text engine on a whole novel: full layout against QTextLayout on the same
 // paragraphs, one keystroke in a long and in a short text, caret to the end and back, HTML export.
+#include "support/novel.h"
 #include "text/paragStyle.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
@@ -14,28 +15,6 @@
 namespace {
 
 constexpr double pageWidth = 420;
-
-// About `words` words in paragraphs of 5 to 50 words, one in twenty of 200 words, a chapter
-// title every hundred paragraphs. Always the same text.
-QString novel(int words) {
-    static const char *const vocabulary[] = {
-        "the",     "little",    "dragon", "walked",     "slowly",  "towards",   "a",        "mysterious",
-        "castle,", "where",     "nobody", "had",        "ever",    "returned.", "Suddenly", "well-known",
-        "voices",  "whispered", "and",    "everything", "changed", "forever."};
-    QRandomGenerator rng(42);
-    QStringList parags;
-    int done = 0;
-    while (done < words) {
-        if (parags.size() % 100 == 0) parags << "# Chapter " + QString::number(parags.size() / 100 + 1);
-        const int n = parags.size() % 20 == 7 ? 200 : 5 + int(rng.bounded(46));
-        QStringList w;
-        for (int i = 0; i < n; ++i)
-            w << vocabulary[rng.bounded(int(std::size(vocabulary)))];
-        parags << w.join(' ');
-        done += n;
-    }
-    return parags.join('\r');
-}
 
 std::shared_ptr<textPresenter> laidOutNovel(int words) {
     auto t = std::make_shared<textPresenter>();
