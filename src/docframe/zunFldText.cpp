@@ -44,8 +44,15 @@ std::shared_ptr<pClassID> zunFldText::myKind() {
 void zunFldText::active() {
     if (ISHOULDACTIVATE) zunField::active();
     const auto self = weak_from_this();
-    if (myLabel) myLabel->resp = self;
-    if (myValue) myValue->resp = self;
+    // The editors take the clicks on the label and the value.
+    if (myLabel) {
+        myLabel->resp = self;
+        myLabel->active();
+    }
+    if (myValue) {
+        myValue->resp = self;
+        myValue->active();
+    }
 }
 
 void zunFldText::linkStuff() {

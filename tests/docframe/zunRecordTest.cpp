@@ -12,6 +12,8 @@
 #include "base/globWksp.h"
 #include "canvas/btnLiCircle.h"
 #include "canvas/uiEvent.h"
+#include "geometry/bGraphics.h"
+#include "geometry/bPicture.h"
 #include "canvas/undoStack.h"
 #include "store/ddFile.h"
 #include "store/pPlainString.h"
@@ -416,4 +418,37 @@ TEST_F(RecordTest, TheOpenerOpensTheCardReleasedOverAndNothingElse) {
     }
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], card);
+}
+
+TEST_F(RecordTest, DrawingTicksACheckedBoxShowsTheSqueezedPictureAndAHiddenFieldDrawsNothing) {
+    const auto draw = [&](zunField &f) {
+        auto pic = bPicture::create(300, 300);
+        bGraphics g(pic->surface());
+        g.setForeColor(QColor(Qt::white));
+        g.fillRect(0, 0, 300, 300);
+        f.draw(e, g, nullptr);
+        return pic->image();
+    };
+    const auto dark = [](QRgb c) { return qGray(c) < 64; };
+    for (const char *value : {"x", " "}) {
+        auto box = std::make_shared<zunFldChoice>();
+        box->prepareNew("z3 desc", someParams(), value, someParams(), 20, false);
+        box->moveTo(20, 40);
+        const double h = box->myValue->getBounds().h();
+        const QImage img = draw(*box);
+        // The tick runs through the middle of its first stroke.
+        const bool ticked = *value == 'x';
+        EXPECT_EQ(box->checked, ticked) << value;
+        EXPECT_EQ(dark(img.pixel(int(20 + (6 + h / 2 + 2) / 2), int(40 + (6 + h - 6) / 2))), ticked) << value;
+    }
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    auto f = picture("z3 pho", red, 200);
+    f->moveTo(10, 100);
+    EXPECT_EQ(draw(*f).pixel(200, 230), QColor(Qt::red).rgb()); // squeezed: the whole frame
+    f->setSqueezed(false);
+    EXPECT_EQ(draw(*f).pixel(200, 230), QColor(Qt::white).rgb()) << "actual size: 40 x 30 only";
+    EXPECT_EQ(draw(*f).pixel(15, 105), QColor(Qt::red).rgb());
+    f->hidden = true;
+    EXPECT_EQ(draw(*f).pixel(15, 105), QColor(Qt::white).rgb());
 }
