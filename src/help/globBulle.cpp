@@ -94,7 +94,7 @@ void contextualizeHelp(const Place &place) {
         return;
     }
     if (!place.fieldInCard) {
-        trace::put(QStringLiteral("<editor's field is not contained in any field??>"));
+        trace::put(QStringLiteral("<editor's field is not contained in any field?\?>"));
         return;
     }
     if (zone == QLatin1String("zon6")) helpForEditedObject = place.scheduleStage;

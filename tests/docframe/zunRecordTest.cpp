@@ -99,8 +99,10 @@ TEST_F(RecordTest, TheFactoryMakesAFieldOfTheClassItsCodeNames) {
     for (const auto &c : cases) {
         const zunFieldPtr f = zunFieldFactory::newField(c.code);
         EXPECT_EQ(f ? f->myKind()->k4() : QString(), QString(c.kind)) << c.code;
-        if (f) EXPECT_EQ(f->category, 3) << c.code;
-        if (f) EXPECT_TRUE(f->dontDrag) << c.code;
+        if (f) {
+            EXPECT_EQ(f->category, 3) << c.code;
+            EXPECT_TRUE(f->dontDrag) << c.code;
+        }
     }
 }
 

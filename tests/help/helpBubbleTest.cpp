@@ -54,17 +54,28 @@ TEST(HelpChoice, ThePlaceGivesTheZoneAndTheEditedObject) {
         QString view;
         int edited;
     };
-    P characters{"zon3a"}, places{"zon3b"}, objects{"zon3c"}, words{"zon4a"}, strategies{"zon4b"};
-    P subject{"zon1", true, true, true, 0, 1, "tplSuj"};
-    P cardFour{"zon1", false, false, true, 0, 4, ""};
-    P otherField{"zon1", true, true, true, 0, 1, "tplAutre"};
-    P stage3{"zon6", true, true, true, 3};
-    P scheduleNoField{"zon6", true, false, true, 3};
-    P planLabel{"zon2", true};
+    // A place in zone; editing: an editor is active inside a field of a card.
+    const auto at = [](const QString &zone, bool editing = false, int card = 0, const QString &tag = {}) {
+        P p;
+        p.zone = zone;
+        p.editorActive = p.insideField = editing;
+        p.cardNumber = card;
+        p.fieldTag = tag;
+        return p;
+    };
+    const P characters = at("zon3a"), places = at("zon3b"), objects = at("zon3c"), words = at("zon4a"),
+            strategies = at("zon4b");
+    const P subject = at("zon1", true, 1, "tplSuj"), cardFour = at("zon1", false, 4),
+            otherField = at("zon1", true, 1, "tplAutre");
+    P stage3 = at("zon6", true);
+    stage3.scheduleStage = 3;
+    P scheduleNoField = stage3;
+    scheduleNoField.insideField = false;
+    P planLabel = at("zon2", true);
     planLabel.planPart = P::PlanPart::label;
-    P note{"zon5", true};
+    P note = at("zon5", true);
     note.storyPart = P::StoryPart::note;
-    P pageNoEditor{"zon5", false};
+    P pageNoEditor = at("zon5");
     pageNoEditor.storyPart = P::StoryPart::page;
     const Case cases[] = {
         {characters, "Zon3", 1}, {places, "Zon3", 3},  {objects, "Zon3", 2},       {words, "Zon4", 1},

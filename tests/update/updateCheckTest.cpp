@@ -130,7 +130,9 @@ TEST_F(UpdateCheck, EveryFailureIsToldOnlyToAUserWhoAskedAndTheNextCheckAsksAgai
         EXPECT_EQ(check(true), 3);
         ASSERT_EQ(alerts(), 1);
         EXPECT_TRUE(scripted->last("alert")->message.startsWith("The update server could not be reached."));
-        if (!c.refuse) EXPECT_EQ(server.requests().size(), asked + 1);
+        if (!c.refuse) {
+            EXPECT_EQ(server.requests().size(), asked + 1);
+        }
     }
 }
 

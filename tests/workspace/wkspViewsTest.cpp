@@ -231,7 +231,9 @@ TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndExportsItsHeaderAndThe
         EXPECT_EQ(doc->canExportAsHTML(), zone == 5) << zone;
         EXPECT_EQ(doc->viewName(), doc->view()->nameOfView());
         // A section still to come exports the text header alone (no title or author yet).
-        if (zone != 5) EXPECT_EQ(doc->exportAsTXT(), "\n\t\n" + doc->viewName() + "\n\n") << zone;
+        if (zone != 5) {
+            EXPECT_EQ(doc->exportAsTXT(), "\n\t\n" + doc->viewName() + "\n\n") << zone;
+        }
     }
 }
 
