@@ -16,6 +16,8 @@ QString zunTextEditor::labelKey(editKind kind) {
         return QStringLiteral("undoDel");
     case editKind::replacing:
         return QStringLiteral("undoRep");
+    case editKind::correcting:
+        return QStringLiteral("undoSpell");
     case editKind::cutting:
         return QStringLiteral("undoCut");
     case editKind::pasting:
