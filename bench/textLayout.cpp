@@ -1,5 +1,6 @@
 // textLayout.cpp — the text engine on a whole novel: full layout against QTextLayout on the same
 // paragraphs, one keystroke in a long and in a short text, caret to the end and back, HTML export.
+#include "support/novel.h"
 #include "text/paragStyle.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
@@ -12,41 +13,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double pageWidth = 420;
-
-// About `words` words in paragraphs of 5 to 50 words, one in twenty of 200 words, a chapter
-// title every hundred paragraphs. Always the same text.
-QString novel(int words) {
-    static const char *const vocabulary[] = {
-        "the",     "little",    "dragon", "walked",     "slowly",  "towards",   "a",        "mysterious",
-        "castle,", "where",     "nobody", "had",        "ever",    "returned.", "Suddenly", "well-known",
-        "voices",  "whispered", "and",    "everything", "changed", "forever."};
-    QRandomGenerator rng(42);
-    QStringList parags;
-    int done = 0;
-    while (done < words) {
-        if (parags.size() % 100 == 0) parags << "# Chapter " + QString::number(parags.size() / 100 + 1);
-        const int n = parags.size() % 20 == 7 ? 200 : 5 + int(rng.bounded(46));
-        QStringList w;
-        for (int i = 0; i < n; ++i)
-            w << vocabulary[rng.bounded(int(std::size(vocabulary)))];
-        parags << w.join(' ');
-        done += n;
-    }
-    return parags.join('\r');
-}
-
-std::shared_ptr<textPresenter> laidOutNovel(int words) {
-    auto t = std::make_shared<textPresenter>();
-    t->chopInParags(novel(words));
-    auto chap = std::make_shared<paragStyle>();
-    chap->name = "chapitre";
-    for (auto &p : t->chops)
-        if (p->xtractData().startsWith("# ")) p->pStyle = chap;
-    t->setWrapAndWidth(pageWidth, true);
-    return t;
-}
 
 void BM_FullLayout_Novel(benchmark::State &state) {
     auto t = laidOutNovel(100000);
@@ -79,22 +45,9 @@ void BM_QTextLayout_Novel(benchmark::State &state) {
 }
 BENCHMARK(BM_QTextLayout_Novel)->Unit(benchmark::kMillisecond);
 
-// One keystroke: the character goes in, its paragraph is laid out again and the caret placed;
-// then a backspace takes it out the same way.
 void typeInTheMiddle(benchmark::State &state, int words) {
     auto t = laidOutNovel(words);
-    int middle = int(t->chops.size()) / 2; // the middle of an ordinary paragraph
-    while (t->chops[size_t(middle)]->length() > 400)
-        ++middle;
-    const int at = t->chopStart(middle) + t->chops[size_t(middle)]->length() / 2;
-    textLocator caret;
-    for (auto _ : state) {
-        t->paste(at, 0, "x", nullptr);
-        t->char2Loc(at + 1, caret);
-        t->clear(at, 1);
-        t->char2Loc(at, caret);
-        benchmark::DoNotOptimize(caret.y);
-    }
+    keystrokesInTheMiddle(state, *t, [](int) {});
 }
 void BM_Keystroke_Novel(benchmark::State &state) { typeInTheMiddle(state, 100000); }
 void BM_Keystroke_Short(benchmark::State &state) { typeInTheMiddle(state, 1000); }

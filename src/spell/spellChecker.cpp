@@ -6,6 +6,7 @@
 #include "spell/spellWords.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <hunspell/hunspell.hxx>
 #include <map>
 
@@ -40,9 +41,10 @@ QStringList namesFor(int language) {
 
 bool isApostrophe(QChar c) { return c == u'\'' || c == u'\u2019' || c == u'\u02BC'; }
 
-QString withPlainApostrophes(QString w) {
-    for (QChar &c : w)
-        if (isApostrophe(c)) c = u'\'';
+QString withPlainApostrophes(const QString &word) {
+    QString w = word; // shared: copied only when an apostrophe is changed
+    for (qsizetype i = 0; i < w.size(); ++i)
+        if (w.at(i) != u'\'' && isApostrophe(w.at(i))) w[i] = u'\'';
     return w;
 }
 
@@ -52,7 +54,7 @@ struct unit {
     int size = 1;
     bool lone = false;
 };
-unit unitAt(const QString &t, int i) {
+inline unit unitAt(const QString &t, int i) {
     const QChar c = t.at(i);
     if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
         return {QChar::surrogateToUcs4(c, t.at(i + 1)), 2, false};
@@ -60,7 +62,10 @@ unit unitAt(const QString &t, int i) {
     return {c.unicode(), 1, false};
 }
 
+bool isAsciiLetter(char32_t c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
 bool isWordUnit(const unit &u) {
+    if (u.cp < 0x80) return isAsciiLetter(u.cp) || (u.cp >= '0' && u.cp <= '9');
     if (u.lone) return true; // kept inside its word, which is then left alone
     const auto cat = QChar::category(u.cp);
     return QChar::isLetterOrNumber(u.cp) || cat == QChar::Mark_NonSpacing ||
@@ -76,8 +81,15 @@ bool worthChecking(const QString &w) {
     for (int i = 0; i < w.size();) {
         const unit u = unitAt(w, i);
         i += u.size;
+        if (u.cp < 0x80) { // most letters: no table to look up
+            if (u.cp >= '0' && u.cp <= '9') return false;
+            if (!isAsciiLetter(u.cp)) continue;
+            ++letters;
+            if (u.cp >= 'a') lower = true;
+            continue;
+        }
         if (u.lone) return false;
-        if (QChar::isDigit(u.cp) || QChar::isNumber(u.cp)) return false;
+        if (QChar::isNumber(u.cp)) return false;
         if (!QChar::isLetter(u.cp)) continue;
         if (QChar::script(u.cp) != QChar::Script_Latin) return false;
         ++letters;
@@ -189,14 +201,14 @@ std::vector<textMark> spellChecker::misspelled(const QString &text) {
         // A group: runs of word characters joined by single apostrophes ("aujourd'hui", "l'horizon").
         const int start = i;
         bool broken = false;
-        std::vector<std::pair<int, int>> pieces;
+        QVarLengthArray<std::pair<int, int>, 8> pieces;
         for (;;) {
             const int s = i;
             while (i < n && isWordUnit(u = unitAt(text, i))) {
                 broken = broken || u.lone;
                 i += u.size;
             }
-            pieces.emplace_back(s, i - s);
+            pieces.append({s, i - s});
             if (i + 1 < n && isApostrophe(text.at(i)) && isWordUnit(unitAt(text, i + 1))) {
                 ++i;
                 continue;
@@ -205,7 +217,7 @@ std::vector<textMark> spellChecker::misspelled(const QString &text) {
         }
         if (broken || i - start > longestWord) continue;
         if (pieces.size() > 1 && isAccepted(text.mid(start, i - start))) continue;
-        for (size_t k = 0; k < pieces.size(); ++k) {
+        for (qsizetype k = 0; k < pieces.size(); ++k) {
             const QString w = text.mid(pieces[k].first, pieces[k].second);
             if (!worthChecking(w) || isAccepted(w)) continue;
             // An elided word keeps its apostrophe in the dictionary: "qu'", "jusqu'".

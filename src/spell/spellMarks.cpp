@@ -1,9 +1,18 @@
-// spellMarks.cpp — which paragraphs are checked when.
+// spellMarks.cpp — which paragraphs are checked when, and how little an edit checks again.
 #include "spell/spellMarks.h"
 #include "spell/spellWords.h"
 #include "text/paragObj.h"
 #include "text/textObj.h"
 #include "text/textPresenter.h"
+#include <algorithm>
+
+namespace {
+// What may belong to a word or join two pieces of one: a boundary is anything else.
+bool insideWords(QChar c) {
+    return c.isLetterOrNumber() || c.isMark() || c.isSurrogate() || c == u'\'' || c == u'\u2019' ||
+           c == u'\u02BC';
+}
+} // namespace
 
 spellMarks::spellMarks(std::shared_ptr<spellChecker> c)
     : checker_(std::move(c)), generation(spellWords::generation()) {}
@@ -21,10 +30,46 @@ bool spellMarks::marksShown() const {
 
 QString spellMarks::whyNoMarks() const { return checker_ ? checker_->whyNoDictionary() : QString(); }
 
-const std::vector<textMark> &spellMarks::check(const QString &text) {
+const std::vector<textMark> &spellMarks::checkWhole(const paragObj &paragraph, const QString &text) {
     ++checks;
-    auto it = known.insert(text, checker_->misspelled(text));
-    return *it;
+    waiting.remove(&paragraph);
+    paragraphMarks &k = known[&paragraph];
+    k.text = text;
+    k.marks = checker_->misspelled(text);
+    return k.marks;
+}
+
+void spellMarks::checkEdit(paragraphMarks &k, const QString &text) {
+    ++checks;
+    const QString &old = k.text;
+    const int oldLen = int(old.size()), newLen = int(text.size());
+    const int most = std::min(oldLen, newLen);
+    const QChar *o = old.constData(), *n = text.constData();
+    const int prefix = int(std::mismatch(o, o + most, n).first - o);
+    int suffix = 0;
+    while (suffix < most - prefix && o[oldLen - 1 - suffix] == n[newLen - 1 - suffix])
+        ++suffix;
+    // Widened to whole words: [start, end) of the new text, [start, oldEnd) of the old.
+    int start = prefix, end = newLen - suffix;
+    while (start > 0 && insideWords(text.at(start - 1)))
+        --start;
+    while (end < newLen && insideWords(text.at(end)))
+        ++end;
+    const int delta = newLen - oldLen, oldEnd = end - delta;
+    std::vector<textMark> marks;
+    for (const textMark &m : k.marks)
+        if (m.at - 1 + m.len <= start) marks.push_back(m);
+    for (textMark m : checker_->misspelled(text.mid(start, end - start))) {
+        m.at += start;
+        marks.push_back(m);
+    }
+    for (textMark m : k.marks)
+        if (m.at - 1 >= oldEnd) {
+            m.at += delta;
+            marks.push_back(m);
+        }
+    k.text = text;
+    k.marks = std::move(marks);
 }
 
 bool spellMarks::lookAgain() {
@@ -33,7 +78,7 @@ bool spellMarks::lookAgain() {
     generation = now;
     bool changed = false;
     for (auto it = known.begin(); it != known.end(); ++it) {
-        auto &marks = it.value();
+        auto &marks = it.value().marks;
         const auto before = marks.size();
         std::erase_if(marks, [this](const textMark &m) { return checker_->isAccepted(m.word); });
         changed = changed || marks.size() != before;
@@ -45,53 +90,47 @@ std::vector<textMark> spellMarks::marksOf(const paragObj &paragraph) {
     if (!marksShown()) return {};
     lookAgain();
     const QString text = paragraph.xtractData();
-    auto it = known.constFind(text);
-    if (it != known.constEnd()) {
-        seen.insert(&paragraph, 0);
-        return *it;
+    auto it = known.find(&paragraph);
+    if (it != known.end()) {
+        if (it->text.size() != text.size() || it->text != text) checkEdit(*it, text);
+        return it->marks;
     }
-    const bool edited = seen.contains(&paragraph);
-    if (!edited && eagerLeft <= 0) {
-        if (!waitingSet.contains(text)) {
-            waitingSet.insert(text);
-            waiting << text;
-        }
+    if (eagerLeft <= 0) {
+        waiting.insert(&paragraph);
         return {};
     }
-    if (!edited) --eagerLeft;
-    seen.insert(&paragraph, 0);
-    return check(text);
+    --eagerLeft;
+    return checkWhole(paragraph, text);
 }
 
 bool spellMarks::idleStep(const textObj &text, const std::function<bool()> &more) {
     eagerLeft = checkedWhenShown;
     if (!checker_ || !checker_->hasDictionary()) return false;
     bool changed = lookAgain();
-    while (!waiting.isEmpty() && more()) {
-        const QString t = waiting.takeFirst();
-        waitingSet.remove(t);
-        if (!known.contains(t)) changed = !check(t).empty() || changed;
+    if (!waiting.isEmpty()) {
+        for (const auto &p : text.chops) {
+            if (!waiting.contains(p.get())) continue;
+            if (!more()) break;
+            changed = !checkWhole(*p, p->xtractData()).empty() || changed;
+        }
+        if (more()) waiting.clear(); // paragraphs of another text, or gone
     }
     while (!wholeDone && more()) {
         if (nextParagraph >= int(text.chops.size())) {
             wholeDone = true;
-            // Texts of paragraphs long gone are forgotten once they outnumber the living ones.
+            // Entries of paragraphs long gone are forgotten once they outnumber the living ones.
             if (size_t(known.size()) > 2 * text.chops.size() + 64) {
-                QHash<QString, std::vector<textMark>> living;
+                QHash<const paragObj *, paragraphMarks> living;
                 for (const auto &p : text.chops) {
-                    const QString t = p->xtractData();
-                    auto k = known.constFind(t);
-                    if (k != known.constEnd()) living.insert(t, *k);
+                    auto k = known.constFind(p.get());
+                    if (k != known.constEnd()) living.insert(p.get(), *k);
                 }
                 known.swap(living);
-                seen.clear();
             }
             break;
         }
         const auto &p = *text.chops[size_t(nextParagraph++)];
-        const QString t = p.xtractData();
-        seen.insert(&p, 0);
-        if (!known.contains(t)) changed = !check(t).empty() || changed;
+        if (!known.contains(&p)) changed = !checkWhole(p, p.xtractData()).empty() || changed;
     }
     return changed;
 }

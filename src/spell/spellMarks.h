@@ -25,21 +25,26 @@ public:
     QString whyNoMarks() const override;
 
     const std::shared_ptr<spellChecker> &checker() const { return checker_; }
-    int paragraphsChecked() const { return checks; } // how often a paragraph's text was checked
+    int paragraphsChecked() const { return checks; } // paragraphs checked whole or after an edit
     bool wholeTextChecked() const { return wholeDone; }
 
     // Paragraphs first seen while drawing that are checked at once; the others wait for idle time.
     static constexpr int checkedWhenShown = 4;
 
 private:
-    const std::vector<textMark> &check(const QString &text);
+    struct paragraphMarks {
+        QString text; // as it was checked
+        std::vector<textMark> marks;
+    };
+    const std::vector<textMark> &checkWhole(const paragObj &paragraph, const QString &text);
+    // The marks of an edited paragraph from those of its text before: only the words between the
+    // first and the last changed character are checked again, the others move with the edit.
+    void checkEdit(paragraphMarks &known, const QString &text);
     bool lookAgain(); // words added or ignored since: drop their marks; answers whether any went
 
     std::shared_ptr<spellChecker> checker_;
-    QHash<QString, std::vector<textMark>> known; // by the paragraph's text
-    QHash<const paragObj *, int> seen;           // paragraphs checked before: an edit is checked at once
-    QStringList waiting;                         // texts shown before they could be checked
-    QSet<QString> waitingSet;
+    QHash<const paragObj *, paragraphMarks> known; // by paragraph; an old entry only serves as "before"
+    QSet<const paragObj *> waiting;                // shown before they could be checked
     int eagerLeft = checkedWhenShown;
     int nextParagraph = 0;
     bool wholeDone = false;

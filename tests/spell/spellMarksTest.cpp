@@ -70,6 +70,31 @@ TEST_F(SpellMarks, AfterAKeystrokeOnlyTheEditedParagraphIsCheckedAgain) {
     EXPECT_EQ(wordsOf(1), QStringList{"catt"});
 }
 
+TEST_F(SpellMarks, AnEditedParagraphIsMarkedAsIfCheckedWhole) {
+    struct Edit {
+        int at, removed;
+        QString inserted;
+    };
+    const Edit edits[] = {
+        {13, 0, "x"},          // inside "barked": "barxked"
+        {9, 1, ""},            // the space goes: "doggbarked"
+        {9, 0, "'s"},          // "dogg's"
+        {1, 0, "Yesterday, "}, // at the very start
+        {5, 4, "dog"},         // the misspelled word corrected
+        {1, 100, "All new tekst"},
+        {14, 0, "z"},         // at the very end
+        {4, 0, "-catt-"},     // hyphens join nothing
+        {1, 3, "L'horizzon"}, // an apostrophe joins pieces
+    };
+    for (const Edit &e : edits) {
+        make({"The dogg barked at the catt"});
+        wordsOf(0);
+        t->paste(e.at, std::min(e.removed, t->length() - e.at + 1), e.inserted, nullptr);
+        const auto whole = marks->checker()->misspelled(t->chops[0]->xtractData());
+        EXPECT_EQ(marks->marksOf(*t->chops[0]), whole) << t->chops[0]->xtractData().toStdString();
+    }
+}
+
 TEST_F(SpellMarks, ParagraphsFirstShownAreCheckedAFewAtATimeTheRestInIdleTime) {
     QStringList many;
     for (int i = 0; i < 10; ++i)
