@@ -31,6 +31,7 @@ DocumentWindow::DocumentWindow(const std::shared_ptr<zunDocument> &document) : d
     canvas_ = new uiCanvasWidget(this);
     canvas_->setObjectName(QStringLiteral("privCanvas"));
     canvas_->canvas()->undoHost = document; // the undo history's front door finds the document here
+    canvas_->setMinimumSize(minimumCanvasWidth, minimumCanvasHeight);
     setCentralWidget(canvas_);
     wkspMenubar::instance().fillMenuBar(menuBar());
     resize(767, 615);
@@ -54,6 +55,8 @@ QString DocumentWindow::title() const {
 void DocumentWindow::setModifiedMark(bool changed) { setWindowModified(changed); }
 
 QRect DocumentWindow::frame() const { return geometry(); }
+
+std::shared_ptr<uiCanvas> DocumentWindow::canvas() const { return canvas_ ? canvas_->canvas() : nullptr; }
 
 void DocumentWindow::showMaximizedWindow() {
     showMaximized();
@@ -153,7 +156,15 @@ void DocumentWindow::fillMenuState(MenuState &state) const {
         state.canExportText = doc->canExportAsTXT();
         state.canExportPicture = doc->canExportAsPicture();
         state.canExportHTML = doc->canExportAsHTML();
+        if (const auto *workspace = dynamic_cast<const wkspDocument *>(doc.get())) {
+            const QString zone = workspace->viewFindName();
+            state.view = zone.isEmpty()                  ? MenuState::View::None
+                         : zone == QLatin1String("zon5") ? MenuState::View::StoryText
+                         : zone == QLatin1String("zon9") ? MenuState::View::Layout
+                                                         : MenuState::View::Other;
+        }
     }
+    if (const auto &canvas = canvas_->canvas()) state.modalSprite = bool(canvas->theDialog());
     state.clipboardFull = bClipboard::theClipboard().isSomethingAvailable();
     const auto clipable = theClipable();
     if (!clipable) return;
@@ -186,6 +197,14 @@ bool DocumentWindow::styleCommand(const QString &style) {
         zun::toggleNoStyle(*event);
     else
         zun::toggleSomeStyle(*event, style);
+    return true;
+}
+
+bool DocumentWindow::zoneCommand(int index) {
+    const auto doc = std::dynamic_pointer_cast<wkspDocument>(document());
+    if (!doc) return false;
+    doc->zoneGo(index);
+    canvas_->setFocus();
     return true;
 }
 
@@ -222,8 +241,8 @@ bool DocumentWindow::handleCommand(const QString &name, int index) {
         {"StylePlaintext", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand(QString()); }},
         {"StyleBold", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("bold"); }},
         {"StyleItalic", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("italic"); }},
-        {"StyleUnderline",
-         [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("underline"); }},
+        {"StyleUnderline", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("underline"); }},
+        {"ZoneGo", [](DocumentWindow &w, zunDocument &, int i) { return w.zoneCommand(i); }},
         {"FileClose", [](DocumentWindow &w, zunDocument &, int) { return w.closeWindow(); }},
         {"FileSave",
          [](DocumentWindow &, zunDocument &d, int) { return traceUnsaved(d.save(), d, "FileSave"); }},

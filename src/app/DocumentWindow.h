@@ -43,6 +43,11 @@ public:
     bool isShown() const override;
     void bringToFront() override;
     bool closeWindow() override;
+    std::shared_ptr<uiCanvas> canvas() const override;
+
+    // The smallest canvas whose scrollers still have a track: the workspace's end zones take
+    // 480 + 90 pixels across and 120 + 120 down.
+    static constexpr int minimumCanvasWidth = 600, minimumCanvasHeight = 300;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -59,6 +64,8 @@ private:
     bool undoCommand(bool redo);
     // Format menu: toggles style ("bold", "italic", "underline") in the view shown; empty: plain text.
     bool styleCommand(const QString &style);
+    // View menu: section 0 … 6 of the workspace, then the keyboard goes back to the canvas.
+    bool zoneCommand(int index);
 
     std::weak_ptr<zunDocument> document_;
     uiCanvasWidget *canvas_ = nullptr;

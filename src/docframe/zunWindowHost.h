@@ -3,6 +3,9 @@
 #pragma once
 #include <QRect>
 #include <QString>
+#include <memory>
+
+class uiCanvas;
 
 class zunWindowHost {
 public:
@@ -20,4 +23,6 @@ public:
     virtual void bringToFront() = 0;
     // The window's close command: asks the document's save question; false when it was cancelled.
     virtual bool closeWindow() = 0;
+    // The canvas the window shows; none for a window without one.
+    virtual std::shared_ptr<uiCanvas> canvas() const { return nullptr; }
 };

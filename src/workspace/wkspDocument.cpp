@@ -8,6 +8,7 @@
 #include "docframe/zun.h"
 #include "store/BinaryFile.h"
 #include "store/pValueTypes.h"
+#include "workspace/wkspView.h"
 
 namespace {
 wkspDocument::CardImporter &cardImporter() {
@@ -66,12 +67,6 @@ void wkspDocument::close() {
 }
 
 ddIDPtr wkspDocument::getMeThisID(const QString &name) { return stuff_.asIDat(name); }
-
-void wkspDocument::linkStuff(bool fromFile) {
-    stuff_.setGather(depot_->asIDsystem(QStringLiteral("WKSP_DOCUMENT")));
-    linkStuffVersLang(fromFile);
-    // The views, sections and panels are built from here by the workspace's views.
-}
 
 void wkspDocument::linkStuffVersLang(bool fromFile) {
     linkStuffAppVersion(fromFile);
@@ -159,7 +154,9 @@ void wkspDocument::prepareSerialize(ddSerializable &object) {
     if (&object != permData_.get()) return;
     while (permData_->uBound() < 1)
         permData_->append(0);
-    permData_->a[0] = currentView_;
+    // The view on screen comes back at the next opening; the content is now in this language.
+    const auto shown = view();
+    permData_->a[0] = shown ? shown->pID() : savedActive.viewID;
     permData_->a[1] = docTexts::interfaceLanguage();
 }
 

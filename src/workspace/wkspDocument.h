@@ -1,16 +1,33 @@
 // wkspDocument.h — the writing workspace's document: its object store and file, the format
 // version and language kept in the store ("APP_VERSION", "PERM_DATA" under "WKSP_DOCUMENT"),
-// the story information of the project sheet, and the import of file cards from another document.
+// the story information of the project sheet, the import of file cards from another document;
+// its ten views (one on screen at a time), the seven section buttons that switch between them,
+// the tool bar and zone bar panels, the scrollers and the focus point banner.
 #pragma once
+#include "docframe/bVContext.h"
 #include "docframe/zunDocument.h"
 #include "store/ddArray.h"
 #include "store/ddStuff.h"
 #include "store/pPlainString.h"
 #include "store/zunFile.h"
 
+#include <QHash>
 #include <QImage>
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
+
+class btnGroup;
+class btnPanel;
+class btnWkspSections;
+class uiButton;
+class uiLayer;
+class uiList;
+class uiScroller;
+class wkspField;
+class wkspTargetSprite;
+class wkspView;
 
 class wkspDocument : public zunDocument, public ddSerialNoticable {
 public:
@@ -54,7 +71,80 @@ public:
     // The "PERM_DATA" list of a root row group (stored empty on first use) and the language in it.
     std::shared_ptr<ddArray> linkStuffPermData(ddStuff &root, bool listen);
     static int getDocumentLanguage(const ddArray &permData);
-    int currentViewID() const { return currentView_; }
+
+    // ---- Views ----------------------------------------------------------------------------
+    // The workspace document of the event's canvas; none on another canvas.
+    static std::shared_ptr<wkspDocument> of(uiEvent &event);
+    // The canvas of the document's window; none without a window.
+    std::shared_ptr<uiCanvas> canvas() const;
+
+    std::vector<std::shared_ptr<wkspView>> views{nullptr}; // from 1, in registration order
+    int currentView = 0;                                   // the index of the view on screen; 0: none
+    QHash<QString, qint32> viewNamed;                      // zone key → the view's stored id
+    std::shared_ptr<wkspView> wriprocView, titleView, planView, editView, layoutView;
+    std::array<std::shared_ptr<wkspView>, 3> charDBView;         // characters, objects, places
+    std::array<std::shared_ptr<wkspView>, 3> vocaDBView;         // vocabulary, strategies (the third unused)
+    std::vector<std::shared_ptr<btnWkspSections>> zoneBtnAccess; // in zone bar order
+    bVContext savedActive;                                       // the view shown when the window opens
+
+    // The view is named with its zone key's text and recorded under that key.
+    void viewRegister(const std::shared_ptr<wkspView> &view, const QString &zoneKey);
+    // The stored id recorded under a zone key; -1 for a key never registered.
+    qint32 viewByName(const QString &zoneKey) const;
+    // The zone key of the view on screen; empty when none.
+    QString viewFindName() const;
+    // The index (from 1) of the view with that stored id; 0 when no view has it.
+    int viewID2index(qint32 id) const;
+    // The view on screen; none before the first activation.
+    std::shared_ptr<wkspView> view() const;
+    std::shared_ptr<zunView> viewByID(qint32 id) const override;
+    // Leaves the view on screen and shows views(index) (page: -999 leaves the view's page alone);
+    // none, and nothing changed, for an index without view.
+    std::shared_ptr<wkspView> viewOnlyActivate(uiEvent &event, int index, int page);
+    void viewActivate(uiEvent &event, const bVContext *place, const bGContext *ctx = nullptr,
+                      const zunList *sel = nullptr, const bEContext *editCtx = nullptr) override;
+    // The same with the canvas's current event.
+    void viewActivate(const bVContext &place);
+    // The view of section index 0 … 6 (the zone bar's order); any other index does nothing.
+    void zoneGo(int index);
+    void firstViewActivation() override;
+
+    // ---- Panels ---------------------------------------------------------------------------
+    std::shared_ptr<btnGroup> toolboxGroup, toolRightGroup, zonebarGroup, funkyGroup;
+    int spaceBetweenTools = 16;
+    std::shared_ptr<btnPanel> toolbarPanel, zonebarPanel;
+    std::array<std::shared_ptr<uiScroller>, 2> viewScroller; // horizontal, vertical
+    std::shared_ptr<uiLayer> interfaceLayer;
+    std::shared_ptr<uiButton> btnBIU; // bold, italic and underline, when the manuscript brings it
+
+    void initInterfaceLayer() override;
+    void initToolpanel_variante3(btnGroup &left, btnGroup &right);
+    void initZonePanel(btnGroup &zones, btnGroup &right);
+    // The tool bar's variable part becomes these buttons (anything else in the list: a gap).
+    void installViewButtons(uiEvent &event, const uiList &buttons);
+    void adjustViewScrollers(uiEvent &event) override;
+    void winMovedOrResized() override;
+    void initViewContexts(int width, int height) override;
+
+    // ---- The focus point ------------------------------------------------------------------
+    std::weak_ptr<wkspField> theTargetField;
+    QString theTargetFieldValue;
+    std::shared_ptr<wkspTargetSprite> targetSprite;
+    // The project sheet looks its focus point field up when it is not known yet.
+    void findTargetField();
+    // The banner under the top panel with theTargetFieldValue.
+    void drawTarget(uiEvent &event, bGraphics &g, bGraphics *finder);
+
+    // ---- The view on screen's printing and exports ------------------------------------------
+    void print() override;
+    void printSetup() override;
+    QString viewName() const override;
+    bool canExportAsTXT() const override;
+    bool canExportAsPicture() const override;
+    bool canExportAsHTML() const override;
+    QString exportAsTXT() override;
+    QImage exportAsPicture() override;
+    QString exportAsHTML(const QString &path) override;
 
 protected:
     void linkStuff(bool fromFile) override;
@@ -66,12 +156,19 @@ private:
     void linkStuffVersLang(bool fromFile);
     void linkStuffAppVersion(bool fromFile);
     bool importStuff(const QString &zone, ddStuff &otherRoot, int language);
+    void linkViews();
+    void translateContent();
+    void linkCardGroups();
+    void makeSectionButtons();
+    void chooseStartView();
+    // The canvas's current event, else one of no canvas.
+    uiEvent &currentEvent();
 
     ddDepotPtr depot_;
     zunFile f_;
     ddStuff stuff_;
     std::shared_ptr<ddArray> permData_;
     std::shared_ptr<pPlainString> docAppVersion_;
-    int currentView_ = 0;
     int docLang_ = -1;
+    std::unique_ptr<uiEvent> noCanvasEvent_;
 };

@@ -1,15 +1,19 @@
 // The registry with workspace documents in real files: File ▸ New, saving, reopening, a newer
 // document refused, and the console's "new" command.
+#include "app/DocumentWindow.h"
 #include "app/SplashWindow.h"
 #include "app/appWindows.h"
 #include "app/devNewDocument.h"
 #include "app/globApp.h"
+#include "app/menuEnabling.h"
 #include "app/registryLinks.h"
+#include "canvas/uiCanvasWidget.h"
 #include "registryFixture.h"
 #include "store/ddFile.h"
-#include "support/scratchProgramFolder.h"
 #include "store/ddStoreFormat.h"
+#include "support/scratchProgramFolder.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspView.h"
 
 namespace {
 class WorkspaceRegistry : public RegistryTest {
@@ -98,7 +102,9 @@ TEST_F(WorkspaceRegistry, TheConsoleWritesANewDocumentWithItsVersionAndLanguage)
     ASSERT_TRUE(root.at("APP_VERSION").as<pPlainString>());
     EXPECT_EQ(root.at("APP_VERSION").as<pPlainString>()->text, "01.00.00");
     ASSERT_TRUE(root.at("PERM_DATA").as<ddArray>());
-    EXPECT_EQ(root.at("PERM_DATA").as<ddArray>()->a, (QList<qint32>{0, 1}));
+    // It opens on the work schedule, in French.
+    const qint32 schedule = root.asIDat("WKSP_WP2_VIEW")->no();
+    EXPECT_EQ(root.at("PERM_DATA").as<ddArray>()->a, (QList<qint32>{schedule, 1}));
     // A place that cannot be written fails with a message and a non-zero code.
     EXPECT_EQ(devConsole::newDocumentCommand({"/proc/no.pim"}, out, err), 1);
     EXPECT_EQ(devConsole::newDocumentCommand({}, out, err), 2);
@@ -161,5 +167,41 @@ TEST_F(WorkspaceRegistry, StartingOnAFileThatCannotBeOpenedGivesAnUntitledDocume
     globApp::resetStartupStages();
     globApp::setDocumentHooks({});
     globApp::releaseWindows();
+}
+} // namespace
+
+namespace {
+// The window of a workspace: the Environment menu shows each section, the menus know which kind of
+// view is on screen and whether a dialog has the canvas, and the canvas keeps room for its scrollers.
+TEST_F(WorkspaceRegistry, TheEnvironmentMenuShowsTheSectionsAndTheMenusFollowTheViewOnScreen) {
+    auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
+    ASSERT_TRUE(doc);
+    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->canvas(), window->theCanvas()->canvas());
+    EXPECT_GE(window->theCanvas()->minimumWidth(), 480 + 90 + 1);
+    EXPECT_GE(window->theCanvas()->minimumHeight(), 120 + 120 + 1);
+    struct zoneCase {
+        int index;
+        QString zone;
+        MenuState::View kind;
+    };
+    const zoneCase cases[] = {{5, "zon5", MenuState::View::StoryText},
+                              {6, "zon9", MenuState::View::Layout},
+                              {2, "zon3a", MenuState::View::Other},
+                              {0, "zon6", MenuState::View::Other}};
+    for (const auto &c : cases) {
+        EXPECT_TRUE(window->handleCommand("ZoneGo", c.index));
+        EXPECT_EQ(doc->viewFindName(), c.zone);
+        MenuState state;
+        window->fillMenuState(state);
+        EXPECT_EQ(state.view, c.kind) << c.index;
+        EXPECT_FALSE(state.modalSprite);
+    }
+    window->canvas()->showDialog(std::make_shared<uiSprite>());
+    MenuState state;
+    window->fillMenuState(state);
+    EXPECT_TRUE(state.modalSprite);
+    window->canvas()->showDialog(nullptr);
 }
 } // namespace

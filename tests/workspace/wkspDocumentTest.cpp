@@ -79,7 +79,7 @@ TEST_F(WorkspaceDocument, ANewDocumentIsSavedWithTheFormatVersionAndItsLanguage)
     ASSERT_TRUE(doc->saveAs());
     const Stored s = storedIn(path("new.pim"));
     EXPECT_EQ(s.version, "01.00.00");
-    EXPECT_EQ(s.perm, (QList<qint32>{0, 1}));
+    EXPECT_EQ(s.perm, (QList<qint32>{doc->viewByName("zon6"), 1})); // opens on the work schedule
     // Reopened: the same version, no question.
     bool opened = false;
     auto again = open(path("new.pim"), &opened);
@@ -169,7 +169,8 @@ TEST_F(WorkspaceDocument, PermanentDataGetsItsLanguageAndSavingRecordsTheInterfa
         EXPECT_EQ(doc->docLang(), c.docLang);
         doc->setChanged(true);
         ASSERT_TRUE(doc->save());
-        EXPECT_EQ(storedIn(file).perm, (QList<qint32>{0, 0})) << c.docLang; // English interface
+        // A start view that no view has becomes the work schedule; the interface is English.
+        EXPECT_EQ(storedIn(file).perm, (QList<qint32>{doc->viewByName("zon6"), 0})) << c.docLang;
     }
     // A document without "APP_VERSION" gets it on the next save.
     const QString file = writeDocument("noversion.pim", QString(), {0, 1});

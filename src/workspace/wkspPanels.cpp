@@ -1,0 +1,151 @@
+// wkspPanels.cpp — the workspace window's interface layer: the tool bar at the top (shared tools,
+// the view's own buttons, the editing buttons and printing), the zone bar at the bottom (the
+// section buttons, browsing, recentring and zoom), the two scrollers, and the re-centring of the
+// views when the window changes size.
+#include "workspace/wkspDocument.h"
+
+#include "canvas/btnCentering.h"
+#include "canvas/btnCutCopyPasteDup.h"
+#include "canvas/btnGroup.h"
+#include "canvas/btnPanel.h"
+#include "canvas/btnScroller.h"
+#include "canvas/btnUndoRedo.h"
+#include "canvas/globWkspDisplays.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiLayer.h"
+#include "docframe/docTexts.h"
+#include "docframe/theTools.h"
+#include "workspace/btnPrintNow.h"
+#include "workspace/btnWkspSections.h"
+#include "workspace/wkspTargetSprite.h"
+#include "workspace/wkspView.h"
+#include "workspace/wkspViews.h"
+
+#include <set>
+
+namespace {
+constexpr int zoneBarHeight = 46; // the bottom panel, its strip included
+// The scrollers' end zones: the horizontal one leaves room for the zone bar's buttons.
+constexpr int hLess = 480, hMore = 90, vLess = 120, vMore = 120;
+} // namespace
+
+void wkspDocument::initInterfaceLayer() {
+    const auto c = canvas();
+    if (!c) return; // no window: nothing to show the panels on
+    interfaceLayer = std::make_shared<uiLayer>();
+    c->theInterface = interfaceLayer;
+
+    auto panels = std::make_shared<uiList>();
+    toolboxGroup = std::make_shared<btnGroup>(-2, 0, btnGroup::fromStart, btnGroup::fromEnd);
+    toolRightGroup = std::make_shared<btnGroup>(-2, 0, btnGroup::fromEnd, btnGroup::fromEnd);
+    initToolpanel_variante3(*toolboxGroup, *toolRightGroup);
+    toolbarPanel = std::make_shared<btnPanel>(toolboxGroup->height() + 2);
+    toolbarPanel->add(toolboxGroup);
+    toolbarPanel->add(toolRightGroup);
+
+    zonebarGroup = std::make_shared<btnGroup>(6, 1, btnGroup::fromStart, btnGroup::fromStart);
+    funkyGroup = std::make_shared<btnGroup>(-2, 1, btnGroup::fromEnd, btnGroup::fromStart);
+    initZonePanel(*zonebarGroup, *funkyGroup);
+    zonebarPanel = std::make_shared<btnPanel>(zoneBarHeight);
+    zonebarPanel->bgHeight = zoneBarHeight;
+    zonebarPanel->bottomAttached = true;
+    zonebarPanel->add(zonebarGroup);
+    zonebarPanel->add(funkyGroup);
+    panels->add(toolbarPanel);
+    panels->add(zonebarPanel);
+
+    globWksp::topPanelHeight = toolbarPanel->height();
+    globWksp::botPanelHeight = zonebarPanel->height();
+
+    // Beneath the panels: the scrollers of the view on screen.
+    auto scrollers = std::make_shared<uiList>();
+    viewScroller[0] = std::make_shared<btnScroller>(std::weak_ptr<scrollABLE>(), hLess, hMore, 0);
+    viewScroller[1] = std::make_shared<btnScroller>(std::weak_ptr<scrollABLE>(), vLess, vMore, 1);
+    for (const auto &s : viewScroller) {
+        s->active();
+        scrollers->add(s);
+    }
+    interfaceLayer->setSpriteVisible(0, scrollers);
+    interfaceLayer->setSpriteVisible(1, panels);
+
+    targetSprite = std::make_shared<wkspTargetSprite>();
+    targetSprite->active();
+    adjustViewScrollers(currentEvent());
+}
+
+void wkspDocument::initToolpanel_variante3(btnGroup &left, btnGroup &right) {
+    const auto ro = globWksp::ROtoptoolDisplay;
+    left.setMarges(16, 1);
+    left.addButton(theTools::newBtnForTool("mode TEXT", theTools::theEditing, ro, docTexts::text("ro text")));
+    left.addButton(
+        theTools::newBtnForTool("mode SELECT", theTools::theSelecting, ro, docTexts::text("ro select")));
+    left.addSpace(spaceBetweenTools);
+    left.fixedPartHere();
+
+    right.setMarges(16, 1);
+    btnBIU = wkspViews::makeBoldItalicUnderlineButton(ro);
+    if (btnBIU) {
+        right.addButton(btnBIU);
+        right.addSpace(spaceBetweenTools);
+    }
+    right.addButton(std::make_shared<btnUndoRedo>(false, ro));
+    right.addButton(std::make_shared<btnUndoRedo>(true, ro));
+    right.addSpace(spaceBetweenTools);
+    for (const int which : {1, 2, 3, 5})
+        right.addButton(std::make_shared<btnCutCopyPasteDup>(which, ro));
+    right.addSpace(spaceBetweenTools);
+    right.addButton(std::make_shared<btnPrintNow>(ro));
+}
+
+void wkspDocument::initZonePanel(btnGroup &zones, btnGroup &right) {
+    zones.setMarges(18, 1);
+    for (const auto &b : zoneBtnAccess)
+        zones.addButton(b);
+    const auto ro = globWksp::ROtoptoolDisplay;
+    right.setMarges(14, 1);
+    right.addButton(theTools::newBtnForTool("mode PAN", theTools::thePanning, ro, docTexts::text("ro nav")));
+    right.addButton(std::make_shared<btnCentering>(ro));
+    right.addButton(wkspViews::makeZoomScaleButton(ro));
+    right.addSpace(spaceBetweenTools);
+    // The help assistant's place stays empty until it comes.
+}
+
+void wkspDocument::installViewButtons(uiEvent &event, const uiList &buttons) {
+    if (!toolboxGroup) return;
+    toolboxGroup->fixedPartAdd(buttons, spaceBetweenTools);
+    if (toolbarPanel) toolbarPanel->mustRedraw(event, 1);
+}
+
+void wkspDocument::adjustViewScrollers(uiEvent &) {
+    const auto c = canvas();
+    if (!c) return;
+    const int w = c->width(), h = c->height();
+    if (viewScroller[0]) viewScroller[0]->setBounds(0, h - globWksp::botPanelHeight - 15, w, 16);
+    if (viewScroller[1]) viewScroller[1]->setBounds(w - 15, 0, 16, h);
+}
+
+namespace {
+// Each zoom and scroll once: the views of a card group share theirs.
+template <class F> void forEachContext(const std::vector<wkspViewPtr> &views, F f) {
+    std::set<const bGContext *> done;
+    for (const auto &v : views)
+        if (v && v->ctx && done.insert(v->ctx.get()).second) f(*v);
+}
+} // namespace
+
+void wkspDocument::winMovedOrResized() {
+    const auto c = canvas();
+    if (!c || !c->eventDraw) return;
+    c->snapEventDraw();
+    uiEvent &event = *c->eventDraw;
+    forEachContext(views, [&event](wkspView &v) { v.adjustCentered(&event); });
+}
+
+void wkspDocument::initViewContexts(int width, int height) {
+    // The canvas's own size when it has one: the window's frame holds the menu bar too.
+    if (const auto c = canvas(); c && c->width() > 0 && c->height() > 0) {
+        width = c->width();
+        height = c->height();
+    }
+    forEachContext(views, [width, height](wkspView &v) { v.initContext(width, height); });
+}

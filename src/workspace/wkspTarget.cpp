@@ -1,0 +1,99 @@
+// wkspTarget.cpp — the focus point banner, the jumps to the project sheet's fields, and the
+// workspace's shared colours and title style.
+#include "base/appIdentity.h"
+#include "base/theCursorUTILS.h"
+#include "canvas/globWkspDisplays.h"
+#include "canvas/uiCanvas.h"
+#include "docframe/docTexts.h"
+#include "geometry/bGraphics.h"
+#include "geometry/mathAndGraphics.h"
+#include "workspace/globWkspViews.h"
+#include "workspace/wkspDocument.h"
+#include "workspace/wkspTargetSprite.h"
+#include "workspace/wkspView.h"
+
+namespace globWksp {
+
+QColor tableColour() { return mathAndGraphics::HSB(40, 15, 94); }
+QColor darkTableColour() { return mathAndGraphics::HSB(42, 18, 88); }
+QColor selectionColour() { return mathAndGraphics::HSB(55, 50, 100); }
+QColor selectionDarkColour() { return mathAndGraphics::HSB(50, 90, 100); }
+QColor selectionLightColour() { return mathAndGraphics::HSB(60, 20, 100); }
+
+void drawSectionTitle(bGraphics &g, const QString &name, double x, double y) {
+    g.textSettings(theFontWriting, titleSize, false, true, false);
+    g.setForeColor(darkTableColour());
+    g.drawString(name, x - g.stringWidth(name) / 2, y);
+}
+
+void drawSelectionHalo(bGraphics &g, double x, double y, double w, double h) {
+    g.drawHalo(x - 1, y - 1, w + 2, h + 2, 1, selectionColour(), selectionDarkColour());
+}
+
+void ifTheTargetExistsDrawIt(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    const auto doc = wkspDocument::of(event);
+    const auto field = doc ? doc->theTargetField.lock() : nullptr;
+    if (!field) return;
+    QString text = field->fieldText();
+    if (text.isEmpty()) return;
+    text.replace(QLatin1String("\r\n"), QLatin1String("  "));
+    text.replace(QLatin1Char('\r'), QLatin1String("  "));
+    text.replace(QLatin1Char('\n'), QLatin1String("  "));
+    doc->theTargetFieldValue = text;
+    doc->drawTarget(event, g, finder);
+}
+
+void goToProjectField(uiEvent &event, const QString &fieldName, int card) {
+    const auto doc = wkspDocument::of(event);
+    const auto sheet = doc ? doc->titleView : nullptr;
+    if (!sheet || !sheet->hasField(fieldName)) return;
+    if (!sheet->hasBeenDrawnOnce) sheet->beforeFirstDraw(event);
+    const bVContext place(sheet->pID(), -999); // its page kept
+    doc->viewActivate(event, &place);
+    sheet->openFieldEditor(event, fieldName, card);
+}
+
+void goToTargetField(uiEvent &event) { goToProjectField(event, QStringLiteral("tplMire"), 0); }
+
+} // namespace globWksp
+
+void wkspDocument::findTargetField() {
+    if (!theTargetField.expired() || !titleView) return;
+    theTargetField = titleView->findSourceOfTarget();
+}
+
+void wkspDocument::drawTarget(uiEvent &, bGraphics &g, bGraphics *finder) {
+    const int top = globWksp::topPanelHeight, w = g.width();
+    const QString label = docTexts::text("dsMire");
+    g.textSettings(globWksp::theFontWriting, 13, true, false, false);
+    const double labelWidth = g.stringWidth(label), valueWidth = g.stringWidth(theTargetFieldValue);
+    const double h = g.textHeight(), ascent = g.textAscent();
+    g.setForeColor(mathAndGraphics::HSB(44, 32, 100));
+    g.fillRect(0, top, w, h + 2);
+    g.setForeColor(QColor(0x222222));
+    g.setPen(1);
+    g.drawRect(-2, top - 1, w + 4, h + 3);
+    const double x = (w - valueWidth - labelWidth) / 2;
+    g.setForeColor(mathAndGraphics::HSB(44, 50, 65));
+    g.drawString(label, x, top + ascent);
+    g.setForeColor(mathAndGraphics::HSB(10, 100, 85));
+    g.drawString(theTargetFieldValue, x + labelWidth, top + ascent);
+    if (finder && targetSprite && targetSprite->CLKID) {
+        finder->setForeColor(targetSprite->CLKID->c);
+        finder->fillRect(0, top, w, h + 2);
+    }
+}
+
+void wkspTargetSprite::mouseEnter(uiEvent &event) {
+    if (const auto canvas = event.canvas()) canvas->cursor(theCursorUTILS::cursDoigt);
+}
+
+void wkspTargetSprite::mouseLeave(uiEvent &event) {
+    if (const auto canvas = event.canvas()) canvas->cursor(std::nullopt);
+}
+
+bool wkspTargetSprite::mouseDown(uiEvent &) { return true; }
+
+void wkspTargetSprite::mouseUp(uiEvent &, uiEvent &over) {
+    if (over.isOver(this)) globWksp::goToTargetField(over);
+}

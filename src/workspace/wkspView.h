@@ -1,0 +1,63 @@
+// wkspView.h — the base of every workspace view: the tool bar buttons it brings while on screen,
+// the space bar and command key tools, the focus point banner drawn over it, and the look of a
+// section whose own view is still to come (its name in the title style, a text export of the
+// header only, its stored rows left exactly as they were read).
+#pragma once
+#include "canvas/uiList.h"
+#include "docframe/zunView.h"
+
+#include <QString>
+#include <memory>
+
+// A field of a card that the workspace can point at (the project sheet's focus point).
+class wkspField {
+public:
+    virtual ~wkspField() = default;
+    virtual QString fieldText() const = 0;
+};
+
+class wkspView : public zunView {
+public:
+    explicit wkspView(ddIDPtr id);
+
+    // The tool bar buttons this view adds after the shared tools while it is on screen (anything
+    // that is not a button there is a gap).
+    std::shared_ptr<uiList> myButtons = std::make_shared<uiList>();
+    // A section whose view is still to come: nothing of its stored rows is rewritten.
+    bool keepsStoredRows = false;
+
+    void viewEntering(uiEvent &event) override;
+    // The document's tool bar takes this view's buttons after its fixed part.
+    virtual void installMyButtons(uiEvent &event);
+    uiSpritePtr toolWhileModifiers(uiEvent &event, const uiSpritePtr &tool) override;
+    // The view's own tool while keys are held; none leaves the choice to the common rules.
+    virtual uiSpritePtr toolWhileModSpecific(uiEvent &, const uiSpritePtr &) { return nullptr; }
+
+    void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
+    void drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) override;
+    void prepareSerialize(ddSerializable &what) override;
+    void recalcBounds() override;
+    QString exportAsTXT(uiEvent &event) override;
+    // The window opens at this canvas size: the view is centred on it and stays so.
+    void initContext(int width, int height);
+    // This view takes the zoom and scroll of the first view of its card group.
+    void shareContextOf(wkspView &first);
+    // The views of a card group share one zoom and scroll, and with it the canvas size it was
+    // centred for, so a resize moves the group's views once whichever of them is told.
+    void adjustCentered(uiEvent *event) override;
+
+    // The focus point: the project sheet finds its field; any view may open the editor on one of
+    // its fields by name on a card. The base has no fields.
+    virtual std::shared_ptr<wkspField> findSourceOfTarget() { return nullptr; }
+    virtual bool hasField(const QString &fieldName) const { return (void)fieldName, false; }
+    // Shows the card and opens the editor on the field with its whole text selected.
+    virtual void openFieldEditor(uiEvent &, const QString &fieldName, int card) {
+        (void)fieldName, (void)card;
+    }
+
+protected:
+    std::shared_ptr<pGContext> groupCtx; // the first view's, when this view shares it
+    // The section's name above the origin in the workspace's title style.
+    void drawSectionTitle(bGraphics &g);
+};
+using wkspViewPtr = std::shared_ptr<wkspView>;

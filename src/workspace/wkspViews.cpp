@@ -1,0 +1,34 @@
+// wkspViews.cpp — the workspace's view factory.
+#include "workspace/wkspViews.h"
+
+#include "canvas/uiButton.h"
+
+namespace wkspViews {
+namespace {
+Maker &testMaker() {
+    static Maker maker;
+    return maker;
+}
+} // namespace
+
+void setMaker(Maker maker) { testMaker() = std::move(maker); }
+
+wkspViewPtr makePlaceholderView(const ddIDPtr &id) {
+    auto view = zunView::create<wkspView>(id);
+    if (view) view->keepsStoredRows = true;
+    return view;
+}
+
+wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
+    if (testMaker())
+        if (wkspViewPtr made = testMaker()(id, storedName)) return made;
+    // The sections whose views are still to come: the work schedule, the project sheet, the card
+    // views, the storyline plan, the page layout, and for now the manuscript.
+    return makePlaceholderView(id);
+}
+
+std::shared_ptr<uiButton> makeBoldItalicUnderlineButton(std::shared_ptr<rollOverDisplay>) { return nullptr; }
+
+std::shared_ptr<uiButton> makeZoomScaleButton(std::shared_ptr<rollOverDisplay>) { return nullptr; }
+
+} // namespace wkspViews
