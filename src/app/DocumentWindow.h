@@ -46,8 +46,8 @@ public:
     std::shared_ptr<uiCanvas> canvas() const override;
 
     // The smallest canvas whose scrollers still have a track: the workspace's end zones take
-    // 480 + 90 pixels across and 120 + 120 down.
-    static constexpr int minimumCanvasWidth = 600, minimumCanvasHeight = 300;
+    // about 510 + 90 pixels across (the zone bar's width) and 120 + 120 down.
+    static constexpr int minimumCanvasWidth = 660, minimumCanvasHeight = 320;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -186,6 +186,8 @@ void documentUnregister(const DocumentPtr &doc) {
     order.erase(std::remove_if(order.begin(), order.end(),
                                [&doc](const auto &w) { return w.expired() || w.lock() == doc; }),
                 order.end());
+    // The menus that need a document (Edit, Format, Environment) open at once for the front one.
+    wkspMenubar::instance().refreshEnabling();
     enableWindowMenu();
 }
 
@@ -219,6 +221,8 @@ void documentToFront(const zunDocument *doc) {
                                [&shared](const auto &w) { return w.expired() || w.lock() == shared; }),
                 order.end());
     order.insert(order.begin(), shared);
+    // The menus that need a document (Edit, Format, Environment) open at once for the front one.
+    wkspMenubar::instance().refreshEnabling();
     enableWindowMenu();
 }
 

@@ -10,6 +10,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEditor.h"
 #include "canvas/undos.h"
+#include "docframe/viewPrinting.h"
 #include "docframe/zunDocument.h"
 #include "docframe/zunListLayered.h"
 #include "docframe/zunObject.h"
@@ -103,6 +104,14 @@ bool zunView::construct() {
     if (!printerSettingsSaved) {
         printerSettingsSaved = std::make_shared<pPlainString>();
         stuff->setAt(printSettingsProperty, printerSettingsSaved);
+    }
+    // A page setup kept with the view; a text that is not one of ours is left aside.
+    printerSettings.reset();
+    if (!printerSettingsSaved->text.isEmpty()) {
+        trace::put(QStringLiteral("HEY!! there is a printSetupString SAVED!!  ") +
+                   printerSettingsSaved->text);
+        if (const auto layout = viewPrinting::pageLayoutFromText(printerSettingsSaved->text))
+            printerSettings = std::make_shared<QPageLayout>(*layout);
     }
 
     const auto self = std::dynamic_pointer_cast<ddSerialNoticable>(shared_from_this());

@@ -30,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class focusABLE;
 class pGContext;
 class scrollMetrics;
@@ -273,6 +274,21 @@ protected:
     // The content's order before and after the selection was last brought to the front: a drag
     // that starts from there records the stacking from before.
     std::vector<uiSpritePtr> stackingBeforeFront, stackingAfterFront;
+    // The print under way, between printPrepare and the end of print.
+    struct printRun {
+        std::shared_ptr<QPrinter> printer;
+        int pw = 0, ph = 0;           // the printable page, device pixels
+        int pages = 0;                // 0: no room for content on the page
+        int fromPage = 0, toPage = 0; // as the print dialog answered; 0 to 0: every page
+        int copies = 1;               // made by the program, the printer's own count kept at 1
+        double pageStep = 0;          // device pixels from one page's content to the next
+    };
+    printRun printing;
+    // The document of the event's canvas; none outside one.
+    static std::shared_ptr<zunDocument> documentOf(uiEvent &event);
+    // The page setup to start from: the view's own, else the one confirmed last, else the default.
+    QPageLayout startingPageLayout() const;
+
     std::shared_ptr<pGContext> storedCtx; // the context kept in the view's rows
     bPoint lastCanvasSize;                // for a context that does not remember the canvas size itself
 };

@@ -21,12 +21,14 @@
 #include "workspace/wkspView.h"
 #include "workspace/wkspViews.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
 constexpr int zoneBarHeight = 46; // the bottom panel, its strip included
-// The scrollers' end zones: the horizontal one leaves room for the zone bar's buttons.
-constexpr int hLess = 480, hMore = 90, vLess = 120, vMore = 120;
+// The scrollers' end zones: the horizontal one leaves room for the zone bar's buttons, which rise
+// over its left part (further than 480 pixels when the buttons need it, so its arrow shows).
+constexpr int hLess = 480, hMore = 90, vLess = 120, vMore = 120, arrowRoom = 4;
 } // namespace
 
 void wkspDocument::initInterfaceLayer() {
@@ -59,7 +61,9 @@ void wkspDocument::initInterfaceLayer() {
 
     // Beneath the panels: the scrollers of the view on screen.
     auto scrollers = std::make_shared<uiList>();
-    viewScroller[0] = std::make_shared<btnScroller>(std::weak_ptr<scrollABLE>(), hLess, hMore, 0);
+    const int zoneBarEnd = zonebarGroup->outMargeX + zonebarGroup->width() + arrowRoom;
+    viewScroller[0] =
+        std::make_shared<btnScroller>(std::weak_ptr<scrollABLE>(), std::max(hLess, zoneBarEnd), hMore, 0);
     viewScroller[1] = std::make_shared<btnScroller>(std::weak_ptr<scrollABLE>(), vLess, vMore, 1);
     for (const auto &s : viewScroller) {
         s->active();

@@ -139,6 +139,19 @@ TEST_F(DocumentWindowTest, ThreeFileNewCommandsGiveThreeNumberedWindows) {
     EXPECT_EQ(windowCaptions(), (std::vector<QString>{"Untitled-1", "Untitled-2"}));
 }
 
+// The workspace's scroll bars need their end zones and some track: the window never gets smaller.
+TEST_F(DocumentWindowTest, TheCanvasKeepsRoomForTheScrollBarsEndZonesAndATrack) {
+    auto doc = globApp::registryDocumentNew();
+    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+    ASSERT_TRUE(window);
+    window->resize(200, 100);
+    const QSize canvas = window->centralWidget()->minimumSize();
+    EXPECT_GT(canvas.width(), 480 + 90);
+    EXPECT_GT(canvas.height(), 120 + 120);
+    EXPECT_GE(window->width(), canvas.width());
+    EXPECT_GE(window->height(), canvas.height());
+}
+
 TEST_F(DocumentWindowTest, TheWindowShowsTheChangedMarkAndSaveFollowsIt) {
     auto doc = globApp::registryDocumentNew();
     auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());

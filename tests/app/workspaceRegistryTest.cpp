@@ -8,6 +8,7 @@
 #include "app/menuEnabling.h"
 #include "app/registryLinks.h"
 #include "canvas/uiCanvasWidget.h"
+#include "canvas/uiScroller.h"
 #include "registryFixture.h"
 #include "store/ddFile.h"
 #include "store/ddStoreFormat.h"
@@ -174,13 +175,20 @@ namespace {
 // The window of a workspace: the Environment menu shows each section, the menus know which kind of
 // view is on screen and whether a dialog has the canvas, and the canvas keeps room for its scrollers.
 TEST_F(WorkspaceRegistry, TheEnvironmentMenuShowsTheSectionsAndTheMenusFollowTheViewOnScreen) {
+    auto &bar = wkspMenubar::instance();
+    bar.refreshEnabling();
+    for (const char *menu : {"EditMenu", "FormatMenu", "viewMenu"})
+        EXPECT_FALSE(bar.item(menu)->isEnabled()) << menu << ": no document yet";
     auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
     ASSERT_TRUE(doc);
+    for (const char *menu : {"EditMenu", "FormatMenu", "viewMenu"})
+        EXPECT_TRUE(bar.item(menu)->isEnabled()) << menu << ": the menu can be opened at once";
     auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->canvas(), window->theCanvas()->canvas());
-    EXPECT_GE(window->theCanvas()->minimumWidth(), 480 + 90 + 1);
-    EXPECT_GE(window->theCanvas()->minimumHeight(), 120 + 120 + 1);
+    const auto &h = *doc->viewScroller[0], &v = *doc->viewScroller[1];
+    EXPECT_GT(window->theCanvas()->minimumWidth(), h.lessLength() + h.moreLength());
+    EXPECT_GT(window->theCanvas()->minimumHeight(), v.lessLength() + v.moreLength());
     struct zoneCase {
         int index;
         QString zone;

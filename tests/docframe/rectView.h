@@ -142,7 +142,10 @@ public:
     ddDepotPtr depot = std::make_shared<ddDepot>();
     rectViewPtr rects, others;
     bool layered = false;
+    QString title, author; // the story's
 
+    QString storyTitle(bool) override { return title; }
+    QString storyAuthor(bool) override { return author; }
     std::shared_ptr<zunView> viewByID(qint32 id) const override {
         if (rects && rects->pID() == id) return rects;
         if (others && others->pID() == id) return others;

@@ -3,7 +3,12 @@
 // from the content.
 #include "rectView.h"
 
+#include "docframe/viewPrinting.h"
+
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,7 +101,14 @@ TEST(zunViewStore, TheViewSurvivesSavingAndReopeningWithOrderSelectionZoomAndScr
         uiEvent e = f.event();
         v->zoomDirectSet(nullptr, 1);
         v->scrollTo(e, 33, -21, false);
+        f.dialogs->printAnswers = {true};
+        f.dialogs->printerChoice = [](QPrinter &p) {
+            p.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                        QMarginsF(7, 8, 9, 10), QPageLayout::Millimeter));
+        };
+        v->printSetup(e);
         ASSERT_TRUE(f.doc->saveAsPath(path));
+        viewPrinting::lastConfirmedSetup().reset();
     }
     rectFixture g;
     auto reopened = std::make_shared<rectDocument>();
@@ -115,6 +127,22 @@ TEST(zunViewStore, TheViewSurvivesSavingAndReopeningWithOrderSelectionZoomAndScr
     EXPECT_EQ(v->curZoom, 1);
     EXPECT_EQ(v->ctx->sx, 33);
     EXPECT_EQ(v->ctx->sy, -21);
+    ASSERT_TRUE(v->printerSettings);
+    EXPECT_EQ(v->printerSettings->pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(v->printerSettings->orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(v->printerSettings->margins(QPageLayout::Millimeter), QMarginsF(7, 8, 9, 10));
+}
+
+TEST(zunViewStore, AStoredPageSetupThatCannotBeReadIsLeftAside) {
+    rectFixture f;
+    f.view()->printerSettingsSaved->text = "pageLayout 1;size=A4";
+    EXPECT_TRUE(f.view()->construct());
+    EXPECT_FALSE(f.view()->printerSettings);
+    f.view()->printerSettingsSaved->text =
+        "pageLayout 1;size=A4;orientation=portrait;units=mm;margins=1,2,3,4";
+    EXPECT_TRUE(f.view()->construct());
+    ASSERT_TRUE(f.view()->printerSettings);
+    EXPECT_EQ(f.view()->printerSettings->pageSize().id(), QPageSize::A4);
 }
 
 TEST(zunViewStore, StoredSelectionIsFilteredThroughTheContent) {

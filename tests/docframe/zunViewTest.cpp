@@ -108,3 +108,22 @@ TEST(zunView, UndoLabelsComeFromTheKeyTableInBothLanguages) {
     EXPECT_EQ(undos::countLabel("undoAdd", 2, "undoObj"), "New 2 Objects");
     docTexts::setInterfaceLanguage(lang);
 }
+
+TEST(zunView, ThePictureExportShowsTheContentWith40AroundAndTheTextHeaderEndsTheAuthorWithATab) {
+    rectFixture f;
+    f.put(50, 50, 100, 100); // bounds (0, 0, 100, 100)
+    f.doc->title = "The Cave";
+    f.doc->author = "Ana";
+    uiEvent e = f.event();
+    const bPicturePtr picture = f.view()->exportAsPNG(e);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 180);
+    EXPECT_EQ(picture->height(), 180);
+    const QImage &image = picture->image();
+    EXPECT_EQ(image.pixel(40 + 50, 40 + 50) & 0xFFFFFF, 0x3366CCu);
+    EXPECT_EQ(image.pixel(40 + 1, 40 + 1) & 0xFFFFFF, 0x3366CCu);
+    EXPECT_EQ(image.pixel(38, 38) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(image.pixel(141, 141) & 0xFFFFFF, 0xFFFFFFu);
+
+    EXPECT_EQ(f.view()->makeExportTXTHeader(e), "The Cave\nAna\t\nRECT\n\n");
+}

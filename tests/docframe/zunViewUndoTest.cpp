@@ -141,3 +141,35 @@ TEST(zunViewUndo, ARedoRecordsPlaceStartsEmptyUntilItCopiesTheOneItReverses) {
     EXPECT_EQ(red.viewInfo->pageID, 3);
     EXPECT_NE(red.viewInfo, rec.viewInfo); // a copy
 }
+
+namespace {
+// A rectangle that takes any dragged objects.
+class dropBox : public rectObject {
+public:
+    bool dropAcceptable(const uiList &) override { return true; }
+};
+} // namespace
+
+// Objects that take a drop are offered the drag; those the pointer or the object under it flew
+// over stay recipients at the end, the others are let go.
+TEST(zunViewDrop, OnlyTheRecipientsFlownOverAreKeptAtTheEnd) {
+    rectFixture f;
+    auto v = f.view();
+    auto moved = f.put(0, 0);
+    auto near = std::make_shared<dropBox>(), far = std::make_shared<dropBox>();
+    near->centre->becomes(100, 0);
+    far->centre->becomes(400, 400);
+    v->contentObjectInsert(near, -1);
+    v->contentObjectInsert(far, -1);
+    v->selectAdd(moved);
+    uiEvent e = f.event();
+    v->toolSelectDragBegin(e);
+    EXPECT_EQ(v->dropRecipients->spList.size(), 2u) << "the dragged object is not a recipient";
+    v->toolSelectDragDuring(e, bPoint(0, 0), bPoint(100, 0), 100, 0, nullptr);
+    EXPECT_TRUE(near->flewedOver);
+    EXPECT_FALSE(far->flewedOver);
+    v->toolSelectDragEnd(e);
+    EXPECT_EQ(v->dropRecipients->spList, std::vector<uiSpritePtr>({near}));
+    EXPECT_FALSE(near->flewedOver);
+    EXPECT_FALSE(moved->flyAround);
+}

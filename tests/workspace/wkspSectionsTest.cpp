@@ -221,6 +221,13 @@ TEST_F(WorkspaceSections, TheScrollersFollowTheCanvasAboveTheZoneBar) {
     redraw();
     EXPECT_EQ(bounds(*doc->viewScroller[0]), QRect(0, 639, 1000, 16));
     EXPECT_EQ(bounds(*doc->viewScroller[1]), QRect(985, 0, 16, 700));
+    // The section buttons rise over the horizontal one's left end zone, and end before its arrow.
+    sectionPictures pictures;
+    auto wide = newDocument();
+    const int lastButtonEnd = 18 + 7 * 64 + 6 * 6;
+    EXPECT_GE(wide->viewScroller[0]->lessLength(), std::max(480, lastButtonEnd + 1));
+    EXPECT_EQ(wide->viewScroller[0]->moreLength(), 90);
+    EXPECT_EQ(wide->viewScroller[1]->lessLength(), 120);
     // The view on screen scrolls with them.
     EXPECT_EQ(doc->view()->viewScrollHelper[1].get(), &doc->viewScroller[1]->helper);
 }

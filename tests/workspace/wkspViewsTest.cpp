@@ -2,6 +2,7 @@
 // point banner and its jumps, the translation of content, the print button, centring, exports.
 #include "canvas/btnGroup.h"
 #include "canvas/btnTool.h"
+#include "geometry/bPicture.h"
 #include "geometry/mathAndGraphics.h"
 #include "wkspFixture.h"
 #include "workspace/btnPrintNow.h"
@@ -217,7 +218,7 @@ TEST_F(WorkspaceViews, ThePrintButtonRestsOnTheLayoutViewAndUnderADialog) {
     }
 }
 
-TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndTheManuscriptAloneExportsHTML) {
+TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndExportsItsHeaderAndTheManuscriptAloneHTML) {
     auto doc = newDocument();
     for (size_t i = 1; i < doc->views.size(); ++i) {
         EXPECT_EQ(doc->views[i]->ctx->sx, 400) << i;
@@ -229,7 +230,23 @@ TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndTheManuscriptAloneExpo
         EXPECT_TRUE(doc->canExportAsTXT());
         EXPECT_EQ(doc->canExportAsHTML(), zone == 5) << zone;
         EXPECT_EQ(doc->viewName(), doc->view()->nameOfView());
+        // A section still to come exports the text header alone (no title or author yet).
+        if (zone != 5) EXPECT_EQ(doc->exportAsTXT(), "\n\t\n" + doc->viewName() + "\n\n") << zone;
     }
+}
+
+TEST(WorkspaceLook, TheSelectionHaloRingsTheRectangleGrownByOne) {
+    auto picture = bPicture::create(60, 60, 32);
+    ASSERT_TRUE(picture);
+    picture->imageForWriting().fill(Qt::white);
+    bGraphics g;
+    g.use(picture, nullptr);
+    globWksp::drawSelectionHalo(g, 20, 20, 20, 10);
+    const QImage &image = picture->image();
+    EXPECT_EQ(image.pixelColor(19, 25), globWksp::selectionDarkColour()) << "the inner line, 1 out";
+    EXPECT_EQ(image.pixelColor(18, 25), globWksp::selectionColour()) << "the outer line around it";
+    EXPECT_EQ(image.pixelColor(30, 25), QColor(Qt::white)) << "the rectangle itself is left alone";
+    EXPECT_EQ(image.pixelColor(30, 30), globWksp::selectionDarkColour()) << "just under the rectangle";
 }
 
 TEST_F(WorkspaceViews, AResizeKeepsEveryViewCentredAndMovesAGroupsSharedScrollOnce) {
