@@ -2,6 +2,7 @@
 #include "app/App.h"
 
 #include "app/globApp.h"
+#include "app/recovery.h"
 #include "docframe/zun.h"
 
 #include <QFileOpenEvent>
@@ -29,6 +30,11 @@ void App::open(int language, QStringList files) {
     globApp::initApplication(language);
     globApp::loadRecentDocuments();
     QGuiApplication::restoreOverrideCursor();
+    if (zun::duringApplicationQuitting) return;
+    // Work left unsaved by a crash is offered back before anything else; from now on changed
+    // documents keep copies of their own.
+    recovery::offerRecovery();
+    recovery::start();
     // Start-up served the first file; the others open now, in the order given (unless start-up
     // could not go on and the program is quitting).
     if (zun::duringApplicationQuitting) return;
@@ -50,5 +56,14 @@ bool App::event(QEvent *event) {
 }
 
 bool App::notify(QObject *receiver, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        recovery::noteUserInput(recovery::clockMs());
+        break;
+    default:
+        break;
+    }
     return globApp::guardedDelivery([&] { return QApplication::notify(receiver, event); });
 }

@@ -4,6 +4,7 @@
 #include "app/DocumentWindow.h"
 #include "app/menuEnabling.h"
 #include "app/recentList.h"
+#include "app/recovery.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/fileUtils.h"
@@ -159,6 +160,20 @@ DocumentPtr registryDocumentOpen(const QString &path, ddReadReport *read) {
     return doc;
 }
 
+DocumentPtr registryDocumentRecover(const QString &copyPath, const QString &name) {
+    DocumentPtr doc = makeDocument();
+    if (!doc) return {};
+    if (!doc->constructOpen(copyPath)) {
+        trace::put(QStringLiteral("not recovered: ") + copyPath + QStringLiteral(" (") +
+                   doc->readReport().describe() + QLatin1Char(')'));
+        return {};
+    }
+    doc->convertToTemplate(name, true);
+    doc->setChanged(true);
+    documentRegister(doc);
+    return doc;
+}
+
 DocumentPtr documentOpenSelectFile() {
     const QString chosen =
         dialogs::service().openFile(docTexts::text("bOpen"), prefs::dialogFolder(), zun::docFileFilter());
@@ -181,6 +196,7 @@ void documentUnregister(const DocumentPtr &doc) {
     const auto it = std::find(r.documents.begin(), r.documents.end(), doc);
     if (it == r.documents.end()) return;
     r.documents.erase(it);
+    recovery::forget(*doc); // closed: a copy of its unsaved changes has no use any more
     removeWindowMenuItem(doc);
     auto &order = r.frontOrder;
     order.erase(std::remove_if(order.begin(), order.end(),
@@ -283,6 +299,7 @@ void installDocumentRegistry(std::function<bool(const QString &name, int index)>
         return open && open.get() != doc;
     };
     hooks.documentChangeName = [](zunDocument &doc) { documentChangeName(doc); };
+    hooks.documentSaved = [](zunDocument &doc) { recovery::forget(doc); };
     hooks.openDocumentCount = [] { return int(documentList().size()); };
     hooks.frontDocWindow = []() -> std::shared_ptr<zunWindowHost> {
         const DocumentPtr front = frontDocument();

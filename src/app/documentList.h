@@ -30,6 +30,9 @@ DocumentPtr registryDocumentNew();
 // was read and the pupil refused it, or when it was never read: a cancelled question or dialog).
 DocumentPtr registryDocumentOpen(const QString &path, ddReadReport *read = nullptr);
 DocumentPtr documentOpenSelectFile();
+// Opens a recovery copy as a changed, untitled document called name, linked to no file and kept
+// out of the recent list. Null when the copy could not be read (the pupil was told why).
+DocumentPtr registryDocumentRecover(const QString &copyPath, const QString &name);
 
 void documentRegister(const DocumentPtr &doc);
 void documentUnregister(const DocumentPtr &doc);

@@ -43,7 +43,22 @@ QString userConfigFolder() {
 
 QString programFolder() {
     if (!programFolderOverride().isEmpty()) return programFolderOverride();
-    return QCoreApplication::applicationDirPath();
+    // The build tree keeps the support files beside the program; an installed program finds them
+    // in its data folder, first relative to itself (a package moved elsewhere), then where it was
+    // installed.
+    const QString beside = QCoreApplication::applicationDirPath();
+    const auto holdsSupportFiles = [](const QString &folder) {
+        return QFileInfo::exists(QDir(folder).filePath(QStringLiteral("appLib.vPref")));
+    };
+    if (holdsSupportFiles(beside)) return beside;
+#ifdef PIM_RELATIVE_DATA_FOLDER
+    const QString relative = QDir::cleanPath(QDir(beside).filePath(QStringLiteral(PIM_RELATIVE_DATA_FOLDER)));
+    if (holdsSupportFiles(relative)) return relative;
+#endif
+#ifdef PIM_INSTALLED_DATA_FOLDER
+    if (holdsSupportFiles(QStringLiteral(PIM_INSTALLED_DATA_FOLDER))) return QStringLiteral(PIM_INSTALLED_DATA_FOLDER);
+#endif
+    return beside;
 }
 
 void setProgramFolder(const QString &folder) { programFolderOverride() = folder; }

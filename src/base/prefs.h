@@ -15,8 +15,10 @@ inline const QString defaultFont = QStringLiteral("Verdana");
 // set once at start-up by fileUtils::checkFolderPDF.
 inline bool PIMhasFolderPDF = false;
 
-// The folder that holds the program (trace markers, picture library, idea banks, PDF guides).
-// Tests and the developer console point it elsewhere with setProgramFolder.
+// The folder that holds the program's support files (trace markers, picture library, idea banks,
+// PDF guides): beside the program in a build tree, else the installed data folder (relative to the
+// program, then where it was installed), else beside the program. Tests and the developer console
+// point it elsewhere with setProgramFolder.
 QString programFolder();
 void setProgramFolder(const QString &folder);
 

@@ -39,6 +39,8 @@ struct Hooks {
     std::function<int()> openDocumentCount;
     // Shows (true) or hides (false) the progress window while a document is read or written.
     std::function<void(bool show)> showProgressWindow;
+    // The document was written to its own file.
+    std::function<void(zunDocument &doc)> documentSaved;
     // The window of the front document, of those whose window is shown.
     std::function<std::shared_ptr<zunWindowHost>()> frontDocWindow;
 };

@@ -133,6 +133,7 @@ void zunDocument::setWindowDimension() {
 }
 
 void zunDocument::setChanged(bool flag) {
+    if (flag) ++editCount_;
     hasChanged_ = flag;
     if (privateWin_) privateWin_->setModifiedMark(flag);
 }
@@ -221,8 +222,16 @@ bool zunDocument::saveFile() {
     setChanged(false);
     savedMrk_ = storeMark();
     undoMem_.markSaved();
+    if (zun::hooks().documentSaved) zun::hooks().documentSaved(*this);
     ui::beepOK();
     return true;
+}
+
+bool zunDocument::writeCopy(const QString &path) {
+    prepareSerialize();
+    if (writeStoreCopy(path)) return true;
+    trace::put(QStringLiteral("[a] copy not written: ") + path);
+    return false;
 }
 
 void zunDocument::close() { trace::put(QStringLiteral("zunDocument.close ") + docName_); }

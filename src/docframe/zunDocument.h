@@ -37,6 +37,13 @@ public:
 
     bool changed() const { return hasChanged_; }
     void setChanged(bool flag);
+    // Grows with every edit, undo and redo: a copy taken at one count holds every change made
+    // before it.
+    quint64 editCount() const { return editCount_; }
+    // Writes a copy of the whole document to path in the document file's format, for recovery
+    // after a crash. The document's own file, its link and its changed mark stay as they are;
+    // nothing is shown to the pupil on failure (the trace says why).
+    [[nodiscard]] bool writeCopy(const QString &path);
 
     // The save question; true cancels the closing (also when saving did not complete).
     bool cancelClose();
@@ -70,7 +77,10 @@ public:
     QPoint winLoc() const { return winLoc_; }
     // The undo history (depth 8); the changed flag follows its save point.
     undoStack &undoHistory() override { return undoMem_; }
-    void undoSetChanged(bool changed) override { setChanged(changed); }
+    void undoSetChanged(bool changed) override {
+        ++editCount_;
+        setChanged(changed);
+    }
     QPoint winDim() const { return winDim_; }
 
     // Window events; nothing in the base.
@@ -126,6 +136,10 @@ protected:
     // Writes the whole store over the file atomically (the old file stays whole unless every byte
     // was written). On failure the write-error alert has been shown.
     virtual bool writeStore(const QString &path) = 0;
+    // Writes the whole store to another file than the linked one, leaving the link alone and
+    // showing no alert. The base writes through writeStore, for documents whose writeStore keeps
+    // no link.
+    virtual bool writeStoreCopy(const QString &path) { return writeStore(path); }
     // The store's change mark, kept as savedMrk.
     virtual int storeMark() const { return 0; }
     virtual void initInterfaceLayer() {}
@@ -143,6 +157,7 @@ private:
     QString docName_;
     QString filePath_;
     bool hasChanged_ = false;
+    quint64 editCount_ = 0;
     std::shared_ptr<zunWindowHost> privateWin_;
     std::shared_ptr<zunView> oneView_;
     undoStack undoMem_{8};

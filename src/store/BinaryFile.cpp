@@ -37,6 +37,8 @@ private:
 
 void BinaryFile::setFrenchAlerts(bool french) { frenchAlerts = french; }
 void BinaryFile::setAlertsShown(bool shown) { alertsShown = shown; }
+
+bool BinaryFile::alertsAreShown() { return alertsShown; }
 void BinaryFile::failWritesAfter(qint64 bytes) { failAfterBytes = bytes; }
 
 void BinaryFile::alertWriteError(const QString &path, const QString &detail) {

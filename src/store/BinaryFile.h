@@ -51,6 +51,7 @@ public:
     static void setFrenchAlerts(bool french);
     // The console and tools report failures themselves.
     static void setAlertsShown(bool shown);
+    static bool alertsAreShown();
     // Tests: the next writes fail once this many bytes have gone to the file (-1: never).
     static void failWritesAfter(qint64 bytes);
 

@@ -61,6 +61,17 @@ bool wkspDocument::writeStore(const QString &path) {
     return f_.write() > 0;
 }
 
+bool wkspDocument::writeStoreCopy(const QString &path) {
+    followInterfaceLanguage();
+    zunFile copy; // the document's own file link stays on its file
+    if (!copy.openFile(path, depot_)) return false;
+    const bool alerts = BinaryFile::alertsAreShown();
+    BinaryFile::setAlertsShown(false);
+    const bool written = copy.write() > 0;
+    BinaryFile::setAlertsShown(alerts);
+    return written;
+}
+
 void wkspDocument::close() {
     zunDocument::close();
     f_.close();

@@ -1,5 +1,6 @@
 // testMain.cpp — every test program runs under the offscreen platform inside one QApplication.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The update check never leaves the machine: tests that want it point it at 127.0.0.1.
     qputenv("PIM_NO_NETWORK", "1");
+    // Programs a test starts talk to each other, never to a program the user has running.
+    if (qEnvironmentVariableIsEmpty("PIM_INSTANCE_NAME"))
+        qputenv("PIM_INSTANCE_NAME", "pim-test-" + QByteArray::number(QCoreApplication::applicationPid()));
     QApplication app(argc, argv);
     // What tests keep between runs (recent files, the last folder used) stays out of the user's own.
     QStandardPaths::setTestModeEnabled(true);

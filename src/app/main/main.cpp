@@ -3,10 +3,13 @@
 #include "app/App.h"
 #include "app/commandLine.h"
 #include "app/devConsole.h"
+#include "app/documentList.h"
 #include "app/globApp.h"
 #include "app/registryLinks.h"
+#include "app/singleInstance.h"
 #include "base/appIdentity.h"
 #include "base/prefs.h"
+#include "base/trace.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -62,9 +65,23 @@ int main(int argc, char **argv) {
         err << "pim: " << request.error << "\n" << commandLine::usage();
         return 2;
     }
+    // A program already running for this user takes the files; this launch has nothing more to do.
+    if (singleInstance::handOver(request.files)) return 0;
+    singleInstance::listen([](const QString &file) {
+        if (file.isEmpty())
+            globApp::newDocumentRequest();
+        else
+            globApp::openDocumentRequest(file);
+        QStringList captions;
+        for (const auto &entry : globApp::windowMenuEntries())
+            captions << entry.caption;
+        trace::put("Window menu: " + captions.join(" | "));
+    });
     setProgramFolder(request);
     globApp::installDocumentWindows(); // documents, their windows and the shared menu bar
     const int language = globApp::interfaceLanguage(request.language, QLocale::system().name());
     app.start(language, request.files);
-    return app.exec();
+    const int status = app.exec();
+    singleInstance::stop();
+    return status;
 }

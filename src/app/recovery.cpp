@@ -1,0 +1,275 @@
+// recovery.cpp — the copies and their notes. Each copy is two files in the folder:
+//   NAME.pim   the whole document, written by the document itself (atomically)
+//   NAME.txt   UTF-8 lines: the title, the pupil's own file (may be empty), "kept" when kept
+// The copy's time is the time its document file was last written.
+#include "app/recovery.h"
+
+#include "app/documentList.h"
+#include "base/DialogService.h"
+#include "base/prefs.h"
+#include "base/trace.h"
+#include "docframe/docTexts.h"
+#include "docframe/zun.h"
+#include "docframe/zunDocument.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTimer>
+#include <algorithm>
+
+namespace recovery {
+namespace {
+constexpr qint64 defaultDelayMs = 120 * 1000;
+constexpr int longestWaitInDelays = 5;
+constexpr int daysKept = 14;
+
+struct Entry {
+    std::weak_ptr<zunDocument> doc;
+    QString name;             // of its files in the folder
+    quint64 editCount = 0;    // the document's edits already in the copy
+    quint64 inputSerial = 0;  // the pupil's input already in the copy
+    qint64 firstDueMs = -1;   // since when a copy has been owed; -1: none owed
+    bool written = false;
+};
+
+struct State {
+    QString folderOverride;
+    qint64 delayOverride = 0;
+    qint64 lastInputMs = -1;
+    quint64 inputSerial = 0;
+    std::vector<Entry> entries;
+    int named = 0;
+    std::unique_ptr<QTimer> timer;
+};
+
+State &state() {
+    static State s;
+    return s;
+}
+
+QString copyPath(const QString &name) { return QDir(folder()).filePath(name + zun::documentFileExtension); }
+QString notePath(const QString &name) { return QDir(folder()).filePath(name + QStringLiteral(".txt")); }
+
+void removeFiles(const QString &name) {
+    if (name.isEmpty() || folder().isEmpty()) return;
+    QFile::remove(copyPath(name));
+    QFile::remove(notePath(name));
+}
+
+bool writeNote(const QString &path, const QString &title, const QString &original, bool kept) {
+    QSaveFile note(path);
+    if (!note.open(QIODevice::WriteOnly)) return false;
+    QString lines = QString(title).replace('\n', ' ') + '\n' + original + '\n';
+    if (kept) lines += QStringLiteral("kept\n");
+    note.write(lines.toUtf8());
+    return note.commit();
+}
+
+QString titleOf(zunDocument &doc) {
+    const QString title = doc.storyTitle(false).trimmed();
+    return title.isEmpty() ? doc.docName() : title;
+}
+
+Entry &entryFor(const std::shared_ptr<zunDocument> &doc) {
+    auto &entries = state().entries;
+    for (auto &e : entries)
+        if (e.doc.lock() == doc) return e;
+    Entry e;
+    e.doc = doc;
+    e.name = QStringLiteral("story-%1-%2")
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(++state().named);
+    entries.push_back(e);
+    return entries.back();
+}
+
+bool writeCopyOf(zunDocument &doc, Entry &e) {
+    if (folder().isEmpty()) return false;
+    if (!doc.writeCopy(copyPath(e.name))) return false;
+    if (!writeNote(notePath(e.name), titleOf(doc), doc.filePath(), false))
+        trace::put(QStringLiteral("Recovery: note not written for ") + e.name);
+    trace::put(QStringLiteral("Recovery: copy of [") + doc.docName() + QStringLiteral("] in ") + e.name);
+    e.written = true;
+    return true;
+}
+
+std::optional<Copy> readCopy(const QFileInfo &file) {
+    Copy copy;
+    copy.path = file.absoluteFilePath();
+    copy.time = file.lastModified();
+    copy.title = file.completeBaseName();
+    QFile note(QDir(file.absolutePath()).filePath(file.completeBaseName() + QStringLiteral(".txt")));
+    if (note.open(QIODevice::ReadOnly)) {
+        const QStringList lines = QString::fromUtf8(note.readAll()).split('\n');
+        if (!lines.value(0).trimmed().isEmpty()) copy.title = lines.value(0).trimmed();
+        copy.original = lines.value(1);
+        copy.kept = lines.value(2) == QStringLiteral("kept");
+    }
+    return copy;
+}
+
+bool ownedThisRun(const QString &path) {
+    for (const auto &e : state().entries)
+        if (!e.doc.expired() && zun::samePath(copyPath(e.name), path)) return true;
+    return false;
+}
+
+QString nameOfCopy(const Copy &copy) { return QFileInfo(copy.path).completeBaseName(); }
+} // namespace
+
+QString folder() {
+    if (!state().folderOverride.isEmpty()) return state().folderOverride;
+    const QString prefsFolder = prefs::myPreferencesFolder();
+    if (prefsFolder.isEmpty()) return {};
+    const QString recovery = QDir(prefsFolder).filePath(QStringLiteral("Recovery"));
+    return QDir().mkpath(recovery) ? recovery : QString();
+}
+
+void setFolder(const QString &f) {
+    state().folderOverride = f;
+    if (!f.isEmpty()) QDir().mkpath(f);
+}
+
+qint64 delayMs() {
+    if (state().delayOverride > 0) return state().delayOverride;
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("PIM_AUTOSAVE_SECONDS", &ok);
+    return ok && seconds > 0 ? qint64(seconds) * 1000 : defaultDelayMs;
+}
+
+void setDelayMs(qint64 ms) { state().delayOverride = ms; }
+
+qint64 clockMs() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.elapsed();
+}
+
+void noteUserInput(qint64 nowMs) {
+    state().lastInputMs = nowMs;
+    ++state().inputSerial;
+}
+
+int tick(qint64 nowMs) {
+    State &s = state();
+    int written = 0;
+    for (const auto &doc : globApp::documentList()) {
+        if (!doc->changed()) continue;
+        Entry &e = entryFor(doc);
+        const bool upToDate = e.written && e.editCount == doc->editCount() && e.inputSerial == s.inputSerial;
+        if (upToDate) continue;
+        if (e.firstDueMs < 0) e.firstDueMs = nowMs;
+        const bool paused = s.lastInputMs < 0 || nowMs - s.lastInputMs >= delayMs();
+        const bool waitedLongest = nowMs - e.firstDueMs >= longestWaitInDelays * delayMs();
+        if (!paused && !waitedLongest) continue;
+        // Edits and input up to now are in the copy once it is written.
+        const quint64 edits = doc->editCount();
+        const quint64 input = s.inputSerial;
+        if (!writeCopyOf(*doc, e)) continue;
+        e.editCount = edits;
+        e.inputSerial = input;
+        e.firstDueMs = -1;
+        ++written;
+    }
+    // Documents that have gone without being forgotten leave their copies for the next start.
+    std::erase_if(s.entries, [](const Entry &e) { return e.doc.expired(); });
+    return written;
+}
+
+void start() {
+    State &s = state();
+    s.timer = std::make_unique<QTimer>();
+    s.timer->setInterval(int(std::clamp<qint64>(delayMs() / 4, 250, 5000)));
+    QObject::connect(s.timer.get(), &QTimer::timeout, [] { tick(clockMs()); });
+    s.timer->start();
+}
+
+void forget(const zunDocument &doc) {
+    auto &entries = state().entries;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it->doc.lock().get() != &doc) continue;
+        if (it->written) trace::put(QStringLiteral("Recovery: copy removed, ") + it->name);
+        removeFiles(it->name);
+        entries.erase(it);
+        return;
+    }
+}
+
+void reset() {
+    state().entries.clear();
+    state().lastInputMs = -1;
+    state().inputSerial = 0;
+    state().timer.reset();
+}
+
+std::vector<Copy> leftBehind(const QDateTime &now) {
+    std::vector<Copy> copies;
+    const QString f = folder();
+    if (f.isEmpty()) return copies;
+    const QFileInfoList files = QDir(f).entryInfoList({QStringLiteral("*") + zun::documentFileExtension},
+                                                      QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QFileInfo &file : files) {
+        if (ownedThisRun(file.absoluteFilePath())) continue;
+        const auto copy = readCopy(file);
+        if (!copy) continue;
+        if (!copy->kept && copy->time.daysTo(now) > daysKept) {
+            trace::put(QStringLiteral("Recovery: copy older than two weeks removed, ") + file.fileName());
+            removeFiles(nameOfCopy(*copy));
+            continue;
+        }
+        copies.push_back(*copy);
+    }
+    return copies;
+}
+
+int offerRecovery() {
+    const std::vector<Copy> copies = leftBehind();
+    if (copies.empty()) return 0;
+    const QLocale locale(docTexts::interfaceLanguage() == 1 ? QLocale::French : QLocale::English);
+    QStringList lines;
+    for (const Copy &copy : copies)
+        lines << QStringLiteral("• ") + copy.title + QStringLiteral(" (") +
+                     locale.toString(copy.time, QLocale::ShortFormat) + QLatin1Char(')');
+    const int answer = dialogs::service().question(
+        DialogService::Icon::Caution, docTexts::text("recoveryAsk"),
+        docTexts::text("recoveryExplain") + QStringLiteral("\n\n") + lines.join('\n'),
+        docTexts::text("bRecover"), docTexts::text("bRecoverLater"), docTexts::text("bDiscard"));
+    if (answer == 2) {
+        for (const Copy &copy : copies)
+            removeFiles(nameOfCopy(copy));
+        trace::put(QStringLiteral("Recovery: %1 copies discarded").arg(copies.size()));
+        return 0;
+    }
+    if (answer != 1) {
+        for (const Copy &copy : copies)
+            if (!copy.kept && !writeNote(notePath(nameOfCopy(copy)), copy.title, copy.original, true))
+                trace::put(QStringLiteral("Recovery: cannot mark as kept, ") + copy.path);
+        return 0;
+    }
+    int recovered = 0;
+    for (const Copy &copy : copies) {
+        const QString name = copy.title + docTexts::text("recoveredSuffix");
+        const auto doc = globApp::registryDocumentRecover(copy.path, name);
+        if (!doc) {
+            // Not readable: the pupil was told why; the copy stays for another try.
+            trace::put(QStringLiteral("Recovery: copy kept, it could not be read: ") + copy.path);
+            continue;
+        }
+        // The recovered document's own copy takes the place of the one it came from.
+        Entry &e = entryFor(doc);
+        e.name = nameOfCopy(copy);
+        e.written = true;
+        ++recovered;
+    }
+    return recovered;
+}
+
+} // namespace recovery

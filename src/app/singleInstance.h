@@ -1,0 +1,25 @@
+// singleInstance.h — one running program per user: a second launch hands its files to the first
+// and quits, so that two programs never fight over the recent list and the preferences.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace singleInstance {
+
+// The local socket's name for this user (PIM_INSTANCE_NAME replaces it, for tests).
+QString serverName();
+
+// Asks a running program to open the files (an empty list brings it forward). True when a
+// program answered that it took them; false when none runs or it did not answer in time.
+[[nodiscard]] bool handOver(const QStringList &files);
+
+// Starts listening for later launches; each file they hand over goes to open, and a launch
+// without files asks for a new document with an empty path. False (with a
+// trace line) when the socket cannot be made: the program then simply runs on its own.
+bool listen(std::function<void(const QString &file)> open);
+
+// Stops listening (at quit, and between tests).
+void stop();
+
+} // namespace singleInstance

@@ -1,0 +1,161 @@
+// Autosave and recovery: copies of changed documents after a delay, gone after a save or a clean
+// close, offered back after a crash.
+#include "app/recovery.h"
+
+#include "registryFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+constexpr qint64 delay = 1000;
+
+class RecoveryTest : public RegistryTest {
+protected:
+    void SetUp() override {
+        RegistryTest::SetUp();
+        recovery::reset();
+        recovery::setFolder(path("Recovery"));
+        recovery::setDelayMs(delay);
+    }
+    void TearDown() override {
+        RegistryTest::TearDown();
+        recovery::reset();
+        recovery::setFolder({});
+        recovery::setDelayMs(0);
+    }
+    QStringList copies() const {
+        return QDir(path("Recovery")).entryList({"*.pim"}, QDir::Files, QDir::Name);
+    }
+    std::shared_ptr<lineDocument> newStory(const QByteArray &content) {
+        auto doc = std::dynamic_pointer_cast<lineDocument>(globApp::registryDocumentNew());
+        doc->content = content;
+        doc->setChanged(true);
+        return doc;
+    }
+    // What a crash leaves: the copies, with no document open any more. The windows close
+    // after the program has forgotten its copies, as a new run starts with none.
+    void crash() {
+        recovery::reset();
+        for (const auto &doc : std::vector(globApp::documentList())) {
+            doc->setChanged(false);
+            if (doc->theWindow()) doc->theWindow()->closeWindow();
+        }
+        globApp::resetDocumentRegistry();
+    }
+};
+} // namespace
+
+TEST_F(RecoveryTest, AChangedDocumentIsCopiedOnceThePupilPauses) {
+    const auto doc = newStory("Once upon a time");
+    newStory("unchanged")->setChanged(false);
+    recovery::noteUserInput(5000);
+    EXPECT_EQ(recovery::tick(5000 + delay - 1), 0);
+    EXPECT_EQ(recovery::tick(5000 + delay), 1);
+    ASSERT_EQ(copies().size(), 1);
+    EXPECT_EQ(bytesOf(path("Recovery/" + copies().first())), "PIMOnce upon a time");
+    EXPECT_TRUE(doc->changed()) << "a copy is not a save";
+    EXPECT_FALSE(doc->hasFile());
+    EXPECT_EQ(recovery::tick(9000), 0) << "nothing new since the copy";
+    // More typing: the copy follows after the next delay.
+    doc->content = "Once upon a time, far away";
+    recovery::noteUserInput(10000);
+    EXPECT_EQ(recovery::tick(10000 + delay), 1);
+    EXPECT_EQ(bytesOf(path("Recovery/" + copies().first())), "PIMOnce upon a time, far away");
+}
+
+TEST_F(RecoveryTest, WorkThatNeverPausesIsCopiedAfterFiveDelays) {
+    newStory("busy");
+    qint64 now = 0;
+    int written = 0;
+    for (; now <= 6 * delay && written == 0; now += delay / 2) {
+        recovery::noteUserInput(now);
+        written = recovery::tick(now);
+    }
+    EXPECT_EQ(written, 1);
+    EXPECT_GE(now, 5 * delay);
+}
+
+TEST_F(RecoveryTest, ASaveOrACleanCloseRemovesTheCopyAndThePupilsFileIsNeverWritten) {
+    const QString own = makeFile("mine.pim", "PIMsaved text");
+    const auto opened = std::dynamic_pointer_cast<lineDocument>(globApp::registryDocumentOpen(own));
+    ASSERT_TRUE(opened);
+    opened->content = "new text";
+    opened->setChanged(true);
+    const auto untitled = newStory("draft");
+    ASSERT_EQ(recovery::tick(delay), 2);
+    EXPECT_EQ(bytesOf(own), "PIMsaved text") << "the copy never goes over the pupil's file";
+    EXPECT_EQ(copies().size(), 2);
+
+    ASSERT_TRUE(opened->save());
+    EXPECT_EQ(copies().size(), 1);
+    script->questionAnswers = {2}; // don't save
+    ASSERT_TRUE(untitled->theWindow()->closeWindow());
+    EXPECT_TRUE(copies().isEmpty());
+    EXPECT_TRUE(QDir(path("Recovery")).entryList(QDir::Files).isEmpty()) << "the notes go too";
+}
+
+TEST_F(RecoveryTest, AfterACrashTheCopiesComeBackAsChangedUntitledDocuments) {
+    const QString own = makeFile("mine.pim", "PIMsaved");
+    const auto opened = std::dynamic_pointer_cast<lineDocument>(globApp::registryDocumentOpen(own));
+    opened->content = "unsaved ending";
+    opened->setChanged(true);
+    ASSERT_EQ(recovery::tick(delay), 1);
+    crash();
+
+    script->questionAnswers = {1};
+    EXPECT_EQ(recovery::offerRecovery(), 1);
+    const auto *asked = script->last("question");
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(asked->message.contains("• mine (")) << asked->message.toStdString();
+    ASSERT_EQ(globApp::documentList().size(), 1u);
+    const auto doc = std::dynamic_pointer_cast<lineDocument>(globApp::documentList().front());
+    EXPECT_EQ(doc->content, "PIMunsaved ending");
+    EXPECT_TRUE(doc->changed());
+    EXPECT_FALSE(doc->hasFile()) << "the pupil chooses where it goes";
+    EXPECT_EQ(doc->docName(), "mine (recovered)");
+    EXPECT_EQ(bytesOf(own), "PIMsaved");
+    EXPECT_TRUE(windowCaptions().front().contains("mine (recovered)"));
+    // The recovered document owns its copy now: it is not offered again while it is open.
+    EXPECT_TRUE(recovery::leftBehind().empty());
+    ASSERT_EQ(copies().size(), 1);
+}
+
+TEST_F(RecoveryTest, LaterKeepsTheCopiesAndDiscardDeletesThem) {
+    newStory("first");
+    newStory("second");
+    ASSERT_EQ(recovery::tick(delay), 2);
+    crash();
+
+    script->questionAnswers = {0};
+    EXPECT_EQ(recovery::offerRecovery(), 0);
+    EXPECT_EQ(copies().size(), 2);
+    EXPECT_TRUE(globApp::documentList().empty());
+    const auto kept = recovery::leftBehind(QDateTime::currentDateTime().addDays(30));
+    ASSERT_EQ(kept.size(), 2u) << "kept copies outlive two weeks";
+    EXPECT_TRUE(kept[0].kept && kept[1].kept);
+
+    script->questionAnswers = {2};
+    EXPECT_EQ(recovery::offerRecovery(), 0);
+    EXPECT_TRUE(QDir(path("Recovery")).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(script->count("question"), 2);
+}
+
+TEST_F(RecoveryTest, CopiesNeverKeptGoAfterTwoWeeks) {
+    newStory("old");
+    ASSERT_EQ(recovery::tick(delay), 1);
+    crash();
+    EXPECT_EQ(recovery::leftBehind(QDateTime::currentDateTime().addDays(14)).size(), 1u);
+    EXPECT_TRUE(recovery::leftBehind(QDateTime::currentDateTime().addDays(15)).empty());
+    EXPECT_TRUE(copies().isEmpty());
+}
+
+TEST_F(RecoveryTest, ADamagedCopyIsReportedAndKept) {
+    QDir().mkpath(path("Recovery"));
+    const QString damaged = makeFile("Recovery/story-1-1.pim", "not a story");
+    script->questionAnswers = {1};
+    EXPECT_EQ(recovery::offerRecovery(), 0);
+    EXPECT_EQ(script->count("alert") + script->count("question"), 2) << "the pupil is told after the offer";
+    EXPECT_TRUE(QFileInfo::exists(damaged));
+    EXPECT_TRUE(globApp::documentList().empty());
+}
