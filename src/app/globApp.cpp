@@ -15,6 +15,7 @@
 #include "docframe/theTools.h"
 #include "docframe/zun.h"
 #include "geometry/mathAndGraphics.h"
+#include "help/globBulle.h"
 #include "ideas/hazMachine.h"
 #include "store/appLibrary.h"
 #include "store/pValueTypes.h"
@@ -117,7 +118,7 @@ std::vector<StartupStage> programStages() {
         {22, "initGlobElastickersAndPlan", {}},
         {23, "initGlobCharsAndLiDB", {}},
         {24, "initGlobWkspStyles", {}},
-        {25, "initBulleLibrary", {}},
+        {25, "initBulleLibrary", globBulle::initBulleLibrary},
         {26, "startAutoCheckUpdate", startAutoCheckUpdate},
         {27, "serveDocumentRequest", bySequence},
         {28, "finishInitialisation", bySequence},

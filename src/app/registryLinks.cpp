@@ -6,6 +6,7 @@
 #include "app/appWindows.h"
 #include "app/documentList.h"
 #include "app/globApp.h"
+#include "app/helpLinks.h"
 #include "app/menuEnabling.h"
 #include "app/progressWindow.h"
 #include "app/updateLinks.h"
@@ -48,6 +49,7 @@ void installDocumentWindows() {
         state.autoUpdateCheck = isAutoCheckUpdateOn();
     });
     installUpdateHooks();
+    installHelpHooks();
     // While start-up runs, the splash already shows the progress of the first document.
     zun::hooks().showProgressWindow = [](bool show) {
         if (duringInitialisation) return;

@@ -15,6 +15,14 @@ wkspDocument::CardImporter &cardImporter() {
     static wkspDocument::CardImporter importer;
     return importer;
 }
+wkspDocument::HelperMaker &helperMaker() {
+    static wkspDocument::HelperMaker maker;
+    return maker;
+}
+wkspDocument::HelpShower &helpShower() {
+    static wkspDocument::HelpShower shower;
+    return shower;
+}
 wkspDocument::SheetReader &sheetReader() {
     static wkspDocument::SheetReader reader;
     return reader;
@@ -39,6 +47,16 @@ wkspDocument::wkspDocument() : depot_(std::make_shared<ddDepot>()) {
 wkspDocument::~wkspDocument() = default;
 
 void wkspDocument::setCardImporter(CardImporter importer) { cardImporter() = std::move(importer); }
+void wkspDocument::setHelperMaker(HelperMaker maker) { helperMaker() = std::move(maker); }
+void wkspDocument::setHelpShower(HelpShower shower) { helpShower() = std::move(shower); }
+
+std::shared_ptr<uiButton> wkspDocument::makeHelperButton() {
+    return helperMaker() ? helperMaker()(*this) : nullptr;
+}
+
+void wkspDocument::help(const QString &topic) {
+    if (helpShower()) helpShower()(*this, topic);
+}
 void wkspDocument::setSheetReader(SheetReader reader) { sheetReader() = std::move(reader); }
 
 ddReadReport wkspDocument::readStore(const QString &path) {

@@ -62,6 +62,16 @@ public:
     // Reads the project sheet's fields for storyInfo and storyImage; installed by the project view.
     using SheetReader = std::function<QString(wkspDocument &doc, const QString &key)>;
     static void setSheetReader(SheetReader reader);
+    // The help assistant's button for the zone bar, and what Help ▸ Ask … does with it (topic
+    // empty: the page for where the pupil is); both installed by the application, which links
+    // the help assistant. Without them the assistant's place stays empty and help does nothing.
+    using HelperMaker = std::function<std::shared_ptr<uiButton>(wkspDocument &doc)>;
+    static void setHelperMaker(HelperMaker maker);
+    using HelpShower = std::function<void(wkspDocument &doc, const QString &topic)>;
+    static void setHelpShower(HelpShower shower);
+    std::shared_ptr<uiButton> helperButton;
+    std::shared_ptr<uiButton> makeHelperButton(); // none without a maker
+    void help(const QString &topic) override;
 
     // ddSerialNoticable: before "PERM_DATA" is written it records the current view and the
     // interface language.

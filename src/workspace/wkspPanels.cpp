@@ -111,7 +111,8 @@ void wkspDocument::initZonePanel(btnGroup &zones, btnGroup &right) {
     right.addButton(std::make_shared<btnCentering>(ro));
     right.addButton(wkspViews::makeZoomScaleButton(ro));
     right.addSpace(spaceBetweenTools);
-    // The help assistant's place stays empty until it comes.
+    helperButton = makeHelperButton();
+    if (helperButton) right.addButton(helperButton);
 }
 
 void wkspDocument::installViewButtons(uiEvent &event, const uiList &buttons) {

@@ -57,8 +57,14 @@ public:
     }
     void draw(uiEvent &, bGraphics &g, bGraphics *finder) override {
         const bRectPtr b = getBounds();
-        g.setForeColor(selected() ? QColor(0xEE2200) : colour->c);
+        g.setForeColor(colour->c);
         g.fillRect(*b);
+        if (selected()) { // framed, keeping its colour
+            g.setForeColor(QColor(0xEE2200));
+            g.setPen(3);
+            g.drawRect(b->x() - 2, b->y() - 2, b->w() + 4, b->h() + 4);
+            g.setPen(1);
+        }
         if (finder && CLKID) {
             finder->setForeColor(CLKID->c);
             finder->fillRect(*b);

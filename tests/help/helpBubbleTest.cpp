@@ -1,0 +1,200 @@
+// The help assistant: the page that fits the pupil's place, pages built once, their HTML, and the
+// bubble's links, back and index.
+#include "help/bulleBoy.h"
+#include "help/btnHelperBoy.h"
+#include "help/globBulle.h"
+
+#include "base/DialogService.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/docTexts.h"
+#include "geometry/bGraphics.h"
+#include "geometry/bPicture.h"
+#include "text/paragObj.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QString firstParagraph(const hyperPresenter &page) { return page.chops.front()->xtractData(); }
+
+class HelpBubble : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogs::install(script);
+        globBulle::bullePages = std::make_shared<helpCatalog>();
+    }
+    void TearDown() override { globBulle::bullePages.reset(); }
+    std::shared_ptr<ScriptedDialogs> script = std::make_shared<ScriptedDialogs>();
+};
+} // namespace
+
+TEST(HelpChoice, EachZoneAndEditedObjectHasItsPage) {
+    struct Case {
+        QString zone;
+        int edited;
+        QString page;
+    };
+    const Case cases[] = {
+        {"zon1", 12, "T1-02"}, {"ZON2", 0, "T1-25"},  {"Zon3", 3, "T2-07"}, {"zonX", 0, "I00"},
+        {"zon6", 0, "T0-03"},  {"zon6", 4, "T4-01"},  {"zon6", 7, "I00"},   {"zon1", 1, "IG-1"},
+        {"zon1", 4, "T6-01"},  {"zon1", 16, "T1-08"}, {"zon1", 2, "I00"},   {"zon3", 1, "T1-24"},
+        {"ZON4", 2, "T4-02"},  {"zon4", 0, "I00"},    {"zon2", 1, "T1-26"}, {"zon5", 2, "T2-03"},
+        {"zon5", 1, "IL-2"},   {"zon9", 42, "T5-01"}, {"", 0, "I00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(globBulle::getAppropriateHelp(c.zone, c.edited), c.page) << c.zone.toStdString() << " " << c.edited;
+}
+
+TEST(HelpChoice, ThePlaceGivesTheZoneAndTheEditedObject) {
+    using P = globBulle::Place;
+    struct Case {
+        P place;
+        QString view;
+        int edited;
+    };
+    P characters{"zon3a"}, places{"zon3b"}, objects{"zon3c"}, words{"zon4a"}, strategies{"zon4b"};
+    P subject{"zon1", true, true, true, 0, 1, "tplSuj"};
+    P cardFour{"zon1", false, false, true, 0, 4, ""};
+    P otherField{"zon1", true, true, true, 0, 1, "tplAutre"};
+    P stage3{"zon6", true, true, true, 3};
+    P scheduleNoField{"zon6", true, false, true, 3};
+    P planLabel{"zon2", true};
+    planLabel.planPart = P::PlanPart::label;
+    P note{"zon5", true};
+    note.storyPart = P::StoryPart::note;
+    P pageNoEditor{"zon5", false};
+    pageNoEditor.storyPart = P::StoryPart::page;
+    const Case cases[] = {
+        {characters, "Zon3", 1}, {places, "Zon3", 3},  {objects, "Zon3", 2},       {words, "Zon4", 1},
+        {strategies, "Zon4", 2}, {subject, "zon1", 12}, {cardFour, "zon1", 4},     {otherField, "zon1", 1},
+        {stage3, "zon6", 3},     {scheduleNoField, "zon6", 0}, {planLabel, "zon2", 1}, {note, "zon5", 2},
+        {pageNoEditor, "zon5", 0},
+    };
+    for (const auto &c : cases) {
+        globBulle::contextualizeHelp(c.place);
+        EXPECT_EQ(globBulle::helpForView, c.view) << c.place.zone.toStdString();
+        EXPECT_EQ(globBulle::helpForEditedObject, c.edited) << c.place.zone.toStdString();
+    }
+    globBulle::contextualizeHelp(subject);
+    EXPECT_EQ(globBulle::getAppropriateHelp(), "T1-02");
+}
+
+TEST_F(HelpBubble, APageIsBuiltOnceInTheLanguageOfTheMoment) {
+    auto &pages = globBulle::pages();
+    const auto first = pages.pageGet("T1-10");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(pages.pageGet("t1-10"), first);
+    EXPECT_EQ(pages.pagesBuilt, 1);
+    EXPECT_EQ(firstParagraph(*first), "Fairytale");
+    EXPECT_EQ(first->indexCode, "T1-09");
+    EXPECT_GT(first->height, 0);
+    EXPECT_EQ(first->width(), pages.width);
+
+    globBulle::setLanguage(1);
+    EXPECT_EQ(firstParagraph(*pages.pageGet("T1-10")), "Fairytale") << "pages are never rebuilt";
+    EXPECT_EQ(firstParagraph(*pages.pageGet("T1-09")).isEmpty(), false);
+    const auto french = pages.pageGet("T1-11");
+    ASSERT_TRUE(french);
+    EXPECT_EQ(pages.pageGetNo(2), "T1-11");
+    EXPECT_EQ(pages.pageGetNo(3), "");
+    EXPECT_FALSE(pages.pageGet(""));
+    EXPECT_FALSE(pages.pageGet("T9-99"));
+}
+
+TEST_F(HelpBubble, PagesExportAsHtmlWithTheirStylesAsClassesAndEscapedLinks) {
+    auto &pages = globBulle::pages();
+    const auto page = pages.pageGet("I00");
+    ASSERT_TRUE(page);
+    const QString html = page->exportAsHTML(globBulle::webPrefix);
+    EXPECT_TRUE(html.startsWith("<p class='bulleTITRE")) << html.left(80).toStdString();
+    EXPECT_TRUE(html.contains("<a href='apprentis.php?D=conseils&amp;H=")) << html.left(400).toStdString();
+    EXPECT_TRUE(html.contains("' class='bulleURL'>"));
+    EXPECT_FALSE(html.contains("&H=")) << "the prefix's & is escaped";
+
+    EXPECT_EQ(pages.pageNew("EMPTY", 0, "I00")->exportAsHTML("x"), " <p class='bulle0000'></p>\n");
+    hyperString span(2, "", "a < b", nullptr);
+    EXPECT_EQ(span.toHtml("p"), "<span class='bulleURL2'>a &lt; b</span>");
+}
+
+TEST_F(HelpBubble, EveryPageOfTheMapExportsToItsOwnFile) {
+    QTemporaryDir dir;
+    const int written = globBulle::exportAllAsHTML(dir.filePath("help"));
+    EXPECT_EQ(written, 78);
+    EXPECT_EQ(QDir(dir.filePath("help")).entryList({"*.html"}).size(), 78);
+}
+
+TEST_F(HelpBubble, LinksLeadOnAndBackReturnsAlongThePagesVisited) {
+    auto canvas = uiCanvas::create(1000, 700);
+    uiEvent event(canvas);
+    bulleBoy bulle;
+    bulle.show("I00");
+    QStringList visited{"I00"};
+    for (int i = 0; i < 3; ++i) {
+        const auto links = bulle.page->links();
+        ASSERT_FALSE(links.empty()) << bulle.current.toStdString();
+        bulle.goToPage(event, links.front()->dest);
+        visited << bulle.current;
+    }
+    for (int i = 2; i >= 0; --i) {
+        EXPECT_TRUE(bulle.goBack(event));
+        EXPECT_EQ(bulle.current, visited[i]);
+    }
+    EXPECT_FALSE(bulle.goBack(event));
+    EXPECT_EQ(script->beeps, 1);
+    EXPECT_EQ(bulle.current, "I00");
+
+    // A page that does not exist is shown as the error and is not gone back to.
+    bulle.goToPage(event, "NOPE");
+    EXPECT_FALSE(bulle.page);
+    bulle.goToPage(event, "T1-10");
+    EXPECT_TRUE(bulle.goBack(event));
+    EXPECT_EQ(bulle.current, "I00");
+}
+
+TEST_F(HelpBubble, AClickOnADrawnLinkFollowsIt) {
+    auto canvas = uiCanvas::create(1000, 700);
+    uiEvent event(canvas);
+    bulleBoy bulle;
+    bulle.placeAt(100, 50);
+    bulle.show("I00");
+    const auto picture = bPicture::create(1000, 700);
+    bGraphics g;
+    g.use(picture, std::make_shared<bGContext>());
+    bulle.draw(event, g, nullptr);
+    const auto link = bulle.page->links().front();
+    ASSERT_GT(link->zone.w(), 0);
+    const double x = link->zone.x() + link->zone.w() / 2, y = link->zone.y() + link->zone.h() / 2;
+    EXPECT_EQ(bulle.loc2link(x, y), link);
+    EXPECT_FALSE(bulle.loc2link(5, 5));
+    uiEvent click(canvas), over(canvas);
+    click.mousex = over.mousex = x;
+    click.mousey = over.mousey = y;
+    bulle.mouseUp(click, over);
+    EXPECT_EQ(bulle.current, link->dest);
+    EXPECT_EQ(bulle.history, QStringList({"I00"}));
+}
+
+TEST_F(HelpBubble, TheAssistantOpensTheBubbleOnThePageOfThePlace) {
+    auto canvas = uiCanvas::create(1000, 700);
+    uiEvent event(canvas);
+    auto tadou = std::make_shared<btnHelperBoy>();
+    tadou->moveTo(960, 660);
+    tadou->placeOf = [](uiEvent &) {
+        globBulle::Place place;
+        place.zone = "zon5";
+        place.editorActive = true;
+        place.storyPart = globBulle::Place::StoryPart::note;
+        return place;
+    };
+    tadou->action(event, tadou.get(), {});
+    ASSERT_TRUE(tadou->bulle);
+    EXPECT_EQ(canvas->theDialog(), tadou->bulle);
+    EXPECT_EQ(tadou->bulle->current, "T2-03");
+    EXPECT_TRUE(tadou->talking);
+    EXPECT_LE(tadou->bulle->left + tadou->bulle->width(), 1000);
+    EXPECT_LE(tadou->bulle->top + tadou->bulle->height(), 700);
+    EXPECT_TRUE(tadou->bulle->keyDown(event, QString(QChar(27))));
+    EXPECT_FALSE(canvas->theDialog());
+}
