@@ -81,10 +81,12 @@ void dragStep200Of1000(benchmark::State &state) {
     for (auto _ : state) {
         const double d = (step++ % 20) - 10; // back and forth, the objects stay in view
         b.view->toolSelectDragDuring(e, from, bPoint(100 + d, 100 + d), d, d, nullptr);
+        b.view->mustRedraw(e, 1); // as the selection tool asks after each step
         b.askedRedraw();
     }
     b.view->toolSelectDragEnd(e);
-    if (b.canvas->countOfRedraws < 2) state.SkipWithError("the drag redrew nothing");
+    if (b.canvas->countOfRedraws < 1 + int(state.iterations()))
+        state.SkipWithError("a drag step redrew nothing");
 }
 BENCHMARK(dragStep200Of1000)->Unit(benchmark::kMillisecond);
 
@@ -98,6 +100,8 @@ void scrollStep1000InView(benchmark::State &state) {
         b.view->mustRedraw(e, 1);
         b.askedRedraw();
     }
+    if (b.canvas->countOfRedraws < 1 + int(state.iterations()))
+        state.SkipWithError("a scroll step redrew nothing");
 }
 BENCHMARK(scrollStep1000InView)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 #include "docframe/zunDocument.h"
 #include "text/bClipboard.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspEditView.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -169,6 +170,14 @@ void DocumentWindow::fillMenuState(MenuState &state) const {
     const auto clipable = theClipable();
     if (!clipable) return;
     state.isText = bool(std::dynamic_pointer_cast<focusABLE>(clipable));
+    if (uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr) {
+        state.onPage = bool(wkspEditing::focusedPage(*event));
+        // The same marks as the bold, italic and underline button's.
+        state.workspace = bool(std::dynamic_pointer_cast<wkspDocument>(document()));
+        state.bold = std::max(0, wkspEditing::styleState(*event, QStringLiteral("bold")));
+        state.italic = std::max(0, wkspEditing::styleState(*event, QStringLiteral("italic")));
+        state.underline = std::max(0, wkspEditing::styleState(*event, QStringLiteral("underline")));
+    }
     state.hasSelection = clipable->isSomethingSelected();
     state.canSelectAll = clipable->isSomethingThere();
 }
@@ -187,6 +196,13 @@ bool DocumentWindow::undoCommand(bool redo) {
         undos::doRedo(*event);
     else
         undos::doUndo(*event);
+    return true;
+}
+
+bool DocumentWindow::onCanvas(void (*command)(uiEvent &)) {
+    uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr;
+    if (!event) return false;
+    command(*event);
     return true;
 }
 
@@ -279,6 +295,22 @@ bool DocumentWindow::handleCommand(const QString &name, int index) {
              if (!picture.isNull()) QGuiApplication::clipboard()->setImage(picture);
              return true;
          }},
+        {"CompterLesMots",
+         [](DocumentWindow &w, zunDocument &, int) { return w.onCanvas(wkspEditing::showWordCount); }},
+        {"EditApplyStyleChapter",
+         [](DocumentWindow &w, zunDocument &, int) {
+             return w.onCanvas([](uiEvent &e) { wkspEditing::applyStyle(e, 2); });
+         }},
+        {"EditApplyStyleCitation",
+         [](DocumentWindow &w, zunDocument &, int) {
+             return w.onCanvas([](uiEvent &e) { wkspEditing::applyStyle(e, 1); });
+         }},
+        {"EditApplyStyleMainText",
+         [](DocumentWindow &w, zunDocument &, int) {
+             return w.onCanvas([](uiEvent &e) { wkspEditing::applyStyle(e, 0); });
+         }},
+        {"EditInsertPageBreak",
+         [](DocumentWindow &w, zunDocument &, int) { return w.onCanvas(wkspEditing::insertPageBreak); }},
         {"HelpAskTip", [](DocumentWindow &, zunDocument &d, int) { return d.help(QString()), true; }},
         {"helpAskIndex",
          [](DocumentWindow &, zunDocument &d, int) { return d.help(QStringLiteral("I00")), true; }},

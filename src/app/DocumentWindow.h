@@ -64,6 +64,8 @@ private:
     bool undoCommand(bool redo);
     // Format menu: toggles style ("bold", "italic", "underline") in the view shown; empty: plain text.
     bool styleCommand(const QString &style);
+    // Runs a command of the workspace on the canvas's current event.
+    bool onCanvas(void (*command)(uiEvent &));
     // View menu: section 0 … 6 of the workspace, then the keyboard goes back to the canvas.
     bool zoneCommand(int index);
 

@@ -2,10 +2,11 @@
 #include "app/devConsole.h"
 #include "app/devStoreCommands.h"
 
-#include "app/devNewDocument.h"
-#include "app/devTextCommand.h"
+#include "app/devExportCommand.h"
 #include "app/devHtmlCommand.h"
 #include "app/devIdeasCommand.h"
+#include "app/devNewDocument.h"
+#include "app/devTextCommand.h"
 #include "app/devUpdateCommand.h"
 
 #include <functional>
@@ -13,7 +14,7 @@
 
 namespace devConsole {
 namespace {
-using Command = std::function<int(const QStringList& args, QTextStream& out, QTextStream& err)>;
+using Command = std::function<int(const QStringList &args, QTextStream &out, QTextStream &err)>;
 
 struct Entry {
     QString usage;
@@ -21,12 +22,15 @@ struct Entry {
 };
 
 // One row per command: add new commands here.
-const std::map<QString, Entry>& commands() {
+const std::map<QString, Entry> &commands() {
     static const std::map<QString, Entry> table = {
         {"dump", {"dump FILE", devStoreCommands::dump}},
         {"copy", {"copy IN OUT", devStoreCommands::copy}},
         {"text", {"text KEY [en|fr]", textCommand}},
         {"html", {"html FILE", htmlCommand}},
+        {"export",
+         {"export FILE.pim [--view KEY] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] [--pdf OUT.pdf]",
+          exportCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
         {"update-check", {"update-check [--version X.Y.Z] [--lang en|fr]", updateCheckCommand}},
@@ -42,13 +46,14 @@ int languageArgument(const QString &argument) {
     return -1;
 }
 
-int run(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const auto& table = commands();
+int run(const QStringList &args, QTextStream &out, QTextStream &err) {
+    const auto &table = commands();
     const auto it = args.isEmpty() ? table.end() : table.find(args.first());
     if (it == table.end()) {
         if (!args.isEmpty()) err << "pim --dev: unknown command " << args.first() << "\n";
         err << "usage: pim --dev COMMAND ARGS\ncommands:\n";
-        for (const auto& [name, entry] : table) err << "  " << entry.usage << "\n";
+        for (const auto &[name, entry] : table)
+            err << "  " << entry.usage << "\n";
         err.flush();
         return 2;
     }

@@ -227,8 +227,11 @@ public:
     virtual void printHeaders(uiEvent &event, bGraphics &g);
     virtual void printSetupInternal(uiEvent &event);
     virtual QString exportAsHTML(uiEvent &, const QString &) { return QString(); }
+    // The content at zoom 1 with 40 around, as printed, on the view's background; none when empty.
     virtual bPicturePtr exportAsPNG(uiEvent &event);
     virtual QString exportAsTXT(uiEvent &) { return QString(); }
+    // The text export's header: the story's title, its author and a tab, the view's name, a blank
+    // line (title and author of the document of the event's canvas).
     virtual QString makeExportTXTHeader(uiEvent &event);
     virtual void setNameOfView(const QString &name) { nameOfViewPro = name; }
     virtual QString nameOfView() const { return nameOfViewPro; }

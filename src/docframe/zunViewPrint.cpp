@@ -149,6 +149,11 @@ bPicturePtr zunView::exportAsPNG(uiEvent &event) {
     if (!picture) return nullptr;
     auto place = std::make_shared<bGContext>(qint32(-r.x()), qint32(-r.y()), 1.0);
     bGraphics g(picture->surface(), place);
+    g.forPrinting = true; // drawn as printed: no caret, no marks of the screen
+    g.printWorldHeaderHeight = 0;
+    g.printWorldContentHeight = r.h(); // nothing of the picture is left out
+    g.setForeColor(backgroundColor);
+    g.fillRect(r);
     drawVisible(event, g, nullptr);
     g.g->settle();
     return picture;

@@ -4,6 +4,8 @@
 #include "canvas/uiBitmap.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "geometry/bGContext.h"
+#include "geometry/bGraphics.h"
 
 namespace {
 constexpr double talkMicroseconds = 1.6e6;
@@ -39,7 +41,8 @@ void btnHelperBoy::startTalking(uiEvent &event, const QString &code) {
     if (!bulle) bulle = std::make_shared<bulleBoy>();
     if (bulle->page) bulle->history << bulle->current; // a new question keeps the way back
     bulle->show(code);
-    bulle->pointAt(loc.x, loc.y - height / 2.0, canvas->width(), canvas->height());
+    const bPoint tip = onCanvas.x >= 0 ? onCanvas : bPoint(loc.x, loc.y - height / 2.0);
+    bulle->pointAt(tip.x, tip.y, canvas->width(), canvas->height());
     canvas->showDialog(bulle);
     talking = true;
     talkingUntil = canvas->microseconds() + talkMicroseconds;
@@ -59,6 +62,8 @@ void btnHelperBoy::nextFrame(uiEvent &event) {
 void btnHelperBoy::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     active();
     const QColor id(identity());
+    bPoint here(loc.x, loc.y - height / 2.0);
+    onCanvas = g.c ? mathAndGraphics::world2pix(here, g.c.get()) : here;
     const auto &picture = talking || (pressed && mOver) ? speaking : resting;
     picture->draw(event, &g, finder, &id);
 }

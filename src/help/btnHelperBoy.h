@@ -17,6 +17,7 @@ public:
     std::function<globBulle::Place(uiEvent &)> placeOf;
     bulleBoyPtr bulle;         // the bubble, once opened
     double talkingUntil = 0;   // canvas microseconds
+    bPoint onCanvas{-1, -1};   // where it was last drawn, canvas pixels (its group draws it in its own units)
     bool talking = false;
 
     void action(uiEvent &event, uiSprite *sender, const QVariant &value) override;

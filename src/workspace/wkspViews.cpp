@@ -2,6 +2,9 @@
 #include "workspace/wkspViews.h"
 
 #include "canvas/uiButton.h"
+#include "workspace/btnBoldItalicUnderline.h"
+#include "workspace/btnZoomscale.h"
+#include "workspace/wkspEditView.h"
 
 namespace wkspViews {
 namespace {
@@ -22,13 +25,18 @@ wkspViewPtr makePlaceholderView(const ddIDPtr &id) {
 wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
     if (testMaker())
         if (wkspViewPtr made = testMaker()(id, storedName)) return made;
+    if (storedName == QLatin1String("WKSP_EDIT_VIEW")) return zunView::create<wkspEditView>(id);
     // The sections whose views are still to come: the work schedule, the project sheet, the card
-    // views, the storyline plan, the page layout, and for now the manuscript.
+    // views, the storyline plan and the page layout.
     return makePlaceholderView(id);
 }
 
-std::shared_ptr<uiButton> makeBoldItalicUnderlineButton(std::shared_ptr<rollOverDisplay>) { return nullptr; }
+std::shared_ptr<uiButton> makeBoldItalicUnderlineButton(std::shared_ptr<rollOverDisplay> rollover) {
+    return std::make_shared<btnBoldItalicUnderline>(std::move(rollover));
+}
 
-std::shared_ptr<uiButton> makeZoomScaleButton(std::shared_ptr<rollOverDisplay>) { return nullptr; }
+std::shared_ptr<uiButton> makeZoomScaleButton(std::shared_ptr<rollOverDisplay> rollover) {
+    return std::make_shared<btnZoomscale>(std::move(rollover));
+}
 
 } // namespace wkspViews

@@ -1,0 +1,68 @@
+// btnBoldItalicUnderline.cpp — the bold, italic and underline button.
+#include "workspace/btnBoldItalicUnderline.h"
+
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEditor.h"
+#include "canvas/uiEvent.h"
+#include "docframe/docTexts.h"
+#include "docframe/zun.h"
+#include "geometry/bGraphics.h"
+#include "text/someParams.h"
+#include "workspace/wkspEditView.h"
+
+#include <cmath>
+
+namespace {
+// The picture's letters are the interface language's.
+QString pictureName() {
+    return docTexts::interfaceLanguage() == 1 ? QStringLiteral("ico GRITSO") : QStringLiteral("ico BOITUN");
+}
+} // namespace
+
+btnBoldItalicUnderline::btnBoldItalicUnderline(std::shared_ptr<rollOverDisplay> rollover)
+    : btnTool(std::weak_ptr<ActionnABLE>(), QStringLiteral("tool"), pictureName(), false, false, std::nullopt,
+              std::move(rollover), docTexts::text(QStringLiteral("ro textstyle"))),
+      mark(std::make_shared<uiBitmap>(QStringLiteral("cur ZOOMSCALE"))) {}
+
+int btnBoldItalicUnderline::partAt(double dx) { return std::clamp(int(std::floor(dx / partWidth)), 0, 2); }
+
+QString btnBoldItalicUnderline::styleOfPart(int part) {
+    static const QString styles[3] = {QStringLiteral("bold"), QStringLiteral("italic"),
+                                      QStringLiteral("underline")};
+    return styles[std::clamp(part, 0, 2)];
+}
+
+void btnBoldItalicUnderline::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    const auto canvas = event.canvas();
+    setInactif(event, !canvas || canvas->theDialog() || wkspEditing::styleState(event, "bold") < 0);
+    btnTool::draw(event, g, finder);
+    if (!icon[0]) return;
+    pictureLeft = g.sx() + icon[0]->left();
+    if (inactif) return;
+    for (int part = 0; part < 3; ++part) {
+        if (wkspEditing::styleState(event, styleOfPart(part)) != 1) continue;
+        mark->moveTo(icon[0]->left() + partWidth * part + mark->width() / 2,
+                     icon[0]->top() + icon[0]->height() / 2);
+        mark->draw(event, &g, nullptr, nullptr);
+    }
+}
+
+bool btnBoldItalicUnderline::mouseDown(uiEvent &event) {
+    if (inactif) return false;
+    clickedPart = partAt(event.mousex - pictureLeft);
+    return btnTool::mouseDown(event);
+}
+
+void btnBoldItalicUnderline::action(uiEvent &event, uiSprite *, const QVariant &) {
+    const auto canvas = event.canvas();
+    const auto editor = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
+    if (!editor) return;
+    const QString key = styleOfPart(clickedPart);
+    const bool on = wkspEditing::styleState(event, key) != 1;
+    if (!zun::styleQuery) zun::createStyleQuery();
+    someParams change;
+    change.set(key, on);
+    zun::styleQuery->set(key, on);
+    editor->styleApply(event, change);
+    mustRedraw(event, 1);
+}

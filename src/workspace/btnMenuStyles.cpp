@@ -1,0 +1,77 @@
+// btnMenuStyles.cpp — the paragraph style button and its menu.
+#include "workspace/btnMenuStyles.h"
+
+#include "canvas/menuPopupText.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/docTexts.h"
+#include "docframe/zunViewTools.h"
+#include "geometry/bGraphics.h"
+#include "workspace/wkspEditView.h"
+
+btnMenuStyles::btnMenuStyles(const std::shared_ptr<wkspEditView> &v,
+                             std::shared_ptr<rollOverDisplay> rollover)
+    : btnTool(std::weak_ptr<ActionnABLE>(), QStringLiteral("tool"), QStringLiteral("ico STYLEMENU"), false,
+              false, std::nullopt, std::move(rollover), docTexts::text(QStringLiteral("ro stylemenu"))),
+      view(v) {
+    fillMenu();
+}
+
+void btnMenuStyles::fillMenu() {
+    menuStyles->addStart(nullptr, false);
+    for (const char *key : {"menuStyl1", "menuStyl2", "menuStyl3"})
+        menuStyles->addSimple(docTexts::text(QString::fromLatin1(key)), QString::fromLatin1(key));
+    menuStyles->addSection();
+    menuStyles->addSimple(docTexts::text(QStringLiteral("menuStyl4")), QStringLiteral("menuStyl4"));
+    menuStyles->addSection();
+    // The styles dialog is still to come.
+    if (auto modify =
+            menuStyles->addSimple(docTexts::text(QStringLiteral("menuStyl5")), QStringLiteral("menuStyl5")))
+        modify->inactif = true;
+}
+
+void btnMenuStyles::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    const auto canvas = event.canvas();
+    setInactif(event, !canvas || canvas->theDialog());
+    btnTool::draw(event, g, finder);
+    if (icon[0]) {
+        menuX = g.sx() + icon[0]->left();
+        menuY = g.sy() + icon[0]->top() + icon[0]->height();
+    }
+}
+
+bool btnMenuStyles::mouseDown(uiEvent &event) {
+    if (inactif) return false;
+    return popupShow(event, menuX, menuY);
+}
+
+bool btnMenuStyles::popupShow(uiEvent &event, double x, double y) {
+    menuStyles->myResp = std::dynamic_pointer_cast<menuPopupTriggable>(shared_from_this());
+    return menuStyles->popupShow(event, x, y);
+}
+
+void btnMenuStyles::popupSelect(uiEvent &event, menuPopup *, menuPopupable *item) {
+    const auto *entry = dynamic_cast<const menuPopupText *>(item);
+    if (!entry || entry->inactif) return;
+    choose(event, entry->myKey);
+}
+
+void btnMenuStyles::choose(uiEvent &event, const QString &key) {
+    const auto v = view.lock();
+    if (!v || !v->thePage) return;
+    if (key == QLatin1String("menuStyl1"))
+        v->styleApplySpecial(event, wkspPage::styleChapter);
+    else if (key == QLatin1String("menuStyl2"))
+        v->styleApplySpecial(event, wkspPage::styleExcerpt);
+    else if (key == QLatin1String("menuStyl3"))
+        v->styleApplySpecial(event, wkspPage::styleText);
+    else if (key == QLatin1String("menuStyl4"))
+        v->styleApplyPageBreak(event);
+    else
+        return;
+    // Back to writing: the text tool, and the page's editor keeps the keyboard.
+    v->toolForce(event, zunViewTools::tool(zunViewTools::named::editing));
+    if (const auto canvas = event.canvas(); canvas && canvas->theEditor() != v->thePage->myEditor)
+        canvas->activateEditor(event, v->thePage->myEditor);
+    v->mustRedraw(event, 1);
+}

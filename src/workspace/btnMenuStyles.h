@@ -1,0 +1,32 @@
+// btnMenuStyles.h — the manuscript's paragraph style button: its menu applies the chapter, excerpt
+// or text style, or inserts a page break, on the manuscript page; "Modify Styles" waits for the
+// styles dialog and is shown disabled. After a choice the text tool is the current tool.
+#pragma once
+#include "canvas/btnTool.h"
+#include "canvas/menuAnchor.h"
+#include "canvas/menuPopupTriggable.h"
+
+class wkspEditView;
+
+class btnMenuStyles : public btnTool, public menuPopupTriggable {
+public:
+    explicit btnMenuStyles(const std::shared_ptr<wkspEditView> &view,
+                           std::shared_ptr<rollOverDisplay> rollover = nullptr);
+
+    std::shared_ptr<menuAnchor> menuStyles = std::make_shared<menuAnchor>();
+
+    bool mouseDown(uiEvent &event) override;
+    void action(uiEvent &, uiSprite *, const QVariant &) override {}
+    bool popupShow(uiEvent &event, double x, double y) override;
+    void popupSelect(uiEvent &event, menuPopup *popup, menuPopupable *item) override;
+    // The menu's entry key ("menuStyl1" … "menuStyl5") does its work.
+    void choose(uiEvent &event, const QString &key);
+
+private:
+    void fillMenu();
+    std::weak_ptr<wkspEditView> view;
+    double menuX = 0, menuY = 0; // under the button, canvas pixels, at the last draw
+
+public:
+    void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
+};

@@ -1,0 +1,230 @@
+// wkspEditView.cpp — the manuscript view: loading its page, entering, exports and commands.
+#include "workspace/wkspEditView.h"
+
+#include "base/DialogService.h"
+#include "base/trace.h"
+#include "canvas/globWkspDisplays.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/docTexts.h"
+#include "docframe/zunDocument.h"
+#include "docframe/zunList.h"
+#include "geometry/bGraphics.h"
+#include "geometry/mathAndGraphics.h"
+#include "workspace/btnMenuStyles.h"
+#include "workspace/wkspDocument.h"
+#include "workspace/wkspStoryExport.h"
+#include "workspace/wkspWordCount.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+wkspEditView::wkspEditView(ddIDPtr id) : wkspView(std::move(id)) {
+    codeOfView = QStringLiteral("zon5");
+    setNameOfView(docTexts::text(QStringLiteral("zon5")));
+}
+
+zunObjectPtr wkspEditView::newAnyObject(const QString &classCode) {
+    if (classCode == QLatin1String("mPAG")) {
+        const auto self = std::static_pointer_cast<zunView>(shared_from_this());
+        return std::make_shared<wkspPage>(self);
+    }
+    return nullptr;
+}
+
+void wkspEditView::loadContent() {
+    veryFirstTime = true;
+    thePage.reset();
+    notesAside.clear();
+    const auto depot = store();
+    if (depot) {
+        for (const qint32 no : contentID->a) {
+            const ddIDPtr id = depot->toID(no);
+            if (!id || id->no() == 0) continue;
+            ddStuff rows(id);
+            const auto code = rows.at(zunObject::classProperty).as<pClassID>();
+            if (!code) continue;
+            if (code->k4() == QLatin1String("mNOT") || code->k4() == QLatin1String("mELS")) {
+                notesAside.append(no); // the pupil's notes stay in the view's list until they are shown
+                continue;
+            }
+            if (code->k4() != QLatin1String("mPAG") || thePage) continue; // other classes, a second page
+            thePage = std::static_pointer_cast<wkspPage>(newAnyObject(code->k4()));
+            thePage->setPID(id);
+            thePage->active();
+            content->add(thePage);
+        }
+    }
+    if (!thePage) newPage();
+    recalcBounds();
+}
+
+void wkspEditView::prepareSerialize(ddSerializable &what) {
+    wkspView::prepareSerialize(what);
+    if (&what != contentID.get()) return;
+    for (const qint32 no : std::as_const(notesAside))
+        if (!contentID->a.contains(no)) contentID->a.append(no);
+}
+
+void wkspEditView::makeButtons() {
+    if (btnStyles) return;
+    btnStyles = std::make_shared<btnMenuStyles>(std::static_pointer_cast<wkspEditView>(shared_from_this()),
+                                                globWksp::ROtoptoolDisplay);
+    myButtons->add(btnStyles);
+}
+
+void wkspEditView::newPage() {
+    thePage = std::static_pointer_cast<wkspPage>(newAnyObject(QStringLiteral("mPAG")));
+    thePage->prepareNew(0, 0);
+    const double x = thePage->textLeft(), y = thePage->textTop();
+    newIDforObject(thePage); // binds it: the page reads its rows, which keep where it was put
+    thePage->moveTo(x, y);
+    thePage->active();
+    contentObjectInsert(thePage, -1);
+}
+
+void wkspEditView::viewEntering(uiEvent &event) {
+    makeButtons();
+    wkspView::viewEntering(event);
+    if (!thePage) return;
+    if (veryFirstTime) {
+        veryFirstTime = false;
+        const auto canvas = event.canvas();
+        if (canvas && !canvas->theEditor()) {
+            dropEditor(event);
+            canvas->activateEditor(event, thePage->myEditor);
+            thePage->myEditor->selectCaretAtEnd();
+            thePage->scrollAutoCheck(event);
+        }
+    }
+    mustRedraw(event, 1);
+}
+
+void wkspEditView::recalcBounds() {
+    bounds = zun::getMinBoundsOf(*content);
+    // The section's title stands above the page.
+    if (thePage) bounds.addRect(bRect(thePage->paper().x(), thePage->paper().y() - 80, 1, 80));
+    bounds.normalize();
+}
+
+bool wkspEditView::toolDoubleClicEdit(uiEvent &event) {
+    // A double click beside the page will place a note there, once notes have their objects.
+    return wkspView::toolDoubleClicEdit(event);
+}
+
+std::shared_ptr<zunDocument> wkspEditView::document(uiEvent *event) const {
+    if (auto doc = owner.lock()) return doc;
+    const auto canvas = event ? event->canvas() : nullptr;
+    return canvas ? std::dynamic_pointer_cast<zunDocument>(canvas->undoHost.lock()) : nullptr;
+}
+
+QString wkspEditView::storyTitle(uiEvent *event) const {
+    const auto doc = document(event);
+    return doc ? doc->storyTitle(false) : QString();
+}
+
+QString wkspEditView::storyAuthor(uiEvent *event) const {
+    const auto doc = document(event);
+    return doc ? doc->storyAuthor(false) : QString();
+}
+
+int wkspEditView::storyLanguage(uiEvent *event) const {
+    const auto doc = std::dynamic_pointer_cast<wkspDocument>(document(event));
+    const int lang = doc ? std::abs(doc->docLang()) : -1;
+    return lang == 0 || lang == 1 ? lang : docTexts::interfaceLanguage();
+}
+
+QString wkspEditView::exportAsHTML(uiEvent &event, const QString &path) {
+    if (!thePage) return QString();
+    const QString title = storyTitle(&event), author = storyAuthor(&event);
+    const QString story = thePage->myEditor->src->exportAsHTML();
+    const QString page = wkspStoryExport::htmlPage(title, author, storyLanguage(&event), story);
+    if (trace::isOpen() && !path.isEmpty()) {
+        // A fragment for a web site's page, beside the chosen file.
+        const QFileInfo info(path);
+        QSaveFile fragment(info.dir().filePath(info.completeBaseName() + QStringLiteral(".php")));
+        if (fragment.open(QIODevice::WriteOnly)) {
+            fragment.write(wkspStoryExport::storyFragment(title, author, story).toUtf8());
+            if (!fragment.commit()) trace::put(QStringLiteral("the .php fragment was not written"));
+        }
+    }
+    trace::put(QStringLiteral("Exporter sous HTML : DONE!"));
+    return page;
+}
+
+QString wkspEditView::makeExportTXTHeader(uiEvent &event) {
+    return wkspStoryExport::txtHeader(storyTitle(&event), storyAuthor(&event), nameOfView());
+}
+
+QString wkspEditView::exportAsTXT(uiEvent &event) {
+    if (!thePage) return QString();
+    return makeExportTXTHeader(event) + thePage->myEditor->src->xtractData(wkspStoryExport::eol) +
+           wkspStoryExport::eol + wkspStoryExport::eol;
+}
+
+void wkspEditView::styleApplySpecial(uiEvent &event, int index) {
+    if (thePage) thePage->styleApplySpecial(event, index);
+    recalcBounds();
+}
+
+void wkspEditView::styleApplyPageBreak(uiEvent &event) {
+    if (thePage) thePage->styleApplyPageBreak(event);
+    recalcBounds();
+}
+
+namespace wkspEditing {
+
+wkspPagePtr focusedPage(uiEvent &event) {
+    const auto canvas = event.canvas();
+    const auto editor = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
+    return editor ? std::dynamic_pointer_cast<wkspPage>(editor->resp.lock()) : nullptr;
+}
+
+void applyStyle(uiEvent &event, int index) {
+    if (const auto page = focusedPage(event)) page->styleApplySpecial(event, index);
+}
+
+void insertPageBreak(uiEvent &event) {
+    if (const auto page = focusedPage(event)) page->styleApplyPageBreak(event);
+}
+
+int styleState(uiEvent &event, const QString &key) {
+    const auto canvas = event.canvas();
+    const auto editor = canvas ? std::dynamic_pointer_cast<uiTextEditor>(canvas->theEditor()) : nullptr;
+    if (!editor || !editor->src) return -1;
+    someParams common;
+    editor->src->wholeStyle(editor->selStart(), editor->selLength(), common);
+    if (!editor->hasSelection() && editor->ephemereStyle && editor->ephemereStyle->has(key))
+        return editor->ephemereStyle->value(key).toBool() ? 1 : 0; // what typing will take
+    if (!common.has(key)) return 2;
+    return common.value(key).toBool() ? 1 : 0;
+}
+
+void showWordCount(uiEvent &event) {
+    const auto canvas = event.canvas();
+    const auto editor = canvas ? std::dynamic_pointer_cast<uiTextEditor>(canvas->theEditor()) : nullptr;
+    const QString title = docTexts::text(QStringLiteral("wordCountScreen"));
+    if (!editor || !editor->src) {
+        dialogs::service().alert(DialogService::Icon::Note, title,
+                                 docTexts::text(QStringLiteral("wordcount01")) + QStringLiteral("\n\n") +
+                                     docTexts::text(QStringLiteral("wordcount02")));
+        return;
+    }
+    const bool manuscript = bool(std::dynamic_pointer_cast<wkspPage>(editor->resp.lock()));
+    const bool selection = editor->hasSelection();
+    const auto text = selection ? editor->directCopy() : nullptr;
+    const wkspWordCount::Stats stats = wkspWordCount::count(text ? *text : *editor->src, manuscript);
+    const QString heading =
+        docTexts::text(selection ? QStringLiteral("wordcount03") : QStringLiteral("wordcount04"));
+    if (!stats.error.isEmpty()) {
+        dialogs::service().beep();
+        dialogs::service().alert(DialogService::Icon::Caution, title,
+                                 heading + QStringLiteral("\n\n") + stats.error);
+        return;
+    }
+    dialogs::service().alert(DialogService::Icon::Note, title,
+                             heading + QStringLiteral("\n\n") + wkspWordCount::body(stats));
+}
+
+} // namespace wkspEditing

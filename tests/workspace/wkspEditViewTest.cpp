@@ -1,0 +1,245 @@
+// The manuscript view: its page, loading what is stored, the caret on first entry, the exports of
+// the story (text, web page, picture) and the Word Count window.
+#include "workspace/wkspEditView.h"
+
+#include "base/DialogService.h"
+#include "base/globWksp.h"
+#include "canvas/menuPopupText.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/docTexts.h"
+#include "docframe/zun.h"
+#include "store/ddFile.h"
+#include "store/pValueTypes.h"
+#include "text/textMeasurer.h"
+#include "text/textStore.h"
+#include "text/textUtils.h"
+#include "workspace/btnMenuStyles.h"
+#include "workspace/wkspDocument.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct ManuscriptView : ::testing::Test {
+    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+    uiCanvasPtr canvas = uiCanvas::create(900, 600);
+    std::shared_ptr<wkspDocument> doc;
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        dialogs::install(dialogs);
+        if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
+        pValueTypes::registerAll();
+        textUtils::registerValueClasses();
+        textUtils::setMeasurer(std::make_shared<fixedTextMeasurer>(10, 16, 12));
+        zun::hooks() = {};
+        canvas->sleep();
+        useLanguage(0);
+    }
+    void TearDown() override {
+        wkspDocument::setSheetReader({});
+        textUtils::setMeasurer(nullptr);
+        docTexts::setInterfaceLanguage(0);
+        dialogs::installQtDialogs();
+    }
+    // A new document in that interface language, its story titled and signed.
+    void useLanguage(int language, const QString &title = "T", const QString &author = "A") {
+        docTexts::setInterfaceLanguage(language);
+        wkspDocument::setSheetReader([title, author](wkspDocument &, const QString &key) {
+            return key == "tplTit" ? title : key == "tplNom" ? author : QString();
+        });
+        doc = std::make_shared<wkspDocument>();
+        ASSERT_TRUE(doc->constructNew(1));
+    }
+    wkspEditViewPtr makeView(const ddDepotPtr &depot) {
+        auto view = zunView::create<wkspEditView>(depot->asIDsystem("WKSP_EDIT_VIEW"));
+        view->owner = doc;
+        return view;
+    }
+    uiEvent show(const wkspEditViewPtr &view) {
+        canvas->theDocument = view;
+        canvas->undoHost = doc;
+        uiEvent e(canvas);
+        view->viewEntering(e);
+        return e;
+    }
+    void type(const wkspEditViewPtr &view, uiEvent &e, const QString &text) {
+        for (QChar c : text)
+            view->thePage->myEditor->keyDown(e, QString(c));
+    }
+    ddDepotPtr saveAndReopen(const ddDepotPtr &depot) {
+        const QString path = dir.filePath("story.pim");
+        ddFile out(depot);
+        out.linkDirect(path);
+        EXPECT_GT(out.write(), 0);
+        auto back = std::make_shared<ddDepot>();
+        ddFile in(back);
+        in.linkDirect(path);
+        EXPECT_TRUE(in.read().isRead());
+        return back;
+    }
+};
+} // namespace
+
+TEST_F(ManuscriptView, ANewManuscriptHasOnePageAndTheCaretGoesInItOnFirstEntry) {
+    auto view = makeView(doc->depot());
+    ASSERT_TRUE(view->thePage);
+    EXPECT_EQ(view->content->spList.size(), 1u);
+    EXPECT_EQ(view->thePage->paper().w(), 540);
+    EXPECT_GE(view->thePage->paper().h(), 786);
+    uiEvent e = show(view);
+    EXPECT_EQ(canvas->theEditor(), view->thePage->myEditor);
+    EXPECT_TRUE(view->thePage->myEditor->inEdition);
+    type(view, e, "Il pleut");
+    EXPECT_EQ(view->thePage->myEditor->src->xtractData(), "Il pleut");
+}
+
+TEST_F(ManuscriptView, OnlyTheFirstStoredPageIsShownAndTheStyledStorySurvivesSaving) {
+    auto depot = doc->depot();
+    auto view = makeView(depot);
+    uiEvent e = show(view);
+    type(view, e, "Chapitre\rIl pleut.");
+    view->thePage->myEditor->setCaret(2);
+    view->styleApplySpecial(e, 2);
+    const auto back = saveAndReopen(depot);
+    // A note, an object of another class and a second page, listed before the view reads them.
+    auto contentIDs = ddStuff(back->asIDsystem("WKSP_EDIT_VIEW")).at("CONTENT").as<ddArray>();
+    ASSERT_TRUE(contentIDs);
+    ddIDPtr note = back->asIDsystem("a note"), other = back->asIDsystem("other"),
+            second = back->asIDsystem("second page");
+    ddStuff(note).setAt("CLASS", std::make_shared<pClassID>("mNOT"));
+    ddStuff(other).setAt("CLASS", std::make_shared<pClassID>("vRCT"));
+    ddStuff(second).setAt("CLASS", std::make_shared<pClassID>("mPAG"));
+    contentIDs->a.prepend(note->no());
+    contentIDs->append(other);
+    contentIDs->append(second);
+    auto again = makeView(back);
+    ASSERT_TRUE(again->thePage);
+    EXPECT_EQ(again->content->spList.size(), 1u);
+    // The note stays listed through the next save; the other object and the second page do not.
+    const auto backAgain = saveAndReopen(back);
+    auto listed = ddStuff(backAgain->asIDsystem("WKSP_EDIT_VIEW")).at("CONTENT").as<ddArray>();
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->a.size(), 2);
+    EXPECT_TRUE(listed->a.contains(note->no()));
+    EXPECT_FALSE(listed->a.contains(second->no()));
+    const auto &text = *again->thePage->myEditor->src;
+    EXPECT_EQ(text.xtractData(), "Chapitre\rIl pleut.");
+    EXPECT_EQ(text.paragStyleOf(0)->name, "chapitre");
+    EXPECT_EQ(text.paragStyleOf(0)->align, 2);
+    EXPECT_EQ(text.paragStyleOf(1)->name, "texte");
+}
+
+TEST_F(ManuscriptView, TheTextExportIsTheHeaderTheStoryAndTwoLineEndsInTheInterfaceLanguage) {
+    struct Case {
+        int language;
+        QString expected;
+    };
+    const Case cases[] = {{0, QString::fromUtf8("T\nA\t\nManuscript\n\nL’été\nfini\n\n")},
+                          {1, QString::fromUtf8("T\nA\t\nManuscrit\n\nL’été\nfini\n\n")}};
+    for (const auto &c : cases) {
+        useLanguage(c.language);
+        auto view = makeView(std::make_shared<ddDepot>());
+        uiEvent e = show(view);
+        type(view, e, QString::fromUtf8("L’été\rfini"));
+        EXPECT_EQ(view->exportAsTXT(e), c.expected) << c.language;
+    }
+}
+
+TEST_F(ManuscriptView, TheWebPageOfAFrenchStoryIsValidXhtmlInFrench) {
+    useLanguage(1, "Tom & Jerry <3", QString::fromUtf8("Zoé"));
+    auto view = makeView(doc->depot());
+    uiEvent e = show(view);
+    type(view, e, "Chapitre un\rUn extrait\rDu texte ");
+    view->thePage->myEditor->setCaret(2);
+    view->styleApplySpecial(e, 2);
+    view->thePage->myEditor->setCaret(14);
+    view->styleApplySpecial(e, 1);
+    auto &editor = *view->thePage->myEditor;
+    editor.selectCaretAtEnd();
+    for (const char *style : {"bold", "italic", "underline"}) {
+        someParams on({style, true});
+        editor.styleApply(e, on);
+        type(view, e, QString(style) + " ");
+    }
+    view->styleApplyPageBreak(e);
+    type(view, e, "Fin.");
+    const QString page = view->exportAsHTML(e, QString());
+    EXPECT_TRUE(page.contains("xml:lang='fr'"));
+    EXPECT_TRUE(page.contains("<title>Tom &amp; Jerry &lt;3</title>"));
+    EXPECT_TRUE(page.contains("<p class='StoryChap'>Chapitre un</p>"));
+    EXPECT_TRUE(page.contains("<p class='StoryExtra'>"));
+    const QString xmllint = QStandardPaths::findExecutable("xmllint");
+    if (xmllint.isEmpty()) GTEST_SKIP() << "xmllint is not installed (libxml2-utils, w3c-sgml-lib)";
+    QFile f(dir.filePath("story.html"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(page.toUtf8());
+    f.close();
+    QProcess lint;
+    lint.start(xmllint, {"--noout", "--nonet", "--valid", f.fileName()});
+    ASSERT_TRUE(lint.waitForFinished(-1));
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString() << page.toStdString();
+}
+
+TEST_F(ManuscriptView, ThePictureShowsTheWholePage) {
+    auto view = makeView(doc->depot());
+    uiEvent e = show(view);
+    const auto picture = view->exportAsPNG(e);
+    ASSERT_TRUE(picture);
+    EXPECT_GE(picture->width(), 540);
+    EXPECT_GE(picture->height(), 786);
+}
+
+TEST_F(ManuscriptView, TheWordCountTellsTheFiguresOfTheFocusedTextOrThatNothingIsEdited) {
+    auto view = makeView(doc->depot());
+    uiEvent e = show(view);
+    type(view, e, QString::fromUtf8("Il était une fois un arc-en-ciel et l’horizon. Fin!"));
+    wkspEditing::showWordCount(e);
+    const auto *shown = dialogs->last("alert");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title, docTexts::text("wordCountScreen"));
+    const QStringList lines = shown->message.split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], docTexts::text("wordcount04"));
+    EXPECT_EQ(lines[2], docTexts::text("wordcount05") + "12");
+    EXPECT_EQ(lines[3], docTexts::text("wordcount06") + "2");
+    EXPECT_EQ(lines[4], docTexts::text("wordcount07") + "1");
+    EXPECT_EQ(lines[5], docTexts::text("wordcount08") + "0");
+    view->thePage->myEditor->selectText(1, 3);
+    wkspEditing::showWordCount(e);
+    EXPECT_TRUE(dialogs->last("alert")->message.startsWith(docTexts::text("wordcount03")));
+    EXPECT_TRUE(dialogs->last("alert")->message.contains(docTexts::text("wordcount05") + "1"));
+    canvas->activateEditor(e, nullptr);
+    wkspEditing::showWordCount(e);
+    EXPECT_TRUE(dialogs->last("alert")->message.startsWith(docTexts::text("wordcount01")));
+}
+
+TEST_F(ManuscriptView, TheStyleMenuAppliesAStyleOrAPageBreakAndWaitsForTheStylesDialog) {
+    auto view = makeView(doc->depot());
+    uiEvent e = show(view);
+    type(view, e, "Titre");
+    ASSERT_TRUE(view->btnStyles);
+    QStringList keys;
+    bool modifyDisabled = false;
+    for (const auto &s : view->btnStyles->menuStyles->items->spList)
+        if (auto entry = std::dynamic_pointer_cast<menuPopupText>(s)) {
+            keys << entry->myKey;
+            modifyDisabled = entry->inactif;
+        }
+    EXPECT_EQ(keys, (QStringList{"menuStyl1", "menuStyl2", "menuStyl3", "menuStyl4", "menuStyl5"}));
+    EXPECT_TRUE(modifyDisabled);
+    const auto &text = *view->thePage->myEditor->src;
+    view->btnStyles->choose(e, "menuStyl1");
+    EXPECT_EQ(text.paragStyleOf(0)->name, "chapitre");
+    view->btnStyles->choose(e, "menuStyl2");
+    EXPECT_EQ(text.paragStyleOf(0)->name, "extrait");
+    view->btnStyles->choose(e, "menuStyl4");
+    EXPECT_EQ(text.xtractData(), QString("Titre\r") + QChar(12));
+    view->btnStyles->choose(e, "menuStyl5");
+    EXPECT_EQ(text.xtractData(), QString("Titre\r") + QChar(12));
+    EXPECT_EQ(canvas->theEditor(), view->thePage->myEditor);
+}
