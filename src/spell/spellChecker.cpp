@@ -54,7 +54,7 @@ struct unit {
     int size = 1;
     bool lone = false;
 };
-inline unit unitAt(const QString &t, int i) {
+inline unit unitAt(QStringView t, int i) {
     const QChar c = t.at(i);
     if (c.isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
         return {QChar::surrogateToUcs4(c, t.at(i + 1)), 2, false};
@@ -187,7 +187,7 @@ bool spellChecker::isAccepted(const QString &word) {
     return dictionarySays(w);
 }
 
-std::vector<textMark> spellChecker::misspelled(const QString &text) {
+std::vector<textMark> spellChecker::misspelled(QStringView text) {
     std::vector<textMark> out;
     if (!engine) return out;
     const int n = int(text.size());
@@ -216,9 +216,9 @@ std::vector<textMark> spellChecker::misspelled(const QString &text) {
             break;
         }
         if (broken || i - start > longestWord) continue;
-        if (pieces.size() > 1 && isAccepted(text.mid(start, i - start))) continue;
+        if (pieces.size() > 1 && isAccepted(text.mid(start, i - start).toString())) continue;
         for (qsizetype k = 0; k < pieces.size(); ++k) {
-            const QString w = text.mid(pieces[k].first, pieces[k].second);
+            const QString w = text.mid(pieces[k].first, pieces[k].second).toString();
             if (!worthChecking(w) || isAccepted(w)) continue;
             // An elided word keeps its apostrophe in the dictionary: "qu'", "jusqu'".
             if (k + 1 < pieces.size() && isAccepted(w + u'\'')) continue;

@@ -30,7 +30,7 @@ public:
     QString whyNoDictionary() const; // in the interface language; empty with a dictionary
 
     // The misspelled words of one paragraph's text, at 1-based positions.
-    std::vector<textMark> misspelled(const QString &text);
+    std::vector<textMark> misspelled(QStringView text);
     // One word as the splitting gives it (a piece, or pieces joined by apostrophes).
     bool isAccepted(const QString &word);
     QStringList suggestions(const QString &word, int most = 6);

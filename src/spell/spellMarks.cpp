@@ -59,7 +59,7 @@ void spellMarks::checkEdit(paragraphMarks &k, const QString &text) {
     std::vector<textMark> marks;
     for (const textMark &m : k.marks)
         if (m.at - 1 + m.len <= start) marks.push_back(m);
-    for (textMark m : checker_->misspelled(text.mid(start, end - start))) {
+    for (textMark m : checker_->misspelled(QStringView(text).mid(start, end - start))) {
         m.at += start;
         marks.push_back(m);
     }
@@ -86,8 +86,9 @@ bool spellMarks::lookAgain() {
     return changed;
 }
 
-std::vector<textMark> spellMarks::marksOf(const paragObj &paragraph) {
-    if (!marksShown()) return {};
+const std::vector<textMark> &spellMarks::marksOf(const paragObj &paragraph) {
+    static const std::vector<textMark> none;
+    if (!marksShown()) return none;
     lookAgain();
     const QString text = paragraph.xtractData();
     auto it = known.find(&paragraph);
@@ -97,7 +98,7 @@ std::vector<textMark> spellMarks::marksOf(const paragObj &paragraph) {
     }
     if (eagerLeft <= 0) {
         waiting.insert(&paragraph);
-        return {};
+        return none;
     }
     --eagerLeft;
     return checkWhole(paragraph, text);

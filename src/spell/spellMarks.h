@@ -17,7 +17,7 @@ public:
     static std::shared_ptr<spellMarks> attach(textPresenter &text, int language);
 
     bool marksShown() const override;
-    std::vector<textMark> marksOf(const paragObj &paragraph) override;
+    const std::vector<textMark> &marksOf(const paragObj &paragraph) override;
     bool idleStep(const textObj &text, const std::function<bool()> &more) override;
     QStringList suggestions(const QString &word) override;
     void addToMyWords(const QString &word) override;

@@ -102,7 +102,7 @@ void drawWave(bGraphics &g, double left, double right, double y) {
 void paragPresenter::drawMarks(bGraphics &g, textPresenter &presenter, paragObj &paragraph, int index,
                                double x, double y) {
     if (presenter.width() > 0 && !g.inView(x, y, presenter.width(), height)) return;
-    const std::vector<textMark> marks = presenter.marks->marksOf(paragraph);
+    const std::vector<textMark> &marks = presenter.marks->marksOf(paragraph);
     if (marks.empty()) return;
     const frame f = frameFor(presenter, index, x);
     const int chars = paragraph.textLength();

@@ -23,8 +23,9 @@ public:
     // Marks are drawn at all: switched on, and something to mark them with.
     virtual bool marksShown() const = 0;
     // The marks of a paragraph as far as they are known now: a paragraph that was just edited is
-    // marked again at once, one never seen may be left for idle time (no marks until then).
-    virtual std::vector<textMark> marksOf(const paragObj &paragraph) = 0;
+    // marked again at once, one never seen may be left for idle time (no marks until then). The
+    // list stays valid until the next call on this object.
+    virtual const std::vector<textMark> &marksOf(const paragObj &paragraph) = 0;
     // Work for idle time on this text, going on while `more` answers true; answers whether marks
     // changed (the owner redraws).
     virtual bool idleStep(const textObj &text, const std::function<bool()> &more) = 0;

@@ -22,7 +22,9 @@ bool textMarksMenu::openOn(uiEvent &event, uiTextEditor &ed) {
     int pos = l.ch;
     const int i = text->findChop(pos);
     if (i < 0) return false;
-    for (const textMark &m : text->marks->marksOf(*text->chops[size_t(i)])) {
+    const std::vector<textMark> marks =
+        text->marks->marksOf(*text->chops[size_t(i)]); // kept: more calls follow
+    for (const textMark &m : marks) {
         if (pos < m.at || pos > m.at + m.len) continue;
         auto menu = std::make_shared<textMarksMenu>();
         menu->editor = std::static_pointer_cast<uiTextEditor>(ed.shared_from_this());

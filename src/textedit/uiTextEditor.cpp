@@ -421,8 +421,18 @@ someParams uiTextEditor::styleExtract(uiEvent &, someParams &params) {
     return params;
 }
 
+namespace {
+uiTextEditor::marksMaker &theMarksMaker() {
+    static uiTextEditor::marksMaker maker;
+    return maker;
+}
+} // namespace
+
+void uiTextEditor::setMarksMaker(marksMaker maker) { theMarksMaker() = std::move(maker); }
+
 void uiTextEditor::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     if (!src) return;
+    if (wantsMarks && !src->marks && theMarksMaker()) src->marks = theMarksMaker()(event);
     if (src->marks && !g.forPrinting)
         if (auto canvas = event.canvas())
             canvas->addIdleWork(

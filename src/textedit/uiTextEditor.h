@@ -86,6 +86,11 @@ public:
     void replaceWord(uiEvent &event, int at, int n, const QString &with);
     // The menu on a marked word, while it is open or was last opened.
     std::shared_ptr<textMarksMenu> marksMenu;
+    // The texts of document editors get marks (misspelled words) from the program, for the document
+    // whose canvas the event comes from; without a maker, or when it gives none, nothing is marked.
+    bool wantsMarks = false;
+    using marksMaker = std::function<std::shared_ptr<textMarksABLE>(uiEvent &event)>;
+    static void setMarksMaker(marksMaker maker);
     void recalcLocators();
 
     // Undo hooks: every change goes through here; the base editor keeps no history.

@@ -38,7 +38,7 @@ TEST_F(Checker, FlagsOnlyTheMisspelledWordsOfEachLanguage) {
 }
 
 TEST_F(Checker, MarksTheWordsPlace) {
-    const auto marks = spellChecker::forLanguage(0)->misspelled("The dogg barked");
+    const auto marks = spellChecker::forLanguage(0)->misspelled(u"The dogg barked");
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0], (textMark{5, 4, "dogg"}));
 }
@@ -65,7 +65,7 @@ TEST_F(Checker, WithoutADictionaryFlagsNothingAndSaysWhy) {
     for (int language : {0, 1, 7}) {
         const auto c = spellChecker::forLanguage(language);
         EXPECT_FALSE(c->hasDictionary()) << language;
-        EXPECT_TRUE(c->misspelled("The dogg barkd").empty()) << language;
+        EXPECT_TRUE(c->misspelled(u"The dogg barkd").empty()) << language;
         EXPECT_FALSE(c->whyNoDictionary().isEmpty()) << language;
         EXPECT_NE(c->whyNoDictionary(), "spellNoDictEnglish") << "the key table has the text";
     }

@@ -15,7 +15,7 @@ public:
     bool shown = true;
     int asked = 0;
     bool marksShown() const override { return shown; }
-    std::vector<textMark> marksOf(const paragObj &) override {
+    const std::vector<textMark> &marksOf(const paragObj &) override {
         ++asked;
         return marks;
     }
