@@ -4,7 +4,7 @@
 // without spell-checking.
 #include "spell/spellChecker.h"
 #include "spell/spellMarks.h"
-#include "support/novel.h"
+#include "support/novelLayout.h"
 #include "text/paragObj.h"
 
 namespace {

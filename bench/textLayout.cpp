@@ -14,6 +14,19 @@
 
 namespace {
 
+constexpr double pageWidth = 420;
+
+std::shared_ptr<textPresenter> laidOutNovel(int words) {
+    auto t = std::make_shared<textPresenter>();
+    t->chopInParags(novel(words));
+    auto chap = std::make_shared<paragStyle>();
+    chap->name = "chapitre";
+    for (auto &p : t->chops)
+        if (p->xtractData().startsWith("# ")) p->pStyle = chap;
+    t->setWrapAndWidth(pageWidth, true);
+    return t;
+}
+
 void BM_FullLayout_Novel(benchmark::State &state) {
     auto t = laidOutNovel(100000);
     for (auto _ : state) {
@@ -45,9 +58,22 @@ void BM_QTextLayout_Novel(benchmark::State &state) {
 }
 BENCHMARK(BM_QTextLayout_Novel)->Unit(benchmark::kMillisecond);
 
+// One keystroke: the character goes in, its paragraph is laid out again and the caret placed;
+// then a backspace takes it out the same way.
 void typeInTheMiddle(benchmark::State &state, int words) {
     auto t = laidOutNovel(words);
-    keystrokesInTheMiddle(state, *t, [](int) {});
+    int middle = int(t->chops.size()) / 2; // the middle of an ordinary paragraph
+    while (t->chops[size_t(middle)]->length() > 400)
+        ++middle;
+    const int at = t->chopStart(middle) + t->chops[size_t(middle)]->length() / 2;
+    textLocator caret;
+    for (auto _ : state) {
+        t->paste(at, 0, "x", nullptr);
+        t->char2Loc(at + 1, caret);
+        t->clear(at, 1);
+        t->char2Loc(at, caret);
+        benchmark::DoNotOptimize(caret.y);
+    }
 }
 void BM_Keystroke_Novel(benchmark::State &state) { typeInTheMiddle(state, 100000); }
 void BM_Keystroke_Short(benchmark::State &state) { typeInTheMiddle(state, 1000); }

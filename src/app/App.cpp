@@ -3,6 +3,7 @@
 
 #include "app/globApp.h"
 #include "app/recovery.h"
+#include "app/testTyping.h"
 #include "docframe/zun.h"
 
 #include <QFileOpenEvent>
@@ -35,6 +36,7 @@ void App::open(int language, QStringList files) {
     // documents keep copies of their own.
     recovery::offerRecovery();
     recovery::start();
+    globApp::startTestTyping();
     // Start-up served the first file; the others open now, in the order given (unless start-up
     // could not go on and the program is quitting).
     if (zun::duringApplicationQuitting) return;

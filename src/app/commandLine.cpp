@@ -21,6 +21,8 @@ Request parse(const QStringList &args) {
             request.help = true;
         } else if (arg == "--version" || arg == "-v") {
             request.version = true;
+        } else if (arg == "--quit-when-shown") {
+            request.quitWhenShown = true;
         } else if (arg == "--lang" || arg == "--program-folder") {
             if (i + 1 >= args.size()) {
                 request.error = arg + " needs a value";
@@ -52,6 +54,7 @@ QString usage() {
            "  --program-folder DIR    where the program's data folders and markers are\n"
            "                          (also the environment variable PIM_PROGRAM_FOLDER)\n"
            "  --dev COMMAND [ARG]...  run a developer console command, without a window\n"
+           "  --quit-when-shown       quit once the first document window has been drawn\n"
            "  -h, --help              show this help and exit\n"
            "  -v, --version           show the version and exit\n";
 }

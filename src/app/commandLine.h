@@ -11,6 +11,7 @@ struct Request {
     QStringList devArgs;
     bool help = false;
     bool version = false;
+    bool quitWhenShown = false; // "--quit-when-shown": quit once the first document window is drawn
     QString language;      // "--lang en|fr" in any letter case, given in lower case; empty: from the locale
     QString programFolder; // "--program-folder DIR"; empty: PIM_PROGRAM_FOLDER, else beside the program
     QStringList files;

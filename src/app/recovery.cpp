@@ -263,6 +263,8 @@ int offerRecovery() {
             trace::put(QStringLiteral("Recovery: copy kept, it could not be read: ") + copy.path);
             continue;
         }
+        trace::put(QStringLiteral("Recovery: recovered [") + doc->docName() + QStringLiteral("] from ") +
+                   QFileInfo(copy.path).fileName());
         // The recovered document's own copy takes the place of the one it came from.
         Entry &e = entryFor(doc);
         e.name = nameOfCopy(copy);

@@ -2,6 +2,7 @@
 #include "base/DialogService.h"
 
 #include "base/QtDialogs.h"
+#include "base/trace.h"
 
 namespace dialogs {
 namespace {
@@ -12,7 +13,19 @@ std::shared_ptr<DialogService>& current() {
 } // namespace
 
 DialogService& service() {
-    if (!current()) installQtDialogs();
+    if (current()) return *current();
+    // A program started by a test answers from PIM_SCRIPTED_ANSWERS ("1,2,0": the questions' answers in
+    // order) and writes each alert and question to the trace, so that it never waits for a person.
+    const QByteArray scripted = qgetenv("PIM_SCRIPTED_ANSWERS");
+    if (scripted.isEmpty()) {
+        installQtDialogs();
+        return *current();
+    }
+    auto answers = std::make_shared<ScriptedDialogs>();
+    answers->traceCalls = true;
+    for (const QByteArray& answer : scripted.split(','))
+        answers->questionAnswers.push_back(answer.trimmed().toInt());
+    current() = answers;
     return *current();
 }
 
@@ -36,14 +49,16 @@ const ScriptedDialogs::Call* ScriptedDialogs::last(const QString& kind) const {
 
 void ScriptedDialogs::alert(Icon, const QString& title, const QString& message) {
     calls.push_back({"alert", title, message, {}});
+    if (traceCalls) trace::put("[dialog] alert: " + message);
 }
 
 int ScriptedDialogs::question(Icon, const QString& message, const QString& explanation,
                               const QString& action, const QString& cancel, const QString& alternate) {
     calls.push_back({"question", message, explanation, {action, cancel, alternate}});
-    if (questionAnswers.empty()) return 0;
-    const int answer = questionAnswers.front();
-    questionAnswers.pop_front();
+    const int answer = questionAnswers.empty() ? 0 : questionAnswers.front();
+    if (!questionAnswers.empty()) questionAnswers.pop_front();
+    if (traceCalls)
+        trace::put("[dialog] question: " + message + " | " + explanation + " -> " + QString::number(answer));
     return answer;
 }
 

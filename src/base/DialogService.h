@@ -66,6 +66,7 @@ public:
     std::function<void(QPrinter&)> printerChoice;
     bool openUrlAnswer = true;
     int beeps = 0;
+    bool traceCalls = false; // alerts and questions also go to the trace log
 
     int count(const QString& kind) const;
     const Call* last(const QString& kind) const;

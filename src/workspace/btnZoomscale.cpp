@@ -7,12 +7,17 @@
 #include "docframe/zunView.h"
 #include "geometry/bGraphics.h"
 
+#include <algorithm>
 #include <cmath>
 
 btnZoomscale::btnZoomscale(std::shared_ptr<rollOverDisplay> rollover)
     : btnTool(std::weak_ptr<ActionnABLE>(), QStringLiteral("tool"), QStringLiteral("ico ZOOMSCALE1.1"), false,
               false, std::nullopt, std::move(rollover), docTexts::text(QStringLiteral("ro zoom"))),
-      mark(std::make_shared<uiBitmap>(QStringLiteral("cur ZOOMSCALE"))) {}
+      mark(std::make_shared<uiBitmap>(QStringLiteral("cur ZOOMSCALE"))) {
+    // The scale is wider than a tool's frame: the bar gives it its picture's width, so it overlaps
+    // neither neighbour.
+    if (icon[0] && icon[0]->hasPicture()) width = std::max(width, icon[0]->width());
+}
 
 int btnZoomscale::stepAt(double dx, double dy, int height, int current) {
     if (dy < height / 2.0) {
@@ -30,6 +35,11 @@ void btnZoomscale::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     if (view) step = view->zoomDirectGet(false);
     btnTool::draw(event, g, finder);
     if (!icon[0]) return;
+    // Its ends, past the frame, take presses too: they step the zoom out and in.
+    if (finder && CLKID) {
+        const QColor id = CLKID->c;
+        icon[0]->draw(event, nullptr, finder, &id);
+    }
     pictureLeft = g.sx() + icon[0]->left();
     pictureTop = g.sy() + icon[0]->top();
     if (inactif) return;

@@ -53,6 +53,32 @@ TEST(CommandLine, ReadsOptionsAndFiles) {
     }
 }
 
+TEST(CommandLine, QuitWhenShownIsAnOptionOfItsOwn) {
+    EXPECT_TRUE(commandLine::parse({"--quit-when-shown", "a.pim"}).quitWhenShown);
+    EXPECT_EQ(commandLine::parse({"--quit-when-shown", "a.pim"}).files, QStringList{"a.pim"});
+    EXPECT_FALSE(commandLine::parse({"a.pim"}).quitWhenShown);
+}
+
+// The whole start-up up to the first drawn document window, in a home of its own.
+TEST(CommandLine, TheProgramQuitsOnceItsFirstDocumentWindowIsDrawn) {
+    QTemporaryDir home;
+    QProcess pim;
+    pim.setProgram(PIM_PROGRAM);
+    pim.setArguments({"--quit-when-shown", "--lang", "en"});
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    env.insert("PIM_NO_NETWORK", "1");
+    pim.setProcessEnvironment(env);
+    pim.start();
+    ASSERT_TRUE(pim.waitForFinished(120000)) << "still running";
+    EXPECT_EQ(pim.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(pim.exitCode(), 0) << pim.readAllStandardError().toStdString();
+}
+
 TEST(CommandLine, LeavesSingleDashOptionsToThePlatform) {
     EXPECT_TRUE(commandLine::parse({"-platform", "offscreen"}).maybePlatformOption);
     EXPECT_FALSE(commandLine::parse({"--platform"}).maybePlatformOption);
@@ -97,6 +123,13 @@ TEST(CommandLine, TheProgramAnswersEachCaseWithItsExitCode) {
         {{"--dev", "html", "%1/owl.pim"}, 1, "", "html: not a UTF-8 text file: "},
         {{"--dev", "html", "%1/story.txt"}, 0, "<p class='StoryChap'>Chapter one</p>", ""},
         {{"--dev", "html", "%1/none.txt"}, 1, "", "html: cannot read "},
+        {{"--dev", "export", "%1/owl.pim", "--txt", "%1/owl.txt"}, 0, "txt written: ", ""},
+        {{"--dev", "export", "%1/owl.pim", "--view", "zon9", "--html", "%1/owl.html"},
+         1,
+         "",
+         "export: only the"},
+        {{"--dev", "export", "%1/none.pim", "--txt", "%1/none.txt"}, 1, "", "export: cannot read "},
+        {{"--dev", "export", "%1/owl.pim"}, 2, "", "usage: pim --dev export"},
     };
     for (const auto &c : cases) {
         QStringList args;

@@ -1,6 +1,8 @@
 // One program per user: a second launch hands its file to the running program and quits.
 #include "app/singleInstance.h"
 
+#include "childProgram.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -69,52 +71,21 @@ TEST(SingleInstance, ALaunchWithoutFilesAsksForANewDocument) {
 }
 
 TEST(SingleInstance, ASecondProgramHandsItsFileToTheFirstAndQuits) {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    const QDir root(tmp.path());
-    ASSERT_TRUE(root.mkpath("program") && root.mkpath("config"));
-    // The first program's folder: the built support files, and the trace marker to read its log.
-    const QDir built = QFileInfo(PIM_PROGRAM).absoluteDir();
-    const QString program = root.filePath("program");
-    ASSERT_TRUE(QFile::link(built.filePath("appLib.vPref"), program + "/appLib.vPref"));
-    ASSERT_TRUE(QFile::link(built.filePath("haz"), program + "/haz"));
-    QFile marker(program + "/trace.on");
-    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-    marker.close();
-
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_CONFIG_HOME", root.filePath("config"));
-    env.insert("PIM_PROGRAM_FOLDER", program);
-    env.insert("PIM_INSTANCE_NAME", qEnvironmentVariable("PIM_INSTANCE_NAME") + "-children");
-    const QString story = root.filePath("our story.pim");
-    {
-        QProcess maker;
-        maker.setProcessEnvironment(env);
-        maker.start(PIM_PROGRAM, {"--dev", "new", story, "en"});
-        ASSERT_TRUE(maker.waitForFinished(60000));
-        ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
-    }
-    auto traceText = [&] {
-        QFile log(program + "/trace.out");
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    };
+    childProgram child("hand-over");
+    ASSERT_TRUE(child.ok);
+    const QString story = child.path("our story.pim");
+    ASSERT_EQ(child.run({"--dev", "new", story, "en"}), 0);
 
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(PIM_PROGRAM, {"--lang", "en"});
+    child.start(first, {"--lang", "en"});
     ASSERT_TRUE(first.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return traceText().contains("initApplication DONE!"); })) << traceText().toStdString();
+    ASSERT_TRUE(childProgram::waitFor([&] { return child.traceText().contains("initApplication DONE!"); }))
+        << child.traceText().toStdString();
 
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(PIM_PROGRAM, {"--lang", "en", story});
-    ASSERT_TRUE(second.waitForFinished(60000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(child.run({"--lang", "en", story}), 0) << "the second program quits at once";
 
-    const bool served = waitFor([&] { return traceText().contains("Window menu: "); });
-    const QString log = traceText();
+    const bool served = childProgram::waitFor([&] { return child.traceText().contains("Window menu: "); });
+    const QString log = child.traceText();
     first.kill();
     first.waitForFinished();
     ASSERT_TRUE(served) << log.toStdString();

@@ -243,3 +243,26 @@ TEST_F(ManuscriptView, TheStyleMenuAppliesAStyleOrAPageBreakAndWaitsForTheStyles
     EXPECT_EQ(text.xtractData(), QString("Titre\r") + QChar(12));
     EXPECT_EQ(canvas->theEditor(), view->thePage->myEditor);
 }
+
+TEST_F(ManuscriptView, TheStyleMarksTellOnOffOrMixedInTheFocusedText) {
+    auto view = makeView(doc->depot());
+    uiEvent e = show(view);
+    type(view, e, "ab");
+    auto &editor = *view->thePage->myEditor;
+    editor.selectText(1, 2);
+    someParams bold({"bold", true});
+    editor.styleApply(e, bold);
+    struct Case {
+        int from, to;
+        QString key;
+        int state;
+    };
+    const Case cases[] = {{1, 2, "bold", 1}, {1, 3, "bold", 2}, {2, 3, "bold", 0}, {1, 3, "italic", 0}};
+    for (const auto &c : cases) {
+        editor.selectText(c.from, c.to);
+        EXPECT_EQ(wkspEditing::styleState(e, c.key), c.state)
+            << c.from << "-" << c.to << " " << c.key.toStdString();
+    }
+    canvas->activateEditor(e, nullptr);
+    EXPECT_EQ(wkspEditing::styleState(e, "bold"), -1);
+}

@@ -36,7 +36,8 @@ private:
     QString title_;
 };
 
-// The section pictures as rectangles: "zone CODE" blue-ish, " ina" grey, shadows black.
+// The section pictures as rectangles: "zone CODE" blue-ish, " ina" grey, shadows black; the zoom
+// scale (65 × 28) and a tool's frame (36 × 36).
 struct sectionPictures {
     static QColor zoneColour(bool ina) { return ina ? QColor(0x808080) : QColor(0x2266EE); }
     QTemporaryDir dir;
@@ -61,6 +62,8 @@ struct sectionPictures {
         }
         for (const char *code : {"PROCESS", "PROJECT", "LIDB", "PLAN", "EDIT", "LAYOUT3"})
             add(QString("shadow %1").arg(code), 64, 76, QColor(Qt::black));
+        add("ico ZOOMSCALE1.1", 65, 28, QColor(0x33AA33));
+        add("btn tool 0", 36, 36, QColor(0xDDDDDD));
         const QString lib = dir.filePath("lib.vPref");
         ok = appLibraryPacker::pack(paths, lib, nullptr) && zun::loadAppLibrary(lib, nullptr);
     }

@@ -2,6 +2,7 @@
 // buttons and the menu, remembered as the start view, kept whole through saving; the scrollers.
 #include "canvas/btnGroup.h"
 #include "canvas/btnPanel.h"
+#include "canvas/btnTool.h"
 #include "canvas/uiScroller.h"
 #include "store/ddFile.h"
 #include "wkspFixture.h"
@@ -231,6 +232,24 @@ TEST_F(WorkspaceSections, TheScrollersFollowTheCanvasAboveTheZoneBar) {
     EXPECT_EQ(wide->viewScroller[1]->lessLength(), 120);
     // The view on screen scrolls with them.
     EXPECT_EQ(doc->view()->viewScrollHelper[1].get(), &doc->viewScroller[1]->helper);
+}
+
+TEST_F(WorkspaceSections, TheZoneBarsZoomScaleTakesItsPicturesWidthAndPressesAtBothEnds) {
+    sectionPictures pictures;
+    ASSERT_TRUE(pictures.ok);
+    auto doc = newDocument();
+    std::shared_ptr<btnTool> zoom;
+    for (const auto &s : doc->funkyGroup->spList)
+        if (auto b = std::dynamic_pointer_cast<btnTool>(s); b && b->kind == "ico ZOOMSCALE1.1") zoom = b;
+    ASSERT_TRUE(zoom);
+    EXPECT_EQ(zoom->width, 65);
+    redraw();
+    // The picture's ends, 2 pixels in, are the scale's, past any neighbour.
+    const auto &ctx = *doc->funkyGroup->ctxDraw;
+    const int left = ctx.sx + zoom->icon[0]->left(), right = left + 64;
+    const int y = canvas->height() - globWksp::botPanelHeight + 6 + ctx.sy + zoom->icon[0]->top() + 5;
+    EXPECT_EQ(canvas->locateInFinder(left + 2, y), zoom);
+    EXPECT_EQ(canvas->locateInFinder(right - 2, y), zoom);
 }
 
 } // namespace

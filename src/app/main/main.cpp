@@ -1,6 +1,7 @@
 // main.cpp — the program's entry: help and version, the developer console on the command line,
 // or the application.
 #include "app/App.h"
+#include "app/DocumentWindow.h"
 #include "app/commandLine.h"
 #include "app/devConsole.h"
 #include "app/documentList.h"
@@ -10,6 +11,7 @@
 #include "base/appIdentity.h"
 #include "base/prefs.h"
 #include "base/trace.h"
+#include "canvas/uiCanvasWidget.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -23,6 +25,23 @@ QStringList argumentsOf(int argc, char **argv) {
         args << QString::fromLocal8Bit(argv[i]);
     return args;
 }
+
+// Quits the program once the canvas of a document window has been painted (start-up measured, and
+// a smoke test for the whole start-up).
+class quitWhenShown : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const auto *canvas =
+            event->type() == QEvent::Paint ? dynamic_cast<uiCanvasWidget *>(watched) : nullptr;
+        if (canvas && !quitting && dynamic_cast<DocumentWindow *>(canvas->window())) {
+            quitting = true;
+            trace::put(QStringLiteral("--quit-when-shown: the first document window is drawn"));
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    bool quitting = false;
+};
 
 void setProgramFolder(const commandLine::Request &request) {
     QString folder = request.programFolder;
@@ -80,6 +99,8 @@ int main(int argc, char **argv) {
     setProgramFolder(request);
     globApp::installDocumentWindows(); // documents, their windows and the shared menu bar
     const int language = globApp::interfaceLanguage(request.language, QLocale::system().name());
+    quitWhenShown quitter;
+    if (request.quitWhenShown) app.installEventFilter(&quitter);
     app.start(language, request.files);
     const int status = app.exec();
     singleInstance::stop();

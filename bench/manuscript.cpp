@@ -1,0 +1,117 @@
+// manuscript.cpp — a project whose manuscript holds the generated 100,000-word novel: opening it up
+// to the first draw of the manuscript on a 1280 × 800 canvas, beside the full layout of the same text
+// alone (the opening should cost about one layout: the text is laid out once); then one character
+// typed through the canvas up to its redraw.
+#include "support/novel.h"
+
+#include "base/DialogService.h"
+#include "base/globWksp.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/zun.h"
+#include "text/paragStyle.h"
+#include "text/textStore.h"
+#include "text/textUtils.h"
+#include "workspace/wkspDocument.h"
+#include "workspace/wkspEditView.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int novelWords = 100000;
+
+void prepare() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    dialogs::install(std::make_shared<ScriptedDialogs>());
+    if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
+    textUtils::registerValueClasses();
+    zun::hooks() = {};
+}
+
+// The novel in the manuscript's styles: chapter titles in the chapter style, the rest as text.
+void fillWithNovel(wkspPage &page) {
+    auto &text = *page.myEditor->src;
+    text.chopInParags(novel(novelWords));
+    auto chapter =
+        textUtils::someParams2paragStyle(&page.styles[wkspPage::styleChapter], nullptr, nullptr, nullptr);
+    for (auto &p : text.chops)
+        if (p->xtractData().startsWith("# ")) p->pStyle = chapter;
+    text.recalcAfter(true);
+}
+
+// A saved project holding the novel, made once.
+const QString &projectPath() {
+    static QTemporaryDir dir;
+    static QString path;
+    if (!path.isEmpty()) return path;
+    prepare();
+    auto doc = std::make_shared<wkspDocument>();
+    if (!doc->constructNew(1)) return path;
+    auto view = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
+    if (!view) return path;
+    fillWithNovel(*view->thePage);
+    const QString file = dir.filePath("novel.pim");
+    if (doc->saveAsPath(file)) path = file;
+    return path;
+}
+
+struct shown {
+    std::shared_ptr<wkspDocument> doc;
+    uiCanvasPtr canvas = uiCanvas::create(1280, 800);
+    std::shared_ptr<wkspEditView> view;
+};
+
+// Opens the project and draws its manuscript once, the caret in the text.
+bool openAndDraw(shown &s) {
+    s.doc = std::make_shared<wkspDocument>();
+    if (!s.doc->constructOpen(projectPath())) return false;
+    s.view = std::dynamic_pointer_cast<wkspEditView>(s.doc->editView);
+    if (!s.view) return false;
+    s.canvas->sleep();
+    s.canvas->undoHost = s.doc;
+    s.canvas->theDocument = s.view;
+    uiEvent e(s.canvas);
+    s.view->viewEntering(e);
+    s.canvas->forceRedraw = true;
+    s.canvas->drawOwn();
+    return true;
+}
+
+void BM_OpenManuscript_FirstDraw(benchmark::State &state) {
+    if (projectPath().isEmpty()) return state.SkipWithError("the project could not be made");
+    for (auto _ : state) {
+        shown s;
+        if (!openAndDraw(s)) return state.SkipWithError("the project could not be opened");
+        benchmark::DoNotOptimize(s.view->bounds);
+    }
+}
+BENCHMARK(BM_OpenManuscript_FirstDraw)->Unit(benchmark::kMillisecond);
+
+void BM_FullLayout_ManuscriptText(benchmark::State &state) {
+    prepare();
+    wkspPage page;
+    fillWithNovel(page);
+    auto &text = *page.myEditor->src;
+    for (auto _ : state) {
+        text.recalcAfter(true);
+        benchmark::DoNotOptimize(text.height);
+    }
+    state.counters["paragraphs"] = double(text.chops.size());
+}
+BENCHMARK(BM_FullLayout_ManuscriptText)->Unit(benchmark::kMillisecond);
+
+void BM_TypeOneCharacter_Manuscript(benchmark::State &state) {
+    if (projectPath().isEmpty()) return state.SkipWithError("the project could not be made");
+    shown s;
+    if (!openAndDraw(s)) return state.SkipWithError("the project could not be opened");
+    s.view->thePage->myEditor->setCaret(s.view->thePage->myEditor->src->length() / 2);
+    for (auto _ : state) {
+        s.canvas->KeyDown(QStringLiteral("x"));
+        s.canvas->drawOwn();
+    }
+}
+BENCHMARK(BM_TypeOneCharacter_Manuscript)->Unit(benchmark::kMicrosecond);
+} // namespace

@@ -1,0 +1,24 @@
+// zunFieldEditor.cpp — a field's editor telling its field of each change.
+#include "docframe/zunFieldEditor.h"
+
+std::shared_ptr<zunTextObjectPart> zunFieldEditor::clone() const {
+    auto copy = std::make_shared<zunFieldEditor>(someParams(), bPoint(topX, topY), history.lock());
+    copy->becomes(*this);
+    return copy;
+}
+
+std::shared_ptr<undoContext> zunFieldEditor::undo(uiEvent &event, const std::shared_ptr<undoContext> &ctx) {
+    auto redo = zunTextObjectPart::undo(event, ctx);
+    tellField(event);
+    return redo;
+}
+
+void zunFieldEditor::recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed,
+                                int inserted, int caretBefore) {
+    zunTextObjectPart::recordEdit(event, kind, at, removed, inserted, caretBefore);
+    tellField(event);
+}
+
+void zunFieldEditor::tellField(uiEvent &event) {
+    if (auto field = resp.lock()) field->internalChange(event, QVariant::fromValue<uiSprite *>(this));
+}

@@ -1,0 +1,19 @@
+// zunFieldEditor.h — the label or value editor of a card field: after every edit, undone or redone
+// too, it tells the field, which works out its bounds again and lets its view re-lay the card.
+#pragma once
+#include "docframe/zunTextObjectPart.h"
+
+class zunFieldEditor : public zunTextObjectPart {
+public:
+    using zunTextObjectPart::zunTextObjectPart;
+
+    std::shared_ptr<zunTextObjectPart> clone() const override;
+    std::shared_ptr<undoContext> undo(uiEvent &event, const std::shared_ptr<undoContext> &ctx) override;
+
+protected:
+    void recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed, int inserted,
+                    int caretBefore) override;
+
+private:
+    void tellField(uiEvent &event);
+};
