@@ -1,7 +1,7 @@
 // novelLayout.h — the generated novel laid out on a page as the text benchmarks lay it out, and
 // keystrokes typed in the middle of it.
 #pragma once
-#include "support/novel.h"
+#include "novel.h"
 #include "text/paragStyle.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
