@@ -3,6 +3,7 @@
 #include "app/devStoreCommands.h"
 
 #include "app/devExportCommand.h"
+#include "app/devHelpCommands.h"
 #include "app/devHtmlCommand.h"
 #include "app/devIdeasCommand.h"
 #include "app/devNewDocument.h"
@@ -32,6 +33,8 @@ const std::map<QString, Entry> &commands() {
          {"export FILE.pim [--view KEY] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] [--pdf OUT.pdf]",
           exportCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
+        {"help", {"help CODE [en|fr]", helpCommand}},
+        {"help-html", {"help-html DIR [en|fr]", helpHtmlCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
         {"update-check", {"update-check [--version X.Y.Z] [--lang en|fr]", updateCheckCommand}},
     };

@@ -29,15 +29,7 @@ struct InstanceName {
     QByteArray previous;
 };
 
-bool waitFor(const std::function<bool()> &done, int ms = 60000) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()> &done, int ms) { return childProgram::waitFor(done, ms); }
 } // namespace
 
 TEST(SingleInstance, ARunningProgramTakesTheFilesOfALaterLaunch) {
