@@ -1,5 +1,6 @@
 // DocumentWindow.cpp — a document's window.
 #include "app/DocumentWindow.h"
+#include "spell/spellChecker.h"
 
 #include "app/documentExports.h"
 #include "app/documentList.h"
@@ -158,6 +159,7 @@ void DocumentWindow::fillMenuState(MenuState &state) const {
         state.canExportPicture = doc->canExportAsPicture();
         state.canExportHTML = doc->canExportAsHTML();
         if (const auto *workspace = dynamic_cast<const wkspDocument *>(doc.get())) {
+            state.spellingWhyNot = spellChecker::forLanguage(workspace->docLang())->whyNoDictionary();
             const QString zone = workspace->viewFindName();
             state.view = zone.isEmpty()                  ? MenuState::View::None
                          : zone == QLatin1String("zon5") ? MenuState::View::StoryText

@@ -1,5 +1,6 @@
 // appCommands.cpp — the application's menu commands.
 #include "app/appCommands.h"
+#include "app/spellLinks.h"
 
 #include "app/SplashWindow.h"
 #include "app/appWindows.h"
@@ -70,6 +71,7 @@ bool runAppCommand(const QString &name) {
         {"HelpUpdateSoftware", HelpUpdateSoftware},
         {"SearchText", SearchText},
         {"SearchTextNext", SearchTextNext},
+        {"SpellUnderline", SpellUnderline},
     };
     const auto it = commands.find(name);
     if (it == commands.end()) return false;

@@ -26,6 +26,7 @@ const QSet<QString> &applicationCommands() {
                                         "HelpUpdateSoftware",
                                         "SearchText",
                                         "SearchTextNext",
+                                        "SpellUnderline",
                                         "FileOpenRecent"};
     return names;
 }
@@ -49,6 +50,9 @@ std::map<QString, ItemState> menuEnabling(const MenuState &s, int language) {
     set("HelpAutoVerifyUpdate", true);
     items["HelpAutoVerifyUpdate"].checked = s.autoUpdateCheck;
     set("HelpUpdateSoftware", true);
+    set("SpellUnderline", true);
+    items["SpellUnderline"].checked = s.spellingUnderlined;
+    items["SpellUnderline"].caption = menuTable::caption(QStringLiteral("SpellUnderline"), 0, language);
     set("FileOpenRecent", s.recentNotEmpty);
     set("FileSave", s.hasDocumentWindow && s.documentChanged);
     for (const char *name : {"FileImport", "FileClose", "FileSaveas", "FilePageSetup", "FilePrint",
@@ -71,6 +75,12 @@ std::map<QString, ItemState> menuEnabling(const MenuState &s, int language) {
     set("EditCopySpecialText", textAndPicture && s.canExportText);
     set("EditCopySpecialImage", textAndPicture && s.canExportPicture);
     set("CompterLesMots", s.isText);
+    if (!s.spellingWhyNot.isEmpty()) { // the item says why nothing is underlined
+        set("SpellUnderline", false);
+        items["SpellUnderline"].checked = false;
+        items["SpellUnderline"].caption =
+            QString(s.spellingWhyNot).replace(QLatin1Char('&'), QLatin1String("&&"));
+    }
 
     // The labels keep the items' mnemonic; an "&" of their own ("Delete & Insert Text") is shown as such.
     const auto labelled = [language](const char *key, QString label) {

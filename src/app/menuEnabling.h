@@ -10,7 +10,8 @@ struct MenuState {
     bool recentNotEmpty = false;
     bool hasDocumentWindow = false; // a document window is in front
     bool documentChanged = false;
-    bool autoUpdateCheck = true; // the automatic update check is on
+    bool autoUpdateCheck = true;    // the automatic update check is on
+    bool spellingUnderlined = true; // misspelled words are underlined
     // The front window's part
     bool modalSprite = false; // a dialog sprite has taken over the canvas
     enum class View { None, Other, Layout, StoryText };
@@ -27,7 +28,8 @@ struct MenuState {
     bool canExportText = false; // what the current view can export (none without a view)
     bool canExportPicture = false;
     bool canExportHTML = false;
-    bool workspace = false;                  // checks of bold, italic, underline come from the style button
+    QString spellingWhyNot; // why the front document's words cannot be checked (no dictionary)
+    bool workspace = false; // checks of bold, italic, underline come from the style button
     int bold = 0, italic = 0, underline = 0; // 0 off, 1 on, 2 mixed
 };
 

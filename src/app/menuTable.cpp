@@ -63,6 +63,8 @@ const std::vector<MenuRow> &rows() {
             {"EditMenu", "SearchTextNext", 0, "Find &Next", "Rechercher le s&uivant", "Ctrl+G"},
             {"EditMenu", "ez4", 0, "-", "-", ""},
             {"EditMenu", "CompterLesMots", 0, "&Word Count...", "Compter les &mots...", "Ctrl+M"},
+            {"EditMenu", "SpellUnderline", 0, "Underline Spelling &Mistakes",
+             "Souligner les &fautes d'orthographe", ""},
 
             {"", "FormatMenu", 0, "F&ormat", "F&ormat", ""},
             {"FormatMenu", "StylePlaintext", 0, "&Standard", "&Standard", "Ctrl+T"},

@@ -1,5 +1,7 @@
 // registryLinks.cpp — the registry's links to the application object.
 #include "app/registryLinks.h"
+#include "app/spellLinks.h"
+#include "spell/spellWords.h"
 
 #include "app/SplashWindow.h"
 #include "app/appCommands.h"
@@ -9,9 +11,9 @@
 #include "app/helpLinks.h"
 #include "app/menuEnabling.h"
 #include "app/progressWindow.h"
-#include "app/updateLinks.h"
 #include "app/recentList.h"
 #include "app/startupLinks.h"
+#include "app/updateLinks.h"
 #include "app/wkspMenubar.h"
 #include "docframe/zun.h"
 #include "workspace/wkspDocument.h"
@@ -47,8 +49,10 @@ void installDocumentWindows() {
     setMenuStateFiller([](MenuState &state) {
         state.splashVisible = !isAboutEnabled();
         state.autoUpdateCheck = isAutoCheckUpdateOn();
+        state.spellingUnderlined = spellWords::underlining();
     });
     installUpdateHooks();
+    installSpellLinks();
     installHelpHooks();
     // While start-up runs, the splash already shows the progress of the first document.
     zun::hooks().showProgressWindow = [](bool show) {

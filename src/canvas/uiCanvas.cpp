@@ -382,6 +382,29 @@ void uiCanvas::nextFrame() {
         --emptyRefresh;
     }
     if (redrawNeeded) drawOwn();
+    runIdleWork();
+}
+
+void uiCanvas::addIdleWork(const std::shared_ptr<const void> &owner, idleWork work) {
+    if (!owner) return;
+    for (const auto &e : idleWorks)
+        if (e.key == owner.get() && !e.owner.expired()) return;
+    std::erase_if(idleWorks, [](const idleEntry &e) { return e.owner.expired(); });
+    idleWorks.push_back({owner, owner.get(), std::move(work)});
+}
+
+void uiCanvas::runIdleWork() {
+    if (idleWorks.empty()) return;
+    const double until = microseconds() + idleBudget;
+    const std::function<bool()> more = [&] { return microseconds() < until; };
+    bool redraw = false;
+    for (size_t i = 0; i < idleWorks.size(); ++i) {
+        if (idleWorks[i].owner.expired()) continue;
+        const idleWork work = idleWorks[i].work; // a step may add work of its own
+        redraw = work(more) || redraw;
+    }
+    std::erase_if(idleWorks, [](const idleEntry &e) { return e.owner.expired(); });
+    if (redraw) redrawNeeded = true;
 }
 
 void uiCanvas::checkWindowResize() {

@@ -152,7 +152,21 @@ public:
     // A press is open: it was taken and its release has not come.
     bool pressOpen() const;
 
+    // Work done in the heartbeat's spare time, once the frame is drawn (checking the spelling of a
+    // long text, say). A step goes on while `more` answers true and answers whether something
+    // must be drawn again. One work per owner; it is dropped when its owner dies.
+    using idleWork = std::function<bool(const std::function<bool()> &more)>;
+    void addIdleWork(const std::shared_ptr<const void> &owner, idleWork work);
+    void runIdleWork();                         // run by the heartbeat; tests call it themselves
+    static constexpr double idleBudget = 15000; // µs of spare time taken from each 50 ms heartbeat
+
 private:
+    struct idleEntry {
+        std::weak_ptr<const void> owner;
+        const void *key;
+        idleWork work;
+    };
+    std::vector<idleEntry> idleWorks;
     uiSpritePtr theDialog_;
     uiSpritePtr thePopup_;
     std::weak_ptr<focusABLE> theEditor_;

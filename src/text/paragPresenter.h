@@ -51,6 +51,10 @@ public:
     bool drawInto(bGraphics *g, textPresenter &presenter, paragObj &paragraph, int index, double x, double y,
                   double budget, textLocator &locator, bool pageEmpty);
 
+    // The marks of the paragraph drawn at (x, y) as wavy lines under their words.
+    void drawMarks(bGraphics &g, textPresenter &presenter, paragObj &paragraph, int index, double x,
+                   double y);
+
 private:
     void drawOneLine(bGraphics &g, textPresenter &presenter, paragObj &paragraph, int line, double x,
                      double baseline, double maxWidth);

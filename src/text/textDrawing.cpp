@@ -88,14 +88,50 @@ void paragPresenter::draw(bGraphics &g, textPresenter &presenter, paragObj &para
     }
 }
 
+namespace {
+// A zigzag 1.5 units deep, one tooth every 2 units, from left to right with its top at y.
+void drawWave(bGraphics &g, double left, double right, double y) {
+    bool down = true;
+    for (double px = left; px < right; px += 2, down = !down) {
+        const double nx = std::min(right, px + 2);
+        g.drawLine(px, down ? y : y + 1.5, nx, down ? y + 1.5 : y);
+    }
+}
+} // namespace
+
+void paragPresenter::drawMarks(bGraphics &g, textPresenter &presenter, paragObj &paragraph, int index,
+                               double x, double y) {
+    if (presenter.width() > 0 && !g.inView(x, y, presenter.width(), height)) return;
+    const std::vector<textMark> &marks = presenter.marks->marksOf(paragraph);
+    if (marks.empty()) return;
+    const frame f = frameFor(presenter, index, x);
+    const int chars = paragraph.textLength();
+    g.setForeColor(QColor(0xD8, 0x1E, 0x1E));
+    textLocator from, to;
+    for (const textMark &m : marks) {
+        if (m.at < 1 || m.len < 1 || m.at + m.len - 1 > chars) continue; // marks of another version
+        char2loc(presenter, paragraph, index, x, y, m.at, from);
+        char2loc(presenter, paragraph, index, x, y, m.at + m.len, to);
+        double top = from.y;
+        for (int line = from.wrapLine; line <= to.wrapLine && line < lineCount(); ++line) {
+            const double left = line == from.wrapLine ? from.x : lineX(f, line);
+            const double right = line == to.wrapLine ? to.x : lineX(f, line) + lnW[line];
+            drawWave(g, left, right, top + lnASC[line] + 1.5);
+            top += lnH[line] + f.gap;
+        }
+    }
+}
+
 void textPresenter::draw(bGraphics &g, double x, double y) {
     if (pendingAll || !pending.empty() || !heightsValid) recalcAfter(false);
     textUtils::presenterWasChapter = false;
+    const bool showMarks = marks && !g.forPrinting && marks->marksShown();
     if (chops.empty()) {
         layoutOf(-1).draw(g, *this, *emptyParag, -1, x, y, false);
     } else {
         for (int i = 0; i < int(chops.size()); ++i) {
             layoutOf(i).draw(g, *this, *chops[size_t(i)], i, x, y + paragTop(i), pageBreakBefore(i));
+            if (showMarks) layoutOf(i).drawMarks(g, *this, *chops[size_t(i)], i, x, y + paragTop(i));
             textUtils::presenterWasChapter =
                 paragStyleOf(i)->name.compare(QLatin1String("chapitre"), Qt::CaseInsensitive) == 0;
         }

@@ -5,6 +5,7 @@
 #include "geometry/bGContext.h"
 #include "text/chopIndex.h"
 #include "text/paragCalculator.h"
+#include "text/textMarksABLE.h"
 #include "text/textObj.h"
 #include <QString>
 #include <functional>
@@ -28,6 +29,8 @@ public:
     std::shared_ptr<paragObj> emptyParag;
     double lastZ = 1;
     bool debogRecalc = false;
+    // Marks drawn under some words on screen only (misspelled words); none: nothing is marked.
+    std::shared_ptr<textMarksABLE> marks;
 
     // Measuring context: widths follow its zoom. setCtx answers whether everything was laid out again.
     bool setCtx(bGContextPtr c);

@@ -2,12 +2,14 @@
 #include "textedit/uiTextEditor.h"
 #include "base/DialogService.h"
 #include "base/trace.h"
+#include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "geometry/bGraphics.h"
 #include "text/bClipboard.h"
 #include "text/paragPresenter.h"
 #include "text/someParams.h"
 #include "text/textUtils.h"
+#include "textedit/textMarksMenu.h"
 
 namespace {
 bool isHigh(QChar c) { return c.isHighSurrogate(); }
@@ -276,6 +278,8 @@ int uiTextEditor::pointToChar(uiEvent &event) {
 
 bool uiTextEditor::mouseDown(uiEvent &event) {
     if (!src) return false;
+    if ((event.rightMouse || event.controlDown || event.commandDown) && textMarksMenu::openOn(event, *this))
+        return true;
     chBeforeClic = chBegin;
     const int ch = pointToChar(event);
     if (event.shiftDown)
@@ -417,8 +421,25 @@ someParams uiTextEditor::styleExtract(uiEvent &, someParams &params) {
     return params;
 }
 
-void uiTextEditor::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
+namespace {
+uiTextEditor::marksMaker &theMarksMaker() {
+    static uiTextEditor::marksMaker maker;
+    return maker;
+}
+} // namespace
+
+void uiTextEditor::setMarksMaker(marksMaker maker) { theMarksMaker() = std::move(maker); }
+
+void uiTextEditor::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     if (!src) return;
+    if (wantsMarks && !src->marks && theMarksMaker()) src->marks = theMarksMaker()(event);
+    if (src->marks && !g.forPrinting)
+        if (auto canvas = event.canvas())
+            canvas->addIdleWork(
+                src, [text = std::weak_ptr<textPresenter>(src)](const std::function<bool()> &more) {
+                    auto t = text.lock();
+                    return t && t->marks && t->marks->idleStep(*t, more);
+                });
     if (src->needRedraw || chBegin.pleaseRefresh) recalcLocators();
     const double maxX = std::max(src->width(), src->biggestWidth);
     if (!g.forPrinting) {
@@ -478,6 +499,22 @@ void uiTextEditor::changeSrcData(uiEvent &event, const QString &content) {
 void uiTextEditor::directInsertReplace(uiEvent &event, const QString &content) {
     cancelClose();
     typeText(event, content);
+    cancelClose();
+}
+
+void uiTextEditor::replaceWord(uiEvent &event, int at, int n, const QString &with) {
+    if (!src || with.isEmpty()) return;
+    int pos = at;
+    const int i = src->findChop(pos);
+    const auto style = i >= 0 ? src->chops[size_t(i)]->styleAt(pos + 1) : nullptr;
+    cancelClose();
+    edit(
+        event, editKind::correcting, at, n,
+        [&] {
+            src->paste(at, n, with, nullptr);
+            if (style) src->styleApply(at, int(with.size()), nullptr, style);
+        },
+        at + int(with.size()));
     cancelClose();
 }
 

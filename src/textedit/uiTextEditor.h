@@ -7,9 +7,11 @@
 #include "text/textPresenter.h"
 #include <memory>
 
+class textMarksMenu;
+
 class uiTextEditor : public uiEditor {
 public:
-    enum class editKind { typing, deleting, replacing, cutting, pasting, styling };
+    enum class editKind { typing, deleting, replacing, cutting, pasting, styling, correcting };
 
     uiTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int align);
 
@@ -80,6 +82,15 @@ public:
     void directInsertReplace(uiEvent &event, const QString &content);
     std::shared_ptr<textObj> directCopy() const; // the selection as styled text
     void typeText(uiEvent &event, const QString &text);
+    // Replaces n characters from at by a word in the style of the first of them: one undo record.
+    void replaceWord(uiEvent &event, int at, int n, const QString &with);
+    // The menu on a marked word, while it is open or was last opened.
+    std::shared_ptr<textMarksMenu> marksMenu;
+    // The texts of document editors get marks (misspelled words) from the program, for the document
+    // whose canvas the event comes from; without a maker, or when it gives none, nothing is marked.
+    bool wantsMarks = false;
+    using marksMaker = std::function<std::shared_ptr<textMarksABLE>(uiEvent &event)>;
+    static void setMarksMaker(marksMaker maker);
     void recalcLocators();
 
     // Undo hooks: every change goes through here; the base editor keeps no history.

@@ -6,7 +6,9 @@
 
 zunTextEditor::zunTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int align,
                              std::shared_ptr<undoStack> h)
-    : uiTextEditor(std::move(presenter), position, align), history(h) {}
+    : uiTextEditor(std::move(presenter), position, align), history(h) {
+    wantsMarks = true;
+}
 
 QString zunTextEditor::labelKey(editKind kind) {
     switch (kind) {
@@ -16,6 +18,8 @@ QString zunTextEditor::labelKey(editKind kind) {
         return QStringLiteral("undoDel");
     case editKind::replacing:
         return QStringLiteral("undoRep");
+    case editKind::correcting:
+        return QStringLiteral("undoSpell");
     case editKind::cutting:
         return QStringLiteral("undoCut");
     case editKind::pasting:

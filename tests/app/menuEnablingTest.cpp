@@ -44,6 +44,7 @@ TEST(MenuEnabling, WithoutADocumentOnlyTheApplicationItemsAreEnabled) {
                             "HelpMenu",
                             "HelpOpenPDF",
                             "HelpUpdateSoftware",
+                            "SpellUnderline",
                             "WindowMenu"};
     expected.sort();
     EXPECT_EQ(enabledNames(s), expected);
