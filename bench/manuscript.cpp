@@ -9,6 +9,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/zun.h"
+#include "spell/spellMarks.h"
 #include "text/paragStyle.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
@@ -103,15 +104,28 @@ void BM_FullLayout_ManuscriptText(benchmark::State &state) {
 }
 BENCHMARK(BM_FullLayout_ManuscriptText)->Unit(benchmark::kMillisecond);
 
-void BM_TypeOneCharacter_Manuscript(benchmark::State &state) {
+// One character typed through the canvas up to its redraw; with spelling, the story's text is
+// checked in French as the program does it (the whole text known first, as after a few idle moments),
+// so that the difference is what spelling adds to a keystroke.
+void typeOneCharacter(benchmark::State &state, bool spelling) {
     if (projectPath().isEmpty()) return state.SkipWithError("the project could not be made");
     shown s;
     if (!openAndDraw(s)) return state.SkipWithError("the project could not be opened");
-    s.view->thePage->myEditor->setCaret(s.view->thePage->myEditor->src->length() / 2);
+    auto &editor = *s.view->thePage->myEditor;
+    std::shared_ptr<spellMarks> marks;
+    if (spelling) {
+        marks = spellMarks::attach(*editor.src, 1);
+        if (!marks->checker()->hasDictionary()) return state.SkipWithError("no French dictionary");
+        marks->idleStep(*editor.src, [] { return true; });
+    }
+    editor.setCaret(editor.src->length() / 2);
     for (auto _ : state) {
         s.canvas->KeyDown(QStringLiteral("x"));
         s.canvas->drawOwn();
     }
 }
+void BM_TypeOneCharacter_Manuscript(benchmark::State &state) { typeOneCharacter(state, false); }
+void BM_TypeOneCharacter_Manuscript_WithSpelling(benchmark::State &state) { typeOneCharacter(state, true); }
 BENCHMARK(BM_TypeOneCharacter_Manuscript)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeOneCharacter_Manuscript_WithSpelling)->Unit(benchmark::kMicrosecond);
 } // namespace
