@@ -105,7 +105,7 @@ void BM_FullLayout_ManuscriptText(benchmark::State &state) {
 BENCHMARK(BM_FullLayout_ManuscriptText)->Unit(benchmark::kMillisecond);
 
 // One character typed through the canvas up to its redraw; with spelling, the story's text is
-// checked in French as the program does it (the whole text known first, as after a few idle moments),
+// checked in its language (English) as the program does it (the whole text known first, as after a few idle moments),
 // so that the difference is what spelling adds to a keystroke.
 void typeOneCharacter(benchmark::State &state, bool spelling) {
     if (projectPath().isEmpty()) return state.SkipWithError("the project could not be made");
@@ -114,8 +114,8 @@ void typeOneCharacter(benchmark::State &state, bool spelling) {
     auto &editor = *s.view->thePage->myEditor;
     std::shared_ptr<spellMarks> marks;
     if (spelling) {
-        marks = spellMarks::attach(*editor.src, 1);
-        if (!marks->checker()->hasDictionary()) return state.SkipWithError("no French dictionary");
+        marks = spellMarks::attach(*editor.src, 0);
+        if (!marks->checker()->hasDictionary()) return state.SkipWithError("no English dictionary");
         marks->idleStep(*editor.src, [] { return true; });
     }
     editor.setCaret(editor.src->length() / 2);
