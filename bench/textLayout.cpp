@@ -1,6 +1,6 @@
 // textLayout.cpp — the text engine on a whole novel: full layout against QTextLayout on the same
 // paragraphs, one keystroke in a long and in a short text, caret to the end and back, HTML export.
-#include "support/novel.h"
+#include "support/novelLayout.h"
 #include "text/paragStyle.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
@@ -13,19 +13,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double pageWidth = 420;
-
-std::shared_ptr<textPresenter> laidOutNovel(int words) {
-    auto t = std::make_shared<textPresenter>();
-    t->chopInParags(novel(words));
-    auto chap = std::make_shared<paragStyle>();
-    chap->name = "chapitre";
-    for (auto &p : t->chops)
-        if (p->xtractData().startsWith("# ")) p->pStyle = chap;
-    t->setWrapAndWidth(pageWidth, true);
-    return t;
-}
 
 void BM_FullLayout_Novel(benchmark::State &state) {
     auto t = laidOutNovel(100000);
@@ -48,7 +35,7 @@ void BM_QTextLayout_Novel(benchmark::State &state) {
             QTextLayout layout(p, f);
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(pageWidth);
+                line.setLineWidth(novelPageWidth);
                 height += line.height();
             }
             layout.endLayout();
@@ -58,22 +45,10 @@ void BM_QTextLayout_Novel(benchmark::State &state) {
 }
 BENCHMARK(BM_QTextLayout_Novel)->Unit(benchmark::kMillisecond);
 
-// One keystroke: the character goes in, its paragraph is laid out again and the caret placed;
-// then a backspace takes it out the same way.
+// One keystroke in the middle of the novel, or of a short text.
 void typeInTheMiddle(benchmark::State &state, int words) {
     auto t = laidOutNovel(words);
-    int middle = int(t->chops.size()) / 2; // the middle of an ordinary paragraph
-    while (t->chops[size_t(middle)]->length() > 400)
-        ++middle;
-    const int at = t->chopStart(middle) + t->chops[size_t(middle)]->length() / 2;
-    textLocator caret;
-    for (auto _ : state) {
-        t->paste(at, 0, "x", nullptr);
-        t->char2Loc(at + 1, caret);
-        t->clear(at, 1);
-        t->char2Loc(at, caret);
-        benchmark::DoNotOptimize(caret.y);
-    }
+    keystrokesInTheMiddle(state, *t, [](int) {});
 }
 void BM_Keystroke_Novel(benchmark::State &state) { typeInTheMiddle(state, 100000); }
 void BM_Keystroke_Short(benchmark::State &state) { typeInTheMiddle(state, 1000); }

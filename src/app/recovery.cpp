@@ -98,7 +98,7 @@ bool writeCopyOf(zunDocument &doc, Entry &e) {
     return true;
 }
 
-std::optional<Copy> readCopy(const QFileInfo &file) {
+Copy readCopy(const QFileInfo &file) {
     Copy copy;
     copy.path = file.absoluteFilePath();
     copy.time = file.lastModified();
@@ -218,14 +218,13 @@ std::vector<Copy> leftBehind(const QDateTime &now) {
                                                       QDir::Files, QDir::Time | QDir::Reversed);
     for (const QFileInfo &file : files) {
         if (ownedThisRun(file.absoluteFilePath())) continue;
-        const auto copy = readCopy(file);
-        if (!copy) continue;
-        if (!copy->kept && copy->time.daysTo(now) > daysKept) {
+        const Copy copy = readCopy(file);
+        if (!copy.kept && copy.time.daysTo(now) > daysKept) {
             trace::put(QStringLiteral("Recovery: copy older than two weeks removed, ") + file.fileName());
-            removeFiles(nameOfCopy(*copy));
+            removeFiles(nameOfCopy(copy));
             continue;
         }
-        copies.push_back(*copy);
+        copies.push_back(copy);
     }
     return copies;
 }
@@ -238,10 +237,12 @@ int offerRecovery() {
     for (const Copy &copy : copies)
         lines << QStringLiteral("• ") + copy.title + QStringLiteral(" (") +
                      locale.toString(copy.time, QLocale::ShortFormat) + QLatin1Char(')');
+    // One story or several: the question and its buttons say "it" or "them".
+    const QString one = copies.size() == 1 ? QStringLiteral("One") : QString();
     const int answer = dialogs::service().question(
         DialogService::Icon::Caution, docTexts::text("recoveryAsk"),
-        docTexts::text("recoveryExplain") + QStringLiteral("\n\n") + lines.join('\n'),
-        docTexts::text("bRecover"), docTexts::text("bRecoverLater"), docTexts::text("bDiscard"));
+        docTexts::text("recoveryExplain" + one) + QStringLiteral("\n\n") + lines.join('\n'),
+        docTexts::text("bRecover" + one), docTexts::text("bRecoverLater"), docTexts::text("bDiscard" + one));
     if (answer == 2) {
         for (const Copy &copy : copies)
             removeFiles(nameOfCopy(copy));

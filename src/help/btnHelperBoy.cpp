@@ -39,8 +39,7 @@ void btnHelperBoy::startTalking(uiEvent &event, const QString &code) {
     const auto canvas = event.canvas();
     if (!canvas) return;
     if (!bulle) bulle = std::make_shared<bulleBoy>();
-    if (bulle->page) bulle->history << bulle->current; // a new question keeps the way back
-    bulle->show(code);
+    bulle->goToPage(event, code); // a new question keeps the way back
     const bPoint tip = onCanvas.x >= 0 ? onCanvas : bPoint(loc.x, loc.y - height / 2.0);
     bulle->pointAt(tip.x, tip.y, canvas->width(), canvas->height());
     canvas->showDialog(bulle);

@@ -7,7 +7,6 @@
 #include "canvas/uiEvent.h"
 #include "base/DialogService.h"
 #include "base/prefs.h"
-#include "base/theCursorUTILS.h"
 #include "base/trace.h"
 #include "geometry/bGraphics.h"
 #include "help/globBulle.h"

@@ -43,9 +43,8 @@ void initBulleLibrary() {
         bulleWidthAvailable = bulleBackgroundImage->width() - 32;
     else
         trace::put(QStringLiteral("initBulleLibrary: no picture \"fond bulle\""));
-    bullePages = std::make_shared<helpCatalog>();
-    bullePages->language = docTexts::interfaceLanguage();
-    bullePages->width = bulleWidthAvailable;
+    bullePages.reset();
+    pages(); // a new catalogue at the width just found
 }
 
 helpCatalog &pages() {

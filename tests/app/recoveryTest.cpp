@@ -108,6 +108,7 @@ TEST_F(RecoveryTest, AfterACrashTheCopiesComeBackAsChangedUntitledDocuments) {
     const auto *asked = script->last("question");
     ASSERT_TRUE(asked);
     EXPECT_TRUE(asked->message.contains("• mine (")) << asked->message.toStdString();
+    EXPECT_EQ(asked->buttons.value(0), "Get it back") << "one story is an it";
     ASSERT_EQ(globApp::documentList().size(), 1u);
     const auto doc = std::dynamic_pointer_cast<lineDocument>(globApp::documentList().front());
     EXPECT_EQ(doc->content, "PIMunsaved ending");
@@ -129,6 +130,7 @@ TEST_F(RecoveryTest, LaterKeepsTheCopiesAndDiscardDeletesThem) {
 
     script->questionAnswers = {0};
     EXPECT_EQ(recovery::offerRecovery(), 0);
+    EXPECT_EQ(script->last("question")->buttons.value(2), "Throw them away");
     EXPECT_EQ(copies().size(), 2);
     EXPECT_TRUE(globApp::documentList().empty());
     const auto kept = recovery::leftBehind(QDateTime::currentDateTime().addDays(30));

@@ -1,5 +1,6 @@
 // The manuscript view: its page, loading what is stored, the caret on first entry, the exports of
 // the story (text, web page, picture) and the Word Count window.
+#include "support/storeRoundTrip.h"
 #include "workspace/wkspEditView.h"
 
 #include "base/DialogService.h"
@@ -72,15 +73,7 @@ struct ManuscriptView : ::testing::Test {
             view->thePage->myEditor->keyDown(e, QString(c));
     }
     ddDepotPtr saveAndReopen(const ddDepotPtr &depot) {
-        const QString path = dir.filePath("story.pim");
-        ddFile out(depot);
-        out.linkDirect(path);
-        EXPECT_GT(out.write(), 0);
-        auto back = std::make_shared<ddDepot>();
-        ddFile in(back);
-        in.linkDirect(path);
-        EXPECT_TRUE(in.read().isRead());
-        return back;
+        return savedAndReadBack(depot, dir.filePath("story.pim"));
     }
 };
 } // namespace

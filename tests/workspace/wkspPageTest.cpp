@@ -1,5 +1,6 @@
 // The manuscript page: its size, the three paragraph styles and the page break, and the styles
 // kept under "STYLES" (rebuilt when damaged, the pupil's edits kept across saving).
+#include "support/storeRoundTrip.h"
 #include "workspace/wkspPage.h"
 
 #include "base/DialogService.h"
@@ -47,15 +48,7 @@ struct ManuscriptPage : ::testing::Test {
             page.myEditor->keyDown(e, QString(c));
     }
     ddDepotPtr saveAndReopen() {
-        const QString path = dir.filePath("page.pim");
-        ddFile out(dd);
-        out.linkDirect(path);
-        EXPECT_GT(out.write(), 0);
-        auto back = std::make_shared<ddDepot>();
-        ddFile in(back);
-        in.linkDirect(path);
-        EXPECT_TRUE(in.read().isRead());
-        return back;
+        return savedAndReadBack(dd, dir.filePath("page.pim"));
     }
 };
 } // namespace
