@@ -23,6 +23,8 @@
 #include "text/bClipboard.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
+#include "workspace/globElastikers.h"
+#include "workspace/globNotes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,8 +116,8 @@ std::vector<StartupStage> programStages() {
         {18, "initRelationWords", {}},
         {19, "initPreferences", bySequence}, // the preferences stage reads nothing
         {20, "initTheTools", theTools::initTheTools},
-        {21, "initGlobNotes", {}},
-        {22, "initGlobElastickersAndPlan", {}},
+        {21, "initGlobNotes", globNotes::init},
+        {22, "initGlobElastickersAndPlan", [] { globElastikers::init(); }},
         {23, "initGlobCharsAndLiDB", {}},
         {24, "initGlobWkspStyles", {}},
         {25, "initBulleLibrary", globBulle::initBulleLibrary},

@@ -46,6 +46,10 @@ void initTheTools();
 void install();
 // Appends tool to the list; answers its index.
 int registerTool(const uiSpritePtr &tool, const QString &name);
+// A view's own tool takes the place of a placeholder (indexElasticker, indexNotetaking,
+// indexElasCreator), so the buttons that store that index choose it; the named instance follows.
+// False, and nothing changed, for an index outside the list.
+bool replaceTool(int index, const uiSpritePtr &tool, const QString &name);
 int toolCount();
 uiSpritePtr curTool(); // none before initTheTools
 int curToolIndex();
