@@ -6,6 +6,7 @@
 #include "base/DialogService.h"
 #include "base/globWksp.h"
 #include "canvas/btnText.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
@@ -13,6 +14,7 @@
 #include "store/pValueTypes.h"
 #include "text/bClipboard.h"
 #include "text/textMeasurer.h"
+#include "text/textStore.h"
 #include "text/textUtils.h"
 #include "workspace/btnRewo.h"
 #include "workspace/wkspDocument.h"
@@ -95,7 +97,7 @@ TEST_F(LinkingWordsPicker, TheZonesAndTheGridFollowTheCanvasWidth) {
     };
     for (const auto &c : cases) {
         d.adjustRects(c.width);
-        EXPECT_EQ(d.rewoRect[size_t(c.zone)], c.rect) << c.width;
+        EXPECT_EQ(d.rewoRect[size_t(c.zone)].toStr(), bRect(c.rect).toStr()) << c.width;
         EXPECT_EQ(d.zonW, c.zonW) << c.width;
         EXPECT_EQ(d.zonX, c.zonX) << c.width;
         EXPECT_EQ(d.zonY, 54 + 10) << c.width;

@@ -17,6 +17,7 @@
 #include "text/paragStyle.h"
 #include "text/textMeasurer.h"
 #include "text/textStyle.h"
+#include "text/textStore.h"
 #include "text/textUtils.h"
 #include "textedit/uiFieldWithMenu.h"
 #include "workspace/btnMenuStyles.h"
