@@ -212,32 +212,25 @@ void rewoDialog::selectAndClose(uiEvent &event, bool insert) {
 
 // ---- drawing ---------------------------------------------------------------------------------
 
+QString rewoDialog::bandText(double *size, bool *italic) const {
+    const rewoSection *s = section();
+    if (size) *size = s ? 16 : 17;
+    if (italic) *italic = !s;
+    if (!s) return isOverZone >= 0 ? globWksp::rewoPage()[size_t(isOverZone)].nameExamp : QString();
+    // The example of the word pointed at, else of the chosen one: pointing at a word always shows
+    // its own example, as the hint promises.
+    const int shown = isOverZone >= 0 ? isOverZone : selectedChoice;
+    if (shown >= 0 && shown < int(s->choicesExamp.size())) return s->choicesExamp.at(shown);
+    if (size) *size = 13;
+    return docTexts::text(QStringLiteral("petitEx"));
+}
+
 void rewoDialog::drawBand(bGraphics &g, double textWidth) {
     const double bandTop = panel.y() + panel.h() - bandHeight;
-    const rewoSection *s = section();
-    QString line;
     double size = 16;
     bool italic = false;
-    if (!s) {
-        if (isOverZone < 0) return;
-        line = globWksp::rewoPage()[size_t(isOverZone)].nameExamp;
-        size = 17;
-        italic = true;
-    } else {
-        // The example of the first word in grid order that is chosen or pointed at.
-        int shown = -1;
-        for (int i = 0; i < int(s->choices.size()); ++i)
-            if (i == selectedChoice || i == isOverZone) {
-                shown = i;
-                break;
-            }
-        if (shown >= 0 && shown < s->choicesExamp.size()) {
-            line = s->choicesExamp.at(shown);
-        } else {
-            line = docTexts::text(QStringLiteral("petitEx"));
-            size = 13;
-        }
-    }
+    const QString line = bandText(&size, &italic);
+    if (line.isEmpty()) return;
     g.textSettings(globWksp::theFontWriting, size, false, italic, false);
     g.setForeColor(textColour());
     // Centred vertically: one line or, wrapped, two.

@@ -47,6 +47,9 @@ public:
     const rewoSection *section() const;
     // The word the picker takes: the chosen one in lower case; empty when none.
     QString chosenWord() const;
+    // What the bottom band says: the pointed kind's purpose on the index; in a section the
+    // example of the word pointed at, else of the chosen word, else the hint. Its size and slant.
+    QString bandText(double *size = nullptr, bool *italic = nullptr) const;
 
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     bool mouseDown(uiEvent &) override { return true; }

@@ -173,7 +173,10 @@ void stylesDialog::firstFrame(uiEvent &event) {
         pgStyle[size_t(i)] = textUtils::someParams2paragStyle(&set, nullptr, nullptr, nullptr);
         txStyle[size_t(i)] = textUtils::someParams2textStyle(&set, nullptr, nullptr, nullptr);
     }
-    pgStyle[2]->pageFeed = false; // the chapter's preview shows no page break
+    // The chapter's preview shows no page break: no page start, and a name the text does not
+    // mark as a chapter (the style sets are named again when they are handed over).
+    pgStyle[2]->pageFeed = false;
+    pgStyle[2]->name = QStringLiteral("preview");
     display = std::make_shared<textPresenter>();
     display->setWrapAndWidth(widthTexte, true);
     display->addQuick(text("Chapter:"), pgStyle[2], txStyle[2]);
@@ -214,6 +217,7 @@ std::vector<someParams> stylesDialog::styleSets() const {
         p.intoSomeParams(&sets[size_t(i)]);
         sets[size_t(i)].set("pageFeed", p.pageFeed);
         txStyle[size_t(i)]->intoSomeParams(&sets[size_t(i)]);
+        sets[size_t(i)].set("name", QStringList{"texte", "extrait", "chapitre"}.at(i));
     }
     return sets;
 }
@@ -573,11 +577,12 @@ void stylesDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     const auto editor = event.canvas() ? event.canvas()->theEditor() : nullptr;
     for (const auto &f : fields) {
         const bool focused = editor == f;
+        const bRect b = f->getBounds(); // the text's own size when larger than the field's
         g.setForeColor(QColor(Qt::white));
-        g.fillRect(f->topX - 4, f->topY - 2, f->topW + 4, f->topH + 4);
+        g.fillRect(b.x() - 4, b.y() - 2, b.w() + 4, b.h() + 4);
         g.setForeColor(focused ? frameColour() : QColor(0x9AA6B4));
         g.setPen(focused ? 2 : 1);
-        g.drawRect(f->topX - 4, f->topY - 2, f->topW + 4, f->topH + 4);
+        g.drawRect(b.x() - 4, b.y() - 2, b.w() + 4, b.h() + 4);
         g.setPen(1);
         f->draw(event, g, finder);
     }

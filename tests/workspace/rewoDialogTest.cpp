@@ -181,3 +181,27 @@ TEST_F(LinkingWordsPicker, TheInterfaceLanguageChoosesTheTableAndTheIndexPicture
         d.keyDown(e(), keyText(uiKey::Escape));
     }
 }
+
+TEST_F(LinkingWordsPicker, TheBandTellsThePurposeThenTheExampleOfTheWordPointedAt) {
+    auto &d = openPicker();
+    const auto &past = globWksp::rewoPage()[1];
+    struct Step {
+        int zone, over, chosen;
+        QString says;
+    };
+    const Step steps[] = {
+        {-1, -1, -1, ""},
+        {-1, 1, -1, past.nameExamp},
+        {1, -1, -1, "Point to a word to see an example"},
+        {1, 4, -1, past.choicesExamp.at(4)},
+        {1, -1, 2, past.choicesExamp.at(2)},
+        {1, 6, 2, past.choicesExamp.at(6)},
+        {1, 0, 2, past.choicesExamp.at(0)},
+    };
+    for (const auto &s : steps) {
+        d.selectedZone = s.zone;
+        d.isOverZone = s.over;
+        d.selectedChoice = s.chosen;
+        EXPECT_EQ(d.bandText(), s.says) << s.zone << " " << s.over << " " << s.chosen;
+    }
+}

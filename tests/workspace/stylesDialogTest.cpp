@@ -285,7 +285,11 @@ TEST_F(StylesDialog, NothingIsReadBeforeTheFirstFrameAndClosingThenPutsNothingBa
 TEST_F(StylesDialog, ThePreviewShowsNoPageBreakAndTabGoesRoundTheFields) {
     auto &d = openDialog();
     EXPECT_FALSE(d.pgStyle[2]->pageFeed);
-    EXPECT_TRUE(d.styleSets()[2].value("pageFeed").toBool());
+    EXPECT_FALSE(d.display->pageBreakBefore(0)) << "no page-break marks over the chapter's preview";
+    const auto sets = d.styleSets();
+    EXPECT_TRUE(sets[2].value("pageFeed").toBool());
+    EXPECT_EQ(sets[2].value("name").toString(), "chapitre");
+    EXPECT_EQ(sets[0].value("name").toString(), "texte");
     d.keyDown(e(), keyText(uiKey::Tab));
     EXPECT_EQ(canvas->theEditor(), d.tabNavig.front());
     for (size_t i = 1; i <= d.tabNavig.size(); ++i) {
