@@ -193,7 +193,7 @@ void stylesDialog::close(uiEvent &event) {
     if (canvas) {
         // Only what the first frame saved is put back.
         if (frozen) {
-            canvas->theDocument = backupDocument;
+            canvas->theDocument = backupDocument.lock();
             canvas->activateEditor(event, backupEditor.lock());
         }
         canvas->theRollOver.reset();
@@ -579,10 +579,10 @@ void stylesDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         const bool focused = editor == f;
         const bRect b = f->getBounds(); // the text's own size when larger than the field's
         g.setForeColor(QColor(Qt::white));
-        g.fillRect(b.x() - 4, b.y() - 2, b.w() + 4, b.h() + 4);
+        g.fillRect(b.x() - 4, b.y() - 2, b.w() + 6, b.h() + 5);
         g.setForeColor(focused ? frameColour() : QColor(0x9AA6B4));
         g.setPen(focused ? 2 : 1);
-        g.drawRect(b.x() - 4, b.y() - 2, b.w() + 4, b.h() + 4);
+        g.drawRect(b.x() - 4, b.y() - 2, b.w() + 6, b.h() + 5);
         g.setPen(1);
         f->draw(event, g, finder);
     }

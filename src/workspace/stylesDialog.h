@@ -47,7 +47,7 @@ public:
     static std::shared_ptr<stylesDialog> create(const std::shared_ptr<wkspPage> &page);
 
     int rendu = 0, phase = 0, width = 0, height = 0, frame = 0;
-    uiLayerPtr backupDocument;           // saved by the first frame, none before
+    std::weak_ptr<uiLayer> backupDocument; // saved by the first frame, none before
     std::weak_ptr<focusABLE> backupEditor;
     bool frozen = false;                 // the document layer and focus were saved
     std::shared_ptr<stylesBackground> voileNoir;
