@@ -16,6 +16,9 @@
 #include "workspace/btnMenuStyles.h"
 #include "workspace/globElastikers.h"
 #include "workspace/toolNotetaker.h"
+#include "workspace/btnRewo.h"
+#include "workspace/rewoDialog.h"
+#include "workspace/stylesDialog.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspStoryExport.h"
 #include "workspace/wkspWordCount.h"
@@ -85,7 +88,10 @@ void wkspEditView::loadContent() {
 
 void wkspEditView::makeButtons() {
     if (btnStyles) return;
+    // Linking words, elasticker menu, note tool, paragraph styles.
     const auto self = std::static_pointer_cast<wkspEditView>(shared_from_this());
+    btnLinkingWords = std::make_shared<btnRewo>(self, globWksp::ROtoptoolDisplay);
+    myButtons->add(btnLinkingWords);
     btnMenu = std::make_shared<btnMenuElastickers>(self, globWksp::ROtoptoolDisplay);
     myButtons->add(btnMenu);
     btnNote = theTools::newBtnForTool(QStringLiteral("ico NEWNOTE"), toolNotetaker::instance(),
@@ -220,7 +226,39 @@ void wkspEditView::styleApplyPageBreak(uiEvent &event) {
     recalcBounds();
 }
 
+void wkspEditView::modifyStylesShow(uiEvent &event) {
+    const auto canvas = event.canvas();
+    if (!thePage || !canvas || canvas->theDialog()) return;
+    if (!stylesBox || stylesBox->myMaster.lock() != thePage) stylesBox = stylesDialog::create(thePage);
+    canvas->showDialog(stylesBox);
+    stylesBox->open(event);
+    canvas->pleaseRedraw(1);
+}
+
+void wkspEditView::marqRelaShow(uiEvent &event) {
+    const auto canvas = event.canvas();
+    if (!canvas || canvas->theDialog()) return;
+    if (!rewoBox) rewoBox = rewoDialog::create(std::static_pointer_cast<wkspEditView>(shared_from_this()));
+    canvas->showDialog(rewoBox);
+    rewoBox->open(event);
+    canvas->pleaseRedraw(1);
+}
+
+void wkspEditView::marqRelaSelect(uiEvent &event) {
+    if (const auto canvas = event.canvas()) {
+        if (canvas->theDialog() == rewoBox) canvas->showDialog(nullptr);
+        canvas->pleaseRedraw(1);
+    }
+    if (btnLinkingWords) btnLinkingWords->state = 0;
+}
+
 namespace wkspEditing {
+
+void modifyStyles(uiEvent &event) {
+    const auto page = focusedPage(event);
+    if (const auto view = page ? std::dynamic_pointer_cast<wkspEditView>(page->myView.lock()) : nullptr)
+        view->modifyStylesShow(event);
+}
 
 wkspPagePtr focusedPage(uiEvent &event) {
     const auto canvas = event.canvas();
