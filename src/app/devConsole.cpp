@@ -6,6 +6,7 @@
 #include "app/devHelpCommands.h"
 #include "app/devHtmlCommand.h"
 #include "app/devIdeasCommand.h"
+#include "app/devMarksCommand.h"
 #include "app/devNewDocument.h"
 #include "app/devTextCommand.h"
 #include "app/devUpdateCommand.h"
@@ -33,6 +34,7 @@ const std::map<QString, Entry> &commands() {
          {"export FILE.pim [--view KEY] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] [--pdf OUT.pdf]",
           exportCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
+        {"marks", {"marks FILE.pim", marksCommand}},
         {"help", {"help CODE [en|fr]", helpCommand}},
         {"help-html", {"help-html DIR [en|fr]", helpHtmlCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
