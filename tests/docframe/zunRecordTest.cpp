@@ -327,6 +327,24 @@ TEST_F(RecordTest, ACheckBoxIsTickedByItsValueAndAClickTogglesItUndoably) {
     EXPECT_EQ(box->value(), " ");
 }
 
+TEST_F(RecordTest, EachClickOnACheckBoxIsOneStepUnderTheLabelItWasGiven) {
+    auto box = std::make_shared<zunFldChoice>();
+    box->prepareNew("z6 fait", someParams(), "", someParams(), 20, false);
+    box->toggleLabelKey = "undoWPchk";
+    auto copy = std::static_pointer_cast<zunFldChoice>(box->cloneTemplate());
+    EXPECT_EQ(copy->toggleLabelKey, "undoWPchk");
+    box->myValue->history = history;
+    box->mouseUp(e, e); // an empty box: typing "x" must not stay open for what comes next
+    box->mouseUp(e, e);
+    ASSERT_EQ(history->undoList.size(), 2u);
+    EXPECT_EQ(history->undoGetText(), "Check Task");
+    history->undo(e);
+    EXPECT_EQ(box->value(), "x");
+    EXPECT_EQ(history->redoGetText(), "Check Task");
+    history->undo(e);
+    EXPECT_EQ(box->value(), "");
+}
+
 TEST_F(RecordTest, APictureFrameKeepsThePicturesProportionsAndIsPortraitWithout) {
     const struct {
         int pw, ph;    // 0 × 0: no picture
