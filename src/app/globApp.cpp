@@ -17,6 +17,8 @@
 #include "geometry/mathAndGraphics.h"
 #include "help/globBulle.h"
 #include "ideas/hazMachine.h"
+#include "docframe/docTexts.h"
+#include "workspace/rewoPage.h"
 #include "store/appLibrary.h"
 #include "store/pValueTypes.h"
 #include "store/zunFile.h"
@@ -112,7 +114,7 @@ std::vector<StartupStage> programStages() {
              // Without its pictures the program cannot draw its tools: the user was told to reinstall.
              if (!zun::initAppLibrary()) stopStartup();
          }},
-        {18, "initRelationWords", {}},
+        {18, "initRelationWords", [] { globWksp::initRelationWords(docTexts::interfaceLanguage()); }},
         {19, "initPreferences", bySequence}, // the preferences stage reads nothing
         {20, "initTheTools", theTools::initTheTools},
         {21, "initGlobNotes", {}},
