@@ -27,6 +27,7 @@
 #include "text/textUtils.h"
 #include "workspace/globElastikers.h"
 #include "workspace/globNotes.h"
+#include "workspace/globPlan.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,7 +120,11 @@ std::vector<StartupStage> programStages() {
         {19, "initPreferences", bySequence}, // the preferences stage reads nothing
         {20, "initTheTools", theTools::initTheTools},
         {21, "initGlobNotes", globNotes::init},
-        {22, "initGlobElastickersAndPlan", [] { globElastikers::init(); }},
+        {22, "initGlobElastickersAndPlan",
+         [] {
+             globElastikers::init();
+             globPlan::initGlobPlan();
+         }},
         {23, "initGlobCharsAndLiDB", {}},
         {24, "initGlobWkspStyles", {}},
         {25, "initBulleLibrary", globBulle::initBulleLibrary},

@@ -101,14 +101,10 @@ int registerTool(const uiSpritePtr &tool, const QString &name) {
     return int(s.toolList.size()) - 1;
 }
 
-bool replaceTool(int index, const uiSpritePtr &tool, const QString &name) {
+bool replaceTool(int index, const uiSpritePtr &tool) {
     centreState &s = state();
     if (!tool || index <= 0 || index >= int(s.toolList.size())) return false;
     s.toolList[size_t(index)] = tool;
-    s.names[index] = name;
-    if (index == indexElasticker) theElasticker = tool;
-    if (index == indexNotetaking) theNotetaking = tool;
-    if (index == indexElasCreator) theElasCreator = tool;
     return true;
 }
 

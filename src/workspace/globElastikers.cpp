@@ -4,6 +4,7 @@
 #include "base/appIdentity.h"
 #include "docframe/theTools.h"
 #include "geometry/mathAndGraphics.h"
+#include "workspace/globPlan.h"
 #include "workspace/toolElasticker.h"
 
 namespace globElastikers {
@@ -23,15 +24,12 @@ QColor paperColor() { return mathAndGraphics::HSB(40, 4, 100); }
 QColor paperColorLighter() { return mathAndGraphics::HSB(40, 8, 92); }
 QColor blankColor() { return mathAndGraphics::HSB(210, 70, 70); }
 
-QColor stageColor(int stage) {
-    static const double hsb[5][3] = {{260, 21, 97}, {320, 21, 94}, {16, 33, 96}, {60, 40, 88}, {96, 30, 90}};
-    const auto &c = hsb[stage >= 0 && stage < 5 ? stage : 0];
-    return mathAndGraphics::HSB(c[0], c[1], c[2]);
-}
+QColor stageColor(int stage) { return globPlan::sectionColor(stage >= 0 && stage < 5 ? stage : 0); }
 
 void init() {
     (void)sty();
-    theTools::replaceTool(theTools::indexElasticker, toolElasticker::instance(), QStringLiteral("theElasticker"));
+    if (theTools::replaceTool(theTools::indexElasticker, toolElasticker::instance()))
+        theTools::theElasticker = toolElasticker::instance();
 }
 
 } // namespace globElastikers

@@ -21,7 +21,8 @@ int numNote() { return counter; }
 
 void init() {
     (void)sty();
-    theTools::replaceTool(theTools::indexNotetaking, toolNotetaker::instance(), QStringLiteral("theNotetaking"));
+    if (theTools::replaceTool(theTools::indexNotetaking, toolNotetaker::instance()))
+        theTools::theNotetaking = toolNotetaker::instance();
 }
 
 } // namespace globNotes
