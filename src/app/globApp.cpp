@@ -25,6 +25,7 @@
 #include "text/bClipboard.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
+#include "workspace/globPlan.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,7 +118,7 @@ std::vector<StartupStage> programStages() {
         {19, "initPreferences", bySequence}, // the preferences stage reads nothing
         {20, "initTheTools", theTools::initTheTools},
         {21, "initGlobNotes", {}},
-        {22, "initGlobElastickersAndPlan", {}},
+        {22, "initGlobElastickersAndPlan", [] { globPlan::initGlobPlan(); }},
         {23, "initGlobCharsAndLiDB", {}},
         {24, "initGlobWkspStyles", {}},
         {25, "initBulleLibrary", globBulle::initBulleLibrary},
