@@ -9,6 +9,8 @@
 #include "docframe/zunView.h"
 #include "geometry/bGraphics.h"
 #include "geometry/mathAndGraphics.h"
+#include "text/textMeasurer.h"
+#include "text/textStyle.h"
 #include "text/textUtils.h"
 #include "workspace/globWkspViews.h"
 
@@ -126,9 +128,12 @@ double wkspPlan::lineStep() const {
     const someParams style = globPlan::sty();
     const QString key = style.value("font").toString();
     if (step <= 0 || measuredFor != key) {
+        // Lines that wrap, as the columns' text does.
         textPresenter one, two;
         one.becomesWith(QStringLiteral("M"), &style);
-        two.becomesWith(QStringLiteral("M\rM"), &style);
+        two.becomesWith(QStringLiteral("M M"), &style);
+        const auto chars = textUtils::someParams2textStyle(&style, nullptr, nullptr, nullptr);
+        two.setWrapAndWidth(chars ? textUtils::measurer().width(*chars, QStringLiteral("MM"), 1) : 20, true);
         one.recalcAfter(true);
         two.recalcAfter(true);
         step = std::max(4.0, two.height - one.height);
