@@ -515,13 +515,16 @@ void stylesDialog::drawLabel(bGraphics &g, const QString &label, double x, doubl
     g.drawString(label, x, y);
 }
 
-void stylesDialog::placeControls() {
+void stylesDialog::placeControls(bGraphics &g) {
     const double px = panelX(), py = panelY();
+    // The style field stands after the header, however long the header is in the language shown.
+    g.textSettings(globWksp::theFontSystem, 13, true, false, false);
+    const double header = g.stringWidth(text("Modify Style:"));
     const auto placeField = [](uiFieldWithMenu &f, double x, double y) {
         f.topX = x;
         f.topY = y;
     };
-    placeField(*fieldStyle, px + 150, py + 14);
+    placeField(*fieldStyle, px + std::max(150.0, std::ceil(header) + 14), py + 14);
     placeField(*fieldFont, px + 80, py + 68);
     placeField(*fieldSize, px + 80, py + 98);
     checks[3]->moveTo(px + 166, py + 108);
@@ -548,7 +551,7 @@ void stylesDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         finder->setForeColor(QColor::fromRgb(QRgb(identity())));
         finder->fillRect(0, 0, width, height);
     }
-    placeControls();
+    placeControls(g);
     const double px = panelX(), py = panelY();
     g.setForeColor(panelColour());
     g.fillRect(px - 12, py - 12, panelWidth + 24, panelHeight + 24);

@@ -114,7 +114,7 @@ TEST_F(LinkingWordsPicker, TheChosenWordIsInsertedOrCopiedInLowerCase) {
     const Case cases[] = {
         {1, 0, true, "once upon a time"},
         {0, 10, false, "over there"},
-        {7, 11, true, QString::fromUtf8("if…then")},
+        {7, 11, true, QString::fromUtf8(" if…then")}, // kept apart from the word before
     };
     for (const auto &c : cases) {
         const QString before = story();
@@ -204,4 +204,24 @@ TEST_F(LinkingWordsPicker, TheBandTellsThePurposeThenTheExampleOfTheWordPointedA
         d.selectedChoice = s.chosen;
         EXPECT_EQ(d.bandText(), s.says) << s.zone << " " << s.over << " " << s.chosen;
     }
+}
+
+TEST_F(LinkingWordsPicker, AnInsertedWordIsKeptApartFromTheWordsAroundIt) {
+    struct Case {
+        QString text;
+        int at, n;
+        QString inserted;
+    };
+    const Case cases[] = {
+        {"", 1, 0, "once"},
+        {"The end.", 9, 0, " once"},
+        {"The end. ", 10, 0, "once"},
+        {"Hello world", 7, 5, "once"},      // over "world"
+        {"Hello world", 7, 0, "once "},     // before "world"
+        {"(x", 2, 0, "once "},              // after an opening bracket, before a letter
+        {"a\rb", 3, 0, "once "},            // at a paragraph's start
+        {QString::fromUtf8("«\u00a0"), 3, 0, "once"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rewoDialog::spacedForInsertion("once", c.text, c.at, c.n), c.inserted) << c.text.toStdString();
 }
