@@ -53,6 +53,9 @@ public:
     QImage storyImage(const QString &key);
 
     bool importRecords(const QString &path, int kind) override;
+    // Imported cards are no step of the undo history: the document stays changed until it is saved,
+    // even when undo goes back to the save point.
+    void undoSetChanged(bool changed) override;
     void close() override;
     // Hands one zone's cards of another document to this document's card view; answers how many
     // cards came in. Installed by the card views.
@@ -182,4 +185,5 @@ private:
     std::shared_ptr<pPlainString> docAppVersion_;
     int docLang_ = -1;
     std::unique_ptr<uiEvent> noCanvasEvent_;
+    bool changedOutsideHistory_ = false;
 };
