@@ -57,7 +57,8 @@ QString valueOf(const zunField &f) {
         const QImage pic = img->image().convertToFormat(QImage::Format_ARGB32);
         const QString mode = img->squeezed() ? QStringLiteral("squeezed") : QStringLiteral("actual size");
         if (pic.isNull()) return QStringLiteral("none ") + mode;
-        const auto sum = qChecksum(QByteArrayView(reinterpret_cast<const char *>(pic.constBits()), pic.sizeInBytes()));
+        const auto sum =
+            qChecksum(QByteArrayView(reinterpret_cast<const char *>(pic.constBits()), pic.sizeInBytes()));
         return QStringLiteral("%1x%2 %3 %4").arg(pic.width()).arg(pic.height()).arg(sum).arg(mode);
     }
     QString v = f.value();
@@ -86,8 +87,8 @@ int cardsCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         const auto card = view->stack->record(i);
         for (int j = 0; j < card->fieldCount(); ++j)
             if (const auto f = card->field(j))
-                out << (i + 1) << '\t' << f->tag() << '\t' << kindOf(*f) << '\t' << flagsOf(*f) << '\t' << valueOf(*f)
-                    << '\n';
+                out << (i + 1) << '\t' << f->tag() << '\t' << kindOf(*f) << '\t' << flagsOf(*f) << '\t'
+                    << valueOf(*f) << '\n';
     }
     QStringList selected;
     for (const auto &s : view->selection->spList)
@@ -109,7 +110,8 @@ int importCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     const auto canvas = uiCanvas::create(1280, 800);
     canvas->sleep();
     canvas->undoHost = doc;
-    if (!doc->importRecords(QFileInfo(args[1]).absoluteFilePath(), args[2] == QLatin1String("cards") ? 3 : 4)) {
+    if (!doc->importRecords(QFileInfo(args[1]).absoluteFilePath(),
+                            args[2] == QLatin1String("cards") ? 3 : 4)) {
         err << "import: nothing imported from " << args[1] << "\n";
         return 1;
     }
@@ -119,7 +121,8 @@ int importCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         return 1;
     }
     for (const char *zone : {"zon3a", "zon3c", "zon3b", "zon4a", "zon4b"})
-        if (const auto v = wkspCards::cardView(*doc, zone)) out << zone << '\t' << v->stack->recordCount() << '\n';
+        if (const auto v = wkspCards::cardView(*doc, zone))
+            out << zone << '\t' << v->stack->recordCount() << '\n';
     out << "written: " << path << '\n';
     return 0;
 }

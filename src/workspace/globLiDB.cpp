@@ -19,7 +19,9 @@ fieldStyles &styles() {
     return s;
 }
 
-void setColour(someParams &style, const QColor &c) { style.set(QStringLiteral("color"), uint(c.rgb() & 0xFFFFFF)); }
+void setColour(someParams &style, const QColor &c) {
+    style.set(QStringLiteral("color"), uint(c.rgb() & 0xFFFFFF));
+}
 
 void initGlobCharsAndLiDB() {
     charsDone = true;
@@ -85,8 +87,10 @@ double minHeightOf(const zunField &field) {
 }
 
 void setMinHeight(zunField &field, double h) {
-    if (auto *img = dynamic_cast<zunFldImage *>(&field)) img->minHeight = h;
-    else if (uiEditor *ed = valueOf(field)) ed->minDim.y = h;
+    if (auto *img = dynamic_cast<zunFldImage *>(&field))
+        img->minHeight = h;
+    else if (uiEditor *ed = valueOf(field))
+        ed->minDim.y = h;
 }
 
 zunFldTextPtr addText(zunRecord &card, const QString &key, const someParams &labelStyle,

@@ -18,7 +18,8 @@ using globLiDB::addText;
 QString T(const char *key) { return globWksp::MU(QLatin1String(key)); }
 
 // Templates are built once per program run and language, shared by every document.
-std::vector<zunRecordPtr> &cachedTemplates(const QString &which, const std::function<void(std::vector<zunRecordPtr> &)> &build) {
+std::vector<zunRecordPtr> &cachedTemplates(const QString &which,
+                                           const std::function<void(std::vector<zunRecordPtr> &)> &build) {
     static QHash<QString, std::vector<zunRecordPtr>> made;
     const QString key = which + QLatin1Char('/') + QString::number(globWksp::theApplicationLanguage);
     auto it = made.find(key);
@@ -128,9 +129,12 @@ std::shared_ptr<wkspField> wkspProjView::findSourceOfTarget() {
 namespace {
 const char *zoneOf(wkspCharView::kind k) {
     switch (k) {
-    case wkspCharView::kind::objects: return "zon3c";
-    case wkspCharView::kind::places: return "zon3b";
-    default: return "zon3a";
+    case wkspCharView::kind::objects:
+        return "zon3c";
+    case wkspCharView::kind::places:
+        return "zon3b";
+    default:
+        return "zon3a";
     }
 }
 } // namespace
@@ -159,7 +163,8 @@ void wkspCharView::initTemplate() {
         case kind::characters:
             text("z3 desc", 60);
             addImage(*c, "z3 pho", false);
-            for (const char *k : {"z3 sitper", "z3 qua", "z3 def", "z3 aim", "z3 aimpa", "z3 carpar", "z3 evepas"})
+            for (const char *k :
+                 {"z3 sitper", "z3 qua", "z3 def", "z3 aim", "z3 aimpa", "z3 carpar", "z3 evepas"})
                 text(k, 0);
             break;
         case kind::objects:
@@ -206,7 +211,8 @@ void wkspCharView::drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) 
 // ---- vocabulary and strategies -----------------------------------------------------------------
 
 wkspVocaView::wkspVocaView(ddIDPtr id)
-    : wkspVocaView(std::move(id), QStringLiteral("zon4a"), QStringLiteral("z4newlb"), QStringLiteral("sgl zon4a")) {
+    : wkspVocaView(std::move(id), QStringLiteral("zon4a"), QStringLiteral("z4newlb"),
+                   QStringLiteral("sgl zon4a")) {
     colSecondaire = T("z4 varia");
 }
 
@@ -249,7 +255,8 @@ void wkspVocaView::loadDefaultContent() {
 }
 
 wkspHintView::wkspHintView(ddIDPtr id)
-    : wkspVocaView(std::move(id), QStringLiteral("zon4b"), QStringLiteral("z4Bnewlb"), QStringLiteral("sgl zon4b")) {
+    : wkspVocaView(std::move(id), QStringLiteral("zon4b"), QStringLiteral("z4Bnewlb"),
+                   QStringLiteral("sgl zon4b")) {
     colSecondaire = T("z4 comm");
     colTertiaire = T("z4 expli");
     colQuatro = T("z4 exemp");

@@ -15,6 +15,8 @@ public:
     void ConstructorInitNavigators() override;
     void ConstructorInitButtons() override;
     std::shared_ptr<wkspField> findSourceOfTarget() override;
+    // The sheet is one whole: its cards are its tabs, its name has no card number.
+    QString nameOfView() const override { return wkspView::nameOfView(); }
 };
 
 class wkspCharView : public wkspLiDBView {

@@ -10,14 +10,19 @@
 namespace wkspCards {
 
 void install() {
-    wkspDocument::setCardImporter([](wkspDocument &doc, const QString &zone, ddStuff &otherView, int fromLanguage) {
-        const auto view = cardView(doc, zone);
-        if (!view) return 0;
-        const int n = view->importCards(std::make_shared<ddStuff>(otherView), fromLanguage);
-        view->redrawNeeded = true;
-        return n;
-    });
-    wkspDocument::setSheetReader([](wkspDocument &doc, const QString &key) { return sheetValue(doc, key); });
+    // Hooks someone else installed (tests) stay.
+    if (!wkspDocument::hasCardImporter())
+        wkspDocument::setCardImporter(
+            [](wkspDocument &doc, const QString &zone, ddStuff &otherView, int fromLanguage) {
+                const auto view = cardView(doc, zone);
+                if (!view) return 0;
+                const int n = view->importCards(std::make_shared<ddStuff>(otherView), fromLanguage);
+                view->redrawNeeded = true;
+                return n;
+            });
+    if (!wkspDocument::hasSheetReader())
+        wkspDocument::setSheetReader(
+            [](wkspDocument &doc, const QString &key) { return sheetValue(doc, key); });
 }
 
 std::shared_ptr<wkspLiDBView> cardView(const wkspDocument &doc, const QString &zone) {

@@ -59,6 +59,8 @@ void wkspDocument::help(const QString &topic) {
     if (helpShower()) helpShower()(*this, topic);
 }
 void wkspDocument::setSheetReader(SheetReader reader) { sheetReader() = std::move(reader); }
+bool wkspDocument::hasSheetReader() { return bool(sheetReader()); }
+bool wkspDocument::hasCardImporter() { return bool(cardImporter()); }
 
 ddReadReport wkspDocument::readStore(const QString &path) {
     followInterfaceLanguage();

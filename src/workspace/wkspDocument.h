@@ -65,6 +65,8 @@ public:
     // Reads the project sheet's fields for storyInfo and storyImage; installed by the project view.
     using SheetReader = std::function<QString(wkspDocument &doc, const QString &key)>;
     static void setSheetReader(SheetReader reader);
+    static bool hasSheetReader();
+    static bool hasCardImporter();
     // The help assistant's button for the zone bar, and what Help ▸ Ask … does with it (topic
     // empty: the page for where the pupil is); both installed by the application, which links
     // the help assistant. Without them the assistant's place stays empty and help does nothing.

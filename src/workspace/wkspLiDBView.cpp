@@ -44,7 +44,8 @@ std::vector<zunFieldPtr> fieldsOf(const zunRecord &card) {
 
 // ---- tabs ---------------------------------------------------------------------------------------
 
-wkspLiDBnavigator::wkspLiDBnavigator(std::weak_ptr<wkspLiDBView> view, int index, const QString &t, qint32 swap)
+wkspLiDBnavigator::wkspLiDBnavigator(std::weak_ptr<wkspLiDBView> view, int index, const QString &t,
+                                     qint32 swap)
     : navigator(index), resp(std::move(view)), swapView(swap), text(t) {}
 
 bool wkspLiDBnavigator::isCurrent(uiEvent &event) const {
@@ -73,9 +74,12 @@ void wkspLiDBnavigator::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     const bool cardTab = swapView == 0 && navigator >= 0;
     const double x = frame.x(), y = frame.y(), w = frame.w(), h = frame.h();
     QColor fill;
-    if (g.forPrinting && !current) fill = QColor(Qt::white);
-    else if (current) fill = cardTab ? p.hiliteColors[1] : p.tableColor;
-    else fill = cardTab ? p.textColors[0] : p.tableColorDK;
+    if (g.forPrinting && !current)
+        fill = QColor(Qt::white);
+    else if (current)
+        fill = cardTab ? p.hiliteColors[1] : p.tableColor;
+    else
+        fill = cardTab ? p.textColors[0] : p.tableColorDK;
     if (current && !cardTab) fill = v->myPalette->hiliteColors[1]; // the index merges with the paper
     g.setForeColor(fill);
     g.fillRect(x, y, w, h + (current ? 4 : 0));
@@ -101,7 +105,8 @@ void wkspLiDBnavigator::mouseUp(uiEvent &click, uiEvent &over) {
     if (!over.isOver(this) || isCurrent(click)) return;
     const auto v = resp.lock();
     if (!v) return;
-    if (const auto canvas = click.canvas(); canvas && canvas->theEditor()) canvas->activateEditor(click, nullptr);
+    if (const auto canvas = click.canvas(); canvas && canvas->theEditor())
+        canvas->activateEditor(click, nullptr);
     if (swapView != 0) {
         const auto doc = wkspDocument::of(click);
         if (!doc) return;
@@ -114,7 +119,8 @@ void wkspLiDBnavigator::mouseUp(uiEvent &click, uiEvent &over) {
 }
 
 void wkspLiDBnavigator::mouseEnter(uiEvent &event) {
-    if (const auto canvas = event.canvas()) canvas->cursor(isCurrent(event) ? std::nullopt : theCursorUTILS::cursDoigt);
+    if (const auto canvas = event.canvas())
+        canvas->cursor(isCurrent(event) ? std::nullopt : theCursorUTILS::cursDoigt);
 }
 
 void wkspLiDBnavigator::mouseLeave(uiEvent &event) {
@@ -123,7 +129,8 @@ void wkspLiDBnavigator::mouseLeave(uiEvent &event) {
 
 // ---- the paper ----------------------------------------------------------------------------------
 
-wkspLiDBdecorator::wkspLiDBdecorator(std::weak_ptr<wkspLiDBView> v, bool index) : view(std::move(v)), isIndex(index) {}
+wkspLiDBdecorator::wkspLiDBdecorator(std::weak_ptr<wkspLiDBView> v, bool index)
+    : view(std::move(v)), isIndex(index) {}
 
 void wkspLiDBdecorator::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     const auto v = view.lock();
@@ -147,8 +154,8 @@ void wkspLiDBdecorator::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         return;
     }
     // Index: headings, rows in alternating colours, each with its columns' values.
-    g.textSettings(globLiDB::styles().styLabelLocked.value(QStringLiteral("font")).toString(), 10, true, false,
-                   false);
+    g.textSettings(globLiDB::styles().styLabelLocked.value(QStringLiteral("font")).toString(), 10, true,
+                   false, false);
     g.setForeColor(p.textColors[0]);
     double hx = headerRect.x();
     for (int c = 0; c < v->heads.size() && c < int(v->cols.size()); ++c) {
@@ -178,7 +185,8 @@ void wkspLiDBdecorator::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
 
 wkspLiDBView::wkspLiDBView(ddIDPtr id, const QString &colPrincipaleKey, const QString &autoTagKey,
                            const QString &palKey, const QString &header)
-    : wkspView(std::move(id)), headerText(header), paletteKey(palKey.isEmpty() ? QStringLiteral("zon1") : palKey) {
+    : wkspView(std::move(id)), headerText(header),
+      paletteKey(palKey.isEmpty() ? QStringLiteral("zon1") : palKey) {
     globLiDB::ensureInit();
     wkspCards::install();
     headerSpace = headerText.isEmpty() ? 0 : 28;
@@ -290,8 +298,8 @@ void wkspLiDBView::ConstructorInitNavigators() {
 
 void wkspLiDBView::ConstructorInitButtons() {
     const auto me = std::weak_ptr<ActionnABLE>(std::static_pointer_cast<ActionnABLE>(self()));
-    btnAddRecord = std::make_shared<btnTool>(me, QStringLiteral("tool"), QStringLiteral("ico NEWRECORD"), false,
-                                             false, std::nullopt, globWksp::ROtoptoolDisplay,
+    btnAddRecord = std::make_shared<btnTool>(me, QStringLiteral("tool"), QStringLiteral("ico NEWRECORD"),
+                                             false, false, std::nullopt, globWksp::ROtoptoolDisplay,
                                              docTexts::text(QStringLiteral("ro rec")));
     btnAddField = std::make_shared<btnTool>(me, QStringLiteral("tool"), QStringLiteral("ico NEWFIELD"), false,
                                             false, std::nullopt, globWksp::ROtoptoolDisplay,
@@ -303,8 +311,10 @@ void wkspLiDBView::ConstructorInitButtons() {
 }
 
 void wkspLiDBView::ConstructorShowFirst() {
-    if (hasIndex()) showIndex();
-    else showRecord(0);
+    if (hasIndex())
+        showIndex();
+    else
+        showRecord(0);
 }
 
 // ---- showing ------------------------------------------------------------------------------------
@@ -358,9 +368,12 @@ void wkspLiDBView::showRecord(const zunRecordPtr &record) {
 
 void wkspLiDBView::setCurrentPage(int page) {
     if (page == -999) return;
-    if (page >= 0 && stack && page < stack->recordCount()) showRecord(page);
-    else if (page >= 0) showIndex();
-    else if (currentRecIndex != -1) showIndex();
+    if (page >= 0 && stack && page < stack->recordCount())
+        showRecord(page);
+    else if (page >= 0)
+        showIndex();
+    else if (currentRecIndex != -1)
+        showIndex();
 }
 
 // ---- layout -------------------------------------------------------------------------------------
@@ -377,8 +390,10 @@ double wkspLiDBView::columnWidth(int c) const {
 void wkspLiDBView::decorate() {
     if (!needDecoration) return;
     needDecoration = false;
-    if (currentRecIndex < 0 && hasIndex()) arrangeIndex();
-    else if (currentRecord) arrangeCard();
+    if (currentRecIndex < 0 && hasIndex())
+        arrangeIndex();
+    else if (currentRecord)
+        arrangeCard();
     recalcBounds();
 }
 
@@ -403,8 +418,10 @@ void wkspLiDBView::arrangeCard() {
         const bool right = twoColumns && std::dynamic_pointer_cast<zunFldImage>(f) != nullptr;
         double &y = right ? yR : yL;
         const double x = right ? xR : xL, w = right ? wR : wL;
-        if (f->withLabel()) y += globLiDB::placeEditor(*f->myLabel, x, y, w, 0);
-        else y += f->headerSpace();
+        if (f->withLabel())
+            y += globLiDB::placeEditor(*f->myLabel, x, y, w, 0);
+        else
+            y += f->headerSpace();
         y += 2;
         double h = 0;
         if (auto img = std::dynamic_pointer_cast<zunFldImage>(f)) {
@@ -498,9 +515,11 @@ void wkspLiDBView::drawHeader(bGraphics &g) {
 
 zunRecordPtr wkspLiDBView::recordNew(const zunRecordPtr &record, bool asTemplate) {
     zunRecordPtr from = record;
-    if (!from && !templates.empty()) from = templates[size_t(std::clamp(currentTemplate, 0, int(templates.size()) - 1))];
+    if (!from && !templates.empty())
+        from = templates[size_t(std::clamp(currentTemplate, 0, int(templates.size()) - 1))];
     if (!from) return nullptr;
-    zunRecordPtr card = asTemplate ? from->cloneTemplate() : std::static_pointer_cast<zunRecord>(from->clone());
+    zunRecordPtr card =
+        asTemplate ? from->cloneTemplate() : std::static_pointer_cast<zunRecord>(from->clone());
     return card;
 }
 
@@ -508,7 +527,8 @@ zunRecordPtr wkspLiDBView::addNewRecord(uiEvent &event, bool numbered) {
     if (!hasIndex()) return nullptr;
     const bool cardShown = currentRecIndex >= 0;
     selectClear(event);
-    if (const auto canvas = event.canvas(); canvas && canvas->theEditor()) canvas->activateEditor(event, nullptr);
+    if (const auto canvas = event.canvas(); canvas && canvas->theEditor())
+        canvas->activateEditor(event, nullptr);
     zunRecordPtr card = recordNew(nullptr, true);
     if (!card) return nullptr;
     content = stack->content;
@@ -521,8 +541,10 @@ zunRecordPtr wkspLiDBView::addNewRecord(uiEvent &event, bool numbered) {
         }
     actionInsert(event, card, undos::label(QStringLiteral("undoNewRec")));
     prepareCard(*card);
-    if (cardShown) showRecord(card);
-    else showIndex();
+    if (cardShown)
+        showRecord(card);
+    else
+        showIndex();
     lastRecordAdded = card;
     needDecoration = true;
     mustRedraw(event, 2);
@@ -541,8 +563,10 @@ zunRecordPtr wkspLiDBView::appendCard(uiEvent &event, const QList<QPair<QString,
     setSpriteVisible(1, content);
     actionInsert(event, card, undos::label(QStringLiteral("undoNewRec")));
     prepareCard(*card);
-    if (cardShown) showRecord(card);
-    else showIndex();
+    if (cardShown)
+        showRecord(card);
+    else
+        showIndex();
     lastRecordAdded = card;
     mustRedraw(event, 2);
     return card;
@@ -581,7 +605,8 @@ undoInsertPtr wkspLiDBView::undoINS(uiEvent &event, const undoInsertPtr &rec) {
     bool records = false;
     zunRecordPtr owner;
     for (const auto &o : rec->obj) {
-        if (std::dynamic_pointer_cast<zunRecord>(o)) records = true;
+        if (std::dynamic_pointer_cast<zunRecord>(o))
+            records = true;
         else if (auto f = std::dynamic_pointer_cast<zunField>(o))
             owner = std::dynamic_pointer_cast<zunRecord>(f->container());
     }
@@ -592,26 +617,35 @@ undoInsertPtr wkspLiDBView::undoINS(uiEvent &event, const undoInsertPtr &rec) {
     }
     auto red = wkspView::undoINS(event, rec);
     // The mode the page asked for, on the cards as they are now.
-    if (currentRecIndex >= 0 && currentRecord && stack->content->has(currentRecord) >= 0) showRecord(currentRecord);
-    else showIndex();
+    if (currentRecIndex >= 0 && currentRecord && stack->content->has(currentRecord) >= 0)
+        showRecord(currentRecord);
+    else
+        showIndex();
     needDecoration = true;
     return red;
 }
 
 void wkspLiDBView::action(uiEvent &event, uiSprite *sender, const QVariant &) {
-    if (sender && btnAddRecord && sender == btnAddRecord.get()) addNewRecord(event, true);
-    else if (sender && btnAddField && sender == btnAddField.get()) addNewField(event);
+    if (sender && btnAddRecord && sender == btnAddRecord.get())
+        addNewRecord(event, true);
+    else if (sender && btnAddField && sender == btnAddField.get())
+        addNewField(event);
 }
 
 void wkspLiDBView::actionNavig(uiEvent &event, int index) {
-    if (const auto canvas = event.canvas(); canvas && canvas->theEditor()) canvas->activateEditor(event, nullptr);
-    if (index < 0) showIndex();
-    else showRecord(index);
+    if (const auto canvas = event.canvas(); canvas && canvas->theEditor())
+        canvas->activateEditor(event, nullptr);
+    if (index < 0)
+        showIndex();
+    else
+        showRecord(index);
     mustRedraw(event, 2);
     if (const auto canvas = event.canvas()) canvas->pleaseRedraw(2);
 }
 
-zunFieldPtr wkspLiDBView::findField(const QString &tag) const { return stack ? stack->findField(tag) : nullptr; }
+zunFieldPtr wkspLiDBView::findField(const QString &tag) const {
+    return stack ? stack->findField(tag) : nullptr;
+}
 
 QString wkspLiDBView::findFieldValue(const QString &tag) const {
     const zunFieldPtr f = findField(tag);
@@ -744,7 +778,8 @@ void wkspLiDBView::viewEntering(uiEvent &event) {
 
 void wkspLiDBView::prepareSerialize(ddSerializable &what) {
     wkspView::prepareSerialize(what);
-    if (stack && stack->pID() && stuff && &what == contentID.get()) stuff->setAt(stackIdWritten, stack->pID());
+    if (stack && stack->pID() && stuff && &what == contentID.get())
+        stuff->setAt(stackIdWritten, stack->pID());
 }
 
 zunObjectPtr wkspLiDBView::getNextObject(uiEvent &, const zunObjectPtr &obj) {

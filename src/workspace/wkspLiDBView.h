@@ -62,8 +62,8 @@ class wkspLiDBView : public wkspView {
 public:
     // id, the index's first column heading key, the prefix key of new cards' names, the palette key,
     // the header text.
-    wkspLiDBView(ddIDPtr id, const QString &colPrincipaleKey, const QString &autoTagKey, const QString &paletteKey,
-                 const QString &header);
+    wkspLiDBView(ddIDPtr id, const QString &colPrincipaleKey, const QString &autoTagKey,
+                 const QString &paletteKey, const QString &header);
 
     // ---- State ---------------------------------------------------------------------------------
     bRectPtr paperZone = std::make_shared<bRect>(-290, -240, 580, 480);

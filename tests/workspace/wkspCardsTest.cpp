@@ -1,12 +1,12 @@
 // The card views: default cards of a new document in both languages, their export, names, layout,
 // new cards and fields with their undo, saving and reopening, translation of labels, imports and
 // what other parts read of the project sheet.
+#include "workspace/wkspCards.h"
 #include "docframe/zunFldImage.h"
 #include "docframe/zunFldText.h"
 #include "text/textStore.h"
 #include "wkspFixture.h"
 #include "workspace/wkspCardViews.h"
-#include "workspace/wkspCards.h"
 
 #include <QFile>
 
@@ -75,7 +75,8 @@ TEST_F(CardViews, ANewDocumentsIndexesExportTheirDefaultCardsInItsLanguage) {
         auto d = newIn(c.language);
         const auto v = view(*d, c.zone);
         ASSERT_TRUE(v) << c.zone;
-        EXPECT_TRUE(body(*v).startsWith(QString::fromUtf8(c.start))) << c.zone << " " << body(*v).left(80).toStdString();
+        EXPECT_TRUE(body(*v).startsWith(QString::fromUtf8(c.start)))
+            << c.zone << " " << body(*v).left(80).toStdString();
     }
 }
 
@@ -97,13 +98,15 @@ TEST_F(CardViews, DefaultVocabularyAndStrategiesComeFromTheTextTableWithoutAKeyS
         const auto hints = view(*d, "zon4b");
         ASSERT_EQ(hints->stack->recordCount(), 3);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(hints->stack->record(i)->field(1)->value().split('\r').size(), c.explanationLines[size_t(i)]);
+            EXPECT_EQ(hints->stack->record(i)->field(1)->value().split('\r').size(),
+                      c.explanationLines[size_t(i)]);
         if (c.language == 1) {
             EXPECT_EQ(hints->stack->record(2)->field(2)->value().split('\r').size(), 12);
         }
         for (const char *zone : {"zon1", "zon3a", "zon4a", "zon4b"})
             for (const QString &line : cards(*view(*d, zone)))
-                EXPECT_FALSE(line.section('=', 1).contains(QRegularExpression("\\bex[A-Z]+\\d"))) << line.toStdString();
+                EXPECT_FALSE(line.section('=', 1).contains(QRegularExpression("\\bex[A-Z]+\\d")))
+                    << line.toStdString();
     }
 }
 
@@ -112,7 +115,7 @@ TEST_F(CardViews, NewCardsAreNumberedNamedInTheSingularAndUndoneInOneStep) {
     const auto chars = view(*d, "zon3a");
     d->viewActivate(event(), std::make_shared<bVContext>(chars->pID(), -1).get());
     chars->addNewRecord(event(), true);
-    EXPECT_EQ(chars->currentPage(), -1); // the index stays
+    EXPECT_EQ(chars->currentPage(), -1);       // the index stays
     EXPECT_FALSE(chars->addNewField(event())); // no new field in the index
     chars->showRecord(1);
     const auto third = chars->addNewRecord(event(), true);
@@ -155,7 +158,8 @@ TEST_F(CardViews, EveryCardKindComesBackFromItsFileAsItWasSaved) {
     cover->setPicture(event(), filled(40, 30));
     const auto chars = view(*d, "zon3a");
     chars->showRecord(0);
-    std::dynamic_pointer_cast<zunFldImage>(chars->currentRecord->findField("z3 pho"))->setPicture(event(), filled(400, 300));
+    std::dynamic_pointer_cast<zunFldImage>(chars->currentRecord->findField("z3 pho"))
+        ->setPicture(event(), filled(400, 300));
     chars->addNewField(event())->setValue(event(), "owls");
     chars->addNewRecord(event(), true);
     view(*d, "zon3b")->addNewRecord(event(), true);
