@@ -6,6 +6,7 @@
 #include "workspace/btnZoomscale.h"
 #include "workspace/wkspCardViews.h"
 #include "workspace/wkspEditView.h"
+#include "workspace/wkspPlanView.h"
 
 namespace wkspViews {
 namespace {
@@ -33,8 +34,8 @@ wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
     if (storedName == QLatin1String("WKSP_PLACE_VIEW")) return zunView::create<wkspPlaceView>(id);
     if (storedName == QLatin1String("WKSP_VOCA_VIEW")) return zunView::create<wkspVocaView>(id);
     if (storedName == QLatin1String("WKSP_HINT_VIEW")) return zunView::create<wkspHintView>(id);
-    // The sections whose views are still to come: the work schedule, the storyline plan and the
-    // page layout.
+    if (storedName == QLatin1String("WKSP_PLAN_VIEW")) return zunView::create<wkspPlanView>(id);
+    // The sections whose views are still to come: the work schedule and the page layout.
     return makePlaceholderView(id);
 }
 
