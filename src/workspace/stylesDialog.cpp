@@ -536,8 +536,8 @@ void stylesDialog::placeControls(bGraphics &g) {
         placeField(*fieldDX[k], px + 12 + 96 * double(k), py + 226);
         placeField(*fieldDY[k], px + 12 + 96 * double(k), py + 272);
     }
-    btn[0]->moveTo(px + panelWidth / 2.0 - 66, py + panelHeight - 24);
-    btn[1]->moveTo(px + panelWidth / 2.0 + 66, py + panelHeight - 24);
+    btn[0]->moveTo(px + panelWidth / 2.0 - 66, py + panelHeight - 14);
+    btn[1]->moveTo(px + panelWidth / 2.0 + 66, py + panelHeight - 14);
 }
 
 void stylesDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
@@ -582,10 +582,10 @@ void stylesDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         const bool focused = editor == f;
         const bRect b = f->getBounds(); // the text's own size when larger than the field's
         g.setForeColor(QColor(Qt::white));
-        g.fillRect(b.x() - 4, b.y() - 2, b.w() + 6, b.h() + 5);
+        g.fillRect(b.x() - 4, b.y() - 3, b.w() + 6, b.h() + 6);
         g.setForeColor(focused ? frameColour() : QColor(0x9AA6B4));
         g.setPen(focused ? 2 : 1);
-        g.drawRect(b.x() - 4, b.y() - 2, b.w() + 6, b.h() + 5);
+        g.drawRect(b.x() - 4, b.y() - 3, b.w() + 6, b.h() + 6);
         g.setPen(1);
         f->draw(event, g, finder);
     }

@@ -225,3 +225,29 @@ TEST_F(LinkingWordsPicker, AnInsertedWordIsKeptApartFromTheWordsAroundIt) {
     for (const auto &c : cases)
         EXPECT_EQ(rewoDialog::spacedForInsertion("once", c.text, c.at, c.n), c.inserted) << c.text.toStdString();
 }
+
+TEST_F(LinkingWordsPicker, ThePupilClicksThroughTheCanvasAndNothingUnderThePickerIsReached) {
+    canvas->iHaveTheFocus = true;
+    auto &d = openPicker();
+    const auto redraw = [&] {
+        canvas->forceRedraw = true;
+        canvas->drawOwn();
+    };
+    const auto click = [&](double x, double y) {
+        canvas->platform.mouseDown = true;
+        canvas->MouseDown(int(x), int(y));
+        canvas->platform.mouseDown = false;
+        canvas->MouseUp(int(x), int(y));
+        redraw();
+    };
+    redraw();
+    EXPECT_EQ(canvas->locateInFinder(400, 500).get(), &d) << "the page under the picker cannot be reached";
+    const bPoint past = centreOf(d.rewoRect[1]);
+    click(past.x, past.y);
+    ASSERT_EQ(d.selectedZone, 1);
+    click(d.zonX + 20, d.zonY + 10);
+    ASSERT_EQ(d.selectedChoice, 0);
+    click(d.buttons[1]->loc.x, d.buttons[1]->loc.y); // Insert
+    EXPECT_FALSE(canvas->theDialog());
+    EXPECT_EQ(story(), "once upon a time");
+}
