@@ -3,6 +3,7 @@
 #include "canvas/menuPopupText.h"
 #include "canvas/undos.h"
 #include "geometry/bPicture.h"
+#include "text/textStore.h"
 #include "docframe/zunFldChoice.h"
 #include "wkspFixture.h"
 #include "workspace/wkspWPview.h"
@@ -14,6 +15,7 @@ protected:
     std::shared_ptr<wkspDocument> doc;
     wkspWPviewPtr wp;
     void open(int language) {
+        textUtils::registerValueClasses();
         globWksp::theApplicationLanguage = language;
         docTexts::setInterfaceLanguage(language);
         doc = newDocument();
@@ -179,4 +181,23 @@ TEST_F(WorkSchedule, ThePageShowsTheStageBlocksAndTheCheckBoxes) {
     EXPECT_TRUE(first->checked);
     EXPECT_FALSE(second->checked);
     (void)r1;
+}
+
+TEST_F(WorkSchedule, AddedAndTickedTasksComeBackFromTheFile) {
+    open(0);
+    uiEvent &e = event();
+    const auto task = wp->addTask(e, 5);
+    task->setValue(e, wkspWPview::TASKTAG, "Read it to my class.");
+    task->setValue(e, wkspWPview::DATETAG, "June 3");
+    box(task)->mouseUp(e, e);
+    box(wp->stack->record(0))->mouseUp(e, e);
+    const QString before = wp->exportAsTXT(e);
+    const QString path = saveAs(*doc, "schedule.pim");
+    auto again = WorkspaceFixture::open(path);
+    auto view = std::dynamic_pointer_cast<wkspWPview>(again->viewByID(again->viewByName("zon6")));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->stack->recordCount(), 20);
+    const QString after = view->exportAsTXT(e);
+    EXPECT_EQ(after.mid(after.indexOf("\tTask")), before.mid(before.indexOf("\tTask")));
+    EXPECT_TRUE(after.contains("\tRead it to my class.\tJune 3\tx\n"));
 }
