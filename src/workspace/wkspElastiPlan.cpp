@@ -17,6 +17,7 @@
 #include "text/textUtils.h"
 #include "workspace/globPlan.h"
 #include "workspace/wkspPlan.h"
+#include "workspace/wkspPlanView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,6 +174,7 @@ void wkspElastiPlan::internalChange(uiEvent &event, const QVariant &) {
     placeEditor();
     recalcBounds();
     if (const auto view = myView.lock()) view->recalcBounds();
+    if (const auto plan = std::dynamic_pointer_cast<wkspPlanView>(myView.lock())) plan->tellManuscript();
     mustRedraw(event, 1);
 }
 

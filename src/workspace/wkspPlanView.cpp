@@ -14,6 +14,8 @@
 #include "store/pGContext.h"
 #include "workspace/globPlan.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspEditView.h"
+#include "workspace/wkspElasticker.h"
 
 #include <algorithm>
 
@@ -21,15 +23,23 @@ namespace {
 const QString planCode = QStringLiteral("mPLA");
 const QString labelCode = QStringLiteral("mELP");
 
-// A manuscript elasticker that names a plan label: its place in the manuscript's list and the jump
-// to it.
-struct placedElasticker {
-    qint32 planID = 0;
-    int index = -1;
-    jumpABLEPtr where;
+// The manuscript at one of its elastickers: the manuscript comes on screen, its caret at the anchor.
+class manuscriptPlace : public jumpABLE {
+public:
+    manuscriptPlace(std::weak_ptr<wkspEditView> v, std::weak_ptr<wkspElasticker> e)
+        : view(std::move(v)), elasticker(std::move(e)) {}
+    void jumpNow(uiEvent &event) override {
+        const auto v = view.lock();
+        const auto e = elasticker.lock();
+        const auto doc = wkspDocument::of(event);
+        if (!v || !e || !doc) return;
+        const bVContext place(v->pID(), -999);
+        doc->viewActivate(event, &place);
+        e->movePage(event);
+    }
+    std::weak_ptr<wkspEditView> view;
+    std::weak_ptr<wkspElasticker> elasticker;
 };
-
-std::vector<placedElasticker> placedElastickers(uiEvent &) { return {}; }
 } // namespace
 
 wkspPlanView::wkspPlanView(ddIDPtr id) : wkspView(std::move(id)) {
@@ -197,16 +207,21 @@ wkspElastiPlanPtr wkspPlanView::findLabel(qint32 idNo) const {
 }
 
 void wkspPlanView::updateElastiPlaced(uiEvent &event) {
-    const std::vector<placedElasticker> placed = placedElastickers(event);
+    const auto doc = wkspDocument::of(event);
+    const auto manuscript = doc ? std::dynamic_pointer_cast<wkspEditView>(doc->editView) : nullptr;
+    if (manuscript) manuscript_ = manuscript;
     for (const auto &l : allLabels()) {
-        const qint32 no = l->pID() ? l->pID()->no() : 0;
-        const auto found = std::find_if(placed.begin(), placed.end(),
-                                        [no](const placedElasticker &e) { return no != 0 && e.planID == no; });
-        if (found == placed.end())
+        const int i = manuscript && l->pID() ? manuscript->elasIndexOfPlan(l->pID()) : -1;
+        if (i < 0 || i >= int(manuscript->elasLIST.size())) {
             l->prepareJumper();
-        else
-            l->prepareJumper(found->index, found->where);
+            continue;
+        }
+        l->prepareJumper(i, std::make_shared<manuscriptPlace>(manuscript, manuscript->elasLIST[size_t(i)]));
     }
+}
+
+void wkspPlanView::tellManuscript() {
+    if (const auto m = manuscript_.lock()) m->planChanged();
 }
 
 wkspElastiPlanPtr wkspPlanView::newElasPlanObject(uiEvent &event, double x, double y) {
@@ -260,11 +275,13 @@ void wkspPlanView::toolSelectDragDuring(uiEvent &event, const bPoint &p1, const 
                                         double dy, const zunObjectPtr &objUnder) {
     wkspView::toolSelectDragDuring(event, p1, p2, dx, dy, objUnder);
     sortElastiPlan();
+    tellManuscript();
 }
 
 undoDragPtr wkspPlanView::undoDRG(uiEvent &event, const undoDragPtr &rec) {
     auto red = wkspView::undoDRG(event, rec);
     sortElastiPlan();
+    tellManuscript();
     return red;
 }
 
@@ -293,6 +310,7 @@ void wkspPlanView::contentPostProcessing(const zunObjects &objs, bool inserted) 
         }
     sortElastiPlan();
     recalcBounds();
+    tellManuscript();
 }
 
 void wkspPlanView::recalcBounds() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class btnTool;
+class wkspEditView;
 class wkspDocument;
 
 class wkspPlanView : public wkspView, public wkspPlanLabelSource {
@@ -45,6 +46,8 @@ public:
     std::vector<wkspElastiPlanPtr> labels() const;
     // Links each label to the manuscript elasticker that names it, unlinks the others.
     void updateElastiPlaced(uiEvent &event);
+    // The manuscript's elasticker menu is built again (labels made, removed, moved or renamed).
+    void tellManuscript();
     // The content index of the object with that stored id number; -1 when none.
     int findThisElasID(qint32 idNo) const;
     wkspElastiPlanPtr findLabel(qint32 idNo) const;
@@ -72,5 +75,6 @@ private:
     std::vector<wkspElastiPlanPtr> allLabels() const; // content order, markers included
     std::vector<int> order_;                           // content indexes in plan order
     std::shared_ptr<btnTool> btnNewLabel;
+    std::weak_ptr<wkspEditView> manuscript_; // as found on entering
 };
 using wkspPlanViewPtr = std::shared_ptr<wkspPlanView>;

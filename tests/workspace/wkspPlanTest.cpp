@@ -21,6 +21,9 @@
 #include "text/textUtils.h"
 #include "workspace/globPlan.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspEditView.h"
+#include "workspace/wkspElasticker.h"
+#include "canvas/menuAnchor.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -354,7 +357,9 @@ TEST_F(PlanView, ScrollingUpAndDownKeepsTheRange) {
             redraw();
         }
         view->getScrollData(after, 1);
-        if (step < 0) EXPECT_NE(after.vStart, before.vStart); // it did scroll
+        if (step < 0) {
+            EXPECT_NE(after.vStart, before.vStart); // it did scroll
+        }
     }
     EXPECT_EQ(after.wStart, before.wStart);
     EXPECT_EQ(after.wDim, before.wDim);
@@ -374,4 +379,30 @@ TEST_F(PlanView, APastedLabelStandsALittleAboveItsSourceAndIsNumbered) {
     EXPECT_EQ(copy->y(), storm->y() - 14);
     EXPECT_EQ(numbers({storm, copy}), QStringList({"3.1", "3.2"}));
     EXPECT_NE(copy->pID()->no(), storm->pID()->no());
+}
+
+TEST_F(PlanView, ALabelPlacedInTheManuscriptIsLinkedAndItsClickGoesToItsPlace) {
+    uiEvent e = show(view);
+    const auto home = pin(e, -300, "Home"), storm = pin(e, 0, "Storm");
+    const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
+    ASSERT_TRUE(manuscript);
+    canvas->theDocument = manuscript;
+    manuscript->viewEntering(e);
+    manuscript->thePage->myEditor->typeText(e, "It rains. The sea roars.");
+    manuscript->prepareElasMenu(e);
+    const auto &items = manuscript->menuElas->items->spList;
+    const auto entry = std::find_if(items.begin(), items.end(), [&](const uiSpritePtr &s) {
+        const auto m = std::dynamic_pointer_cast<wkspElasticker>(s);
+        return m && sameID(m->elastiPlanID, storm->pID());
+    });
+    ASSERT_NE(entry, items.end());
+    manuscript->popupSelectElas(e, nullptr, std::dynamic_pointer_cast<wkspElasticker>(*entry).get());
+    manuscript->placeElastickerAt(e, 11);
+    manuscript->thePage->myEditor->setCaret(1);
+    show(view);
+    EXPECT_TRUE(storm->linked());
+    EXPECT_FALSE(home->linked());
+    EXPECT_FALSE(home->mouseDown(e)) << "an unlinked label takes no click";
+    EXPECT_TRUE(storm->mouseDown(e));
+    EXPECT_EQ(manuscript->thePage->myEditor->chBegin.ch, 11);
 }
