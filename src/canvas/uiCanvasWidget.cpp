@@ -149,7 +149,13 @@ void uiCanvasWidget::mousePressEvent(QMouseEvent *event) {
 }
 
 void uiCanvasWidget::mouseDoubleClickEvent(QMouseEvent *event) {
-    // Qt also sends the second press itself; the canvas counts multiple clicks on its own.
+    // The canvas counts multiple clicks on its own. Some platforms send the second press before
+    // the double-click event, others (X11) send the double-click event in its place: only then is
+    // it the second press.
+    if (!theCanvas->platform.mouseDown) {
+        mousePressEvent(event);
+        return;
+    }
     event->accept();
 }
 

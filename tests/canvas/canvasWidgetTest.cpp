@@ -46,16 +46,29 @@ struct widgetFixture {
 TEST(CanvasWidget, ClicksAndADoubleClickReachTheSpriteUnderThePointer) {
     widgetFixture f;
     QTest::mouseClick(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    // A real double click brings press, release, press, double-click, release: the canvas counts
-    // the presses itself and ignores the platform's double-click event.
+    // Where the platform sends both the second press and the double-click event, the canvas counts
+    // the presses itself and ignores the double-click event.
     f.now += 100000;
-    QTest::mouseClick(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(21, 20));
+    QTest::mousePress(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(21, 20));
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(21, 20), f.widget.mapToGlobal(QPointF(21, 20)),
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&f.widget, &dbl);
+    QTest::mouseRelease(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(21, 20));
     QTest::mouseClick(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(150, 80)); // nothing there
     EXPECT_EQ(f.take(),
               QStringList({"s down 0", "s up over", "s down 1", "s up over", "s double", "document down"}));
+}
+
+TEST(CanvasWidget, ADoubleClickEventInPlaceOfTheSecondPressIsThatPress) {
+    widgetFixture f;
+    QTest::mouseClick(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    f.now += 100000;
+    // Under X11 the second press arrives only as the double-click event.
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(21, 20), f.widget.mapToGlobal(QPointF(21, 20)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f.widget, &dbl);
+    QTest::mouseRelease(&f.widget, Qt::LeftButton, Qt::NoModifier, QPoint(21, 20));
+    EXPECT_EQ(f.take(), QStringList({"s down 0", "s up over", "s down 1", "s up over", "s double"}));
 }
 
 TEST(CanvasWidget, DragsWhileTheButtonIsHeld) {
