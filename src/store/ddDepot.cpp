@@ -56,6 +56,7 @@ bool ddDepot::directUpdate(int row, const ddIDPtr &obj, const ddIDPtr &prp, cons
     // A deleted row lost its object and property; reviving it without both would keep a row that
     // the next save skips, losing the value without a word.
     if (blanked && (!newObj || !newPrp)) return false;
+    if (!sameID(r.obj, newObj)) resetObjIndex();
     r.obj = newObj;
     r.prp = newPrp;
     if (!value.isNone()) {
@@ -101,6 +102,7 @@ void ddDepot::directEmptyAll() {
     rows.emplace_back();
     rowOfNo.clear();
     indexedUpTo = 1;
+    resetObjIndex();
     nm2id.clear();
     id2nm.clear();
     named.clear();
@@ -280,11 +282,23 @@ int ddDepot::search(const ddRef *subset, ddRef *into, const ddValue &objKey, int
     if (subset) {
         for (int i = 0; i < subset->count(); ++i)
             examine(subset->entry(i).row);
+    } else if (hasObj && !hasPrp && !hasValue) {
+        catchUpObjIndex();
+        const auto it = rowsOfObj.constFind(obj->no());
+        if (it != rowsOfObj.cend())
+            for (int row : it.value())
+                examine(row);
     } else {
         for (int row = 1; row < int(rows.size()); ++row)
             examine(row);
     }
     return count;
+}
+
+void ddDepot::catchUpObjIndex() const {
+    for (int row = std::max(objIndexedUpTo, 1); row < int(rows.size()); ++row)
+        if (const ddIDPtr &o = rows[size_t(row)].obj) rowsOfObj[o->no()].push_back(row);
+    objIndexedUpTo = int(rows.size());
 }
 
 // File -----------------------------------------------------------------------------------------------

@@ -126,6 +126,16 @@ private:
     // that a load that never looks a row up pays nothing for it.
     mutable QHash<qint32, int> rowOfNo;
     mutable int indexedUpTo = 1;
+    // The rows of each object (by identifier number, in row order) up to objIndexedUpTo: a row group
+    // gathered on one object reads its own rows instead of the whole table. Rows appended later are
+    // taken in at the next look-up; a row given another object makes the index start again.
+    mutable QHash<qint32, std::vector<int>> rowsOfObj;
+    mutable int objIndexedUpTo = 1;
+    void catchUpObjIndex() const;
+    void resetObjIndex() const {
+        rowsOfObj.clear();
+        objIndexedUpTo = 1;
+    }
     qint32 nextID = 0;
     qint32 nextNO = 0;
     qint32 nextSYSID = 0;

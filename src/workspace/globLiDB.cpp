@@ -102,10 +102,9 @@ zunFldTextPtr addText(zunRecord &card, const QString &key, const someParams &lab
     return f;
 }
 
-zunFldImagePtr addImage(zunRecord &card, const QString &key, bool locked) {
+zunFldImagePtr addImage(zunRecord &card, const QString &key, const someParams &labelStyle, bool locked) {
     auto f = std::make_shared<zunFldImage>();
-    f->prepareNew(key, locked ? styles().styLabelLocked : styles().styLabel, QImage(), zunField::startWidth,
-                  locked);
+    f->prepareNew(key, labelStyle, QImage(), zunField::startWidth, locked);
     card.addField(f);
     return f;
 }

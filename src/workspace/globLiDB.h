@@ -34,7 +34,7 @@ double placeEditor(uiEditor &editor, double x, double y, double w, double minH);
 // styLabelLocked and the field cannot be selected). minH is remembered as the value's minimum height.
 zunFldTextPtr addText(zunRecord &card, const QString &key, const someParams &labelStyle,
                       const someParams &valueStyle, double minH, bool locked, const QString &value = {});
-zunFldImagePtr addImage(zunRecord &card, const QString &key, bool locked);
+zunFldImagePtr addImage(zunRecord &card, const QString &key, const someParams &labelStyle, bool locked);
 // The minimum height a field was built with (template fields and the fields copied from them).
 double minHeightOf(const zunField &field);
 void setMinHeight(zunField &field, double h);

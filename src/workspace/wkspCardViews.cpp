@@ -71,7 +71,7 @@ void wkspProjView::initTemplate() {
         addText(*c0, "tplIntent", free, st.styOthers, 0, false);
         addText(*c0, "tplDest", free, st.styOthers, 0, false);
         addText(*c0, "tplAbs", locked, st.styOthers, 100, true);
-        addImage(*c0, "tplIMA1", true);
+        addImage(*c0, "tplIMA1", locked, true);
         addText(*c0, "tplMire", targetLabel, st.styTarget, 0, true);
         auto c1 = std::make_shared<zunRecord>();
         addText(*c1, "tplNom", locked, st.styTitle, 0, true);
@@ -80,7 +80,7 @@ void wkspProjView::initTemplate() {
         addText(*c1, "tplEcol", free, st.styOthers, 0, false);
         addText(*c1, "tplBio", free, st.styOthers, 80, false);
         addText(*c1, "tplAutres", free, st.styOthers, 80, false);
-        addImage(*c1, "tplIMA3", false);
+        addImage(*c1, "tplIMA3", free, false);
         auto c2 = std::make_shared<zunRecord>();
         addText(*c2, "tplDate", locked, st.styOthers, 0, true);
         addText(*c2, "tplConsExi", free, st.styOthers, 80, false);
@@ -145,6 +145,7 @@ wkspCharView::wkspCharView(ddIDPtr id, kind k)
     codeOfView = QLatin1String(zoneOf(k));
     setNameOfView(docTexts::text(codeOfView));
     colSecondaire = T("z3 rol");
+    headKeys = {QStringLiteral("z3newlb"), QStringLiteral("z3 rol")};
     colAutoTag0 = singularName() + QLatin1Char(' ');
 }
 
@@ -162,21 +163,21 @@ void wkspCharView::initTemplate() {
         switch (what) {
         case kind::characters:
             text("z3 desc", 60);
-            addImage(*c, "z3 pho", false);
+            addImage(*c, "z3 pho", free, false);
             for (const char *k :
                  {"z3 sitper", "z3 qua", "z3 def", "z3 aim", "z3 aimpa", "z3 carpar", "z3 evepas"})
                 text(k, 0);
             break;
         case kind::objects:
             text("z3 desc", 60);
-            addImage(*c, "z3 pho", false);
+            addImage(*c, "z3 pho", free, false);
             text("z3 hist", 0);
             text("z3 carpar", 0);
             break;
         case kind::places:
             text("z3 sitgeo", 60);
             text("z3 desc", 60);
-            addImage(*c, "z3 pho", false);
+            addImage(*c, "z3 pho", free, false);
             text("z3 atmos", 0);
             text("z3 carpar", 0);
             break;
@@ -214,6 +215,7 @@ wkspVocaView::wkspVocaView(ddIDPtr id)
     : wkspVocaView(std::move(id), QStringLiteral("zon4a"), QStringLiteral("z4newlb"),
                    QStringLiteral("sgl zon4a")) {
     colSecondaire = T("z4 varia");
+    headKeys = {QStringLiteral("z4newlb"), QStringLiteral("z4 varia")};
 }
 
 wkspVocaView::wkspVocaView(ddIDPtr id, const QString &zone, const QString &colKey, const QString &autoKey)
@@ -258,6 +260,7 @@ wkspHintView::wkspHintView(ddIDPtr id)
     : wkspVocaView(std::move(id), QStringLiteral("zon4b"), QStringLiteral("z4Bnewlb"),
                    QStringLiteral("sgl zon4b")) {
     colSecondaire = T("z4 comm");
+    headKeys = {QStringLiteral("z4Bnewlb"), QStringLiteral("z4 comm")};
     colTertiaire = T("z4 expli");
     colQuatro = T("z4 exemp");
 }

@@ -170,8 +170,8 @@ void wkspLiDBdecorator::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         const bRect &row = rows[size_t(i)];
         g.setForeColor(i % 2 == 0 ? p.hiliteColors[0] : p.hiliteColors[1]);
         g.fillRect(row.x() - 3, row.y() - 3, row.w() + 6, row.h() + 6);
-        for (const QString &head : v->heads)
-            if (const zunFieldPtr f = r->findField(head)) {
+        for (int c = 0; c < v->heads.size(); ++c)
+            if (const zunFieldPtr f = v->columnField(*r, c)) {
                 if (const auto ed = f->valueEditor()) ed->draw(event, g, nullptr);
             }
         if (finder && r->CLKID) {
@@ -226,6 +226,7 @@ void wkspLiDBView::loadContent() {
     opener = std::make_shared<zunRecordOpener>([w = weak_from_this()](uiEvent &event, const zunRecordPtr &r) {
         if (auto v = std::static_pointer_cast<wkspLiDBView>(w.lock())) {
             v->showRecord(r);
+            v->showTopOfPaper(event);
             v->mustRedraw(event, 2);
         }
     });
@@ -378,6 +379,15 @@ void wkspLiDBView::setCurrentPage(int page) {
 
 // ---- layout -------------------------------------------------------------------------------------
 
+zunFieldPtr wkspLiDBView::columnField(const zunRecord &card, int c) const {
+    if (c < 0 || c >= heads.size()) return nullptr;
+    // By the column's key first (cheap), then as the heading names a field.
+    if (c < headKeys.size() && !headKeys[c].isEmpty())
+        for (int i = 0; i < card.fieldCount(); ++i)
+            if (const zunFieldPtr f = card.field(i); f && f->tag() == headKeys[c]) return f;
+    return card.findField(heads[c]);
+}
+
 double wkspLiDBView::columnWidth(int c) const {
     if (c < 0 || size_t(c) >= cols.size()) return 0;
     if (cols[size_t(c)] != 1) return cols[size_t(c)];
@@ -431,6 +441,11 @@ void wkspLiDBView::arrangeCard() {
             f->moveTo(x, y);
         }
         f->recalcBounds();
+        if (!right && f->bounds.w() > w) {
+            // A long line is wrapped at the column: the field is no wider than its column.
+            f->bounds.setW(w);
+            f->joinLabelBounds();
+        }
         y += h + 8;
     }
     const double used = std::max(yL, yR) - top;
@@ -455,7 +470,7 @@ void wkspLiDBView::arrangeIndex() {
         if (r)
             for (int c = 0; c < heads.size() && size_t(c) < cols.size(); ++c) {
                 const double w = columnWidth(c);
-                if (const zunFieldPtr f = r->findField(heads[c])) {
+                if (const zunFieldPtr f = columnField(*r, c)) {
                     f->palette.card = myPalette->hiliteColors[i % 2];
                     f->palette.cardLight = QColor(Qt::white);
                     if (auto ed = f->valueEditor()) {
@@ -748,8 +763,10 @@ QString wkspLiDBView::exportAsTXT(uiEvent &event) {
         for (int i = 0; i < stack->recordCount(); ++i) {
             const zunRecordPtr r = stack->record(i);
             if (!r) continue;
-            for (const QString &h : heads)
-                out += exportValue(r->value(h)) + QLatin1Char('\t');
+            for (int c = 0; c < heads.size(); ++c) {
+                const zunFieldPtr f = columnField(*r, c);
+                out += exportValue(f ? f->value() : QString()) + QLatin1Char('\t');
+            }
             out += QLatin1Char('\n');
         }
         return out;
@@ -774,6 +791,18 @@ QString wkspLiDBView::nameOfView() const {
 void wkspLiDBView::viewEntering(uiEvent &event) {
     wkspView::viewEntering(event);
     needDecoration = true;
+    showTopOfPaper(event);
+}
+
+void wkspLiDBView::showTopOfPaper(uiEvent &event) {
+    if (!ctx) return;
+    // The tabs and the top of the paper come into view under the top panel: a pupil starts there.
+    const double top = paperZone->y() - wkspLiDBnavigator::navigHeight - 8;
+    const int wanted = int(globWksp::topPanelHeight + 8 - top * ctx->z);
+    if (ctx->sy < wanted) {
+        scrollTo(event, ctx->sx, wanted, false);
+        mustRedraw(event, 1);
+    }
 }
 
 void wkspLiDBView::prepareSerialize(ddSerializable &what) {

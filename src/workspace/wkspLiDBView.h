@@ -83,6 +83,7 @@ public:
     zunRecordPtr lastRecordAdded;
     std::vector<double> cols{200, 1};
     QStringList heads;
+    QStringList headKeys; // the keys of the headings, when known: the columns' fields by tag
     std::shared_ptr<btnTool> btnAddField, btnAddRecord;
     LiDBcolorPalettePtr myPalette;
     QString paletteKey;
@@ -117,6 +118,8 @@ public:
     void placeTabs(bGraphics *g);
     // The width of index column c (the flexible one takes what the others leave).
     double columnWidth(int c) const;
+    // The card's field shown in index column c: the field answering to its heading.
+    zunFieldPtr columnField(const zunRecord &card, int c) const;
 
     // ---- Cards and fields -----------------------------------------------------------------------
     // A new card: a template copy (template 0 unless one is given), or a copy of record.
@@ -144,6 +147,8 @@ public:
 
     // ---- Framework ----------------------------------------------------------------------------
     void viewEntering(uiEvent &event) override;
+    // Scrolls down, when needed, so that the tabs and the top of the paper are in view.
+    void showTopOfPaper(uiEvent &event);
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     void drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     virtual void drawHeader(bGraphics &g);
