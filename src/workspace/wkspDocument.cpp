@@ -91,6 +91,7 @@ bool wkspDocument::writeStoreCopy(const QString &path) {
 }
 
 void wkspDocument::close() {
+    releaseHazard(currentEvent());
     zunDocument::close();
     f_.close();
 }

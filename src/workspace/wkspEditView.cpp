@@ -12,6 +12,7 @@
 #include "geometry/bGraphics.h"
 #include "geometry/mathAndGraphics.h"
 #include "workspace/btnMenuStyles.h"
+#include "workspace/btnMagicHat.h"
 #include "workspace/btnRewo.h"
 #include "workspace/rewoDialog.h"
 #include "workspace/stylesDialog.h"
@@ -78,6 +79,7 @@ void wkspEditView::makeButtons() {
     btnLinkingWords = std::make_shared<btnRewo>(std::static_pointer_cast<wkspEditView>(shared_from_this()),
                                                 globWksp::ROtoptoolDisplay);
     myButtons->add(btnLinkingWords);
+    myButtons->add(std::make_shared<btnMagicHat>(globWksp::ROtoptoolDisplay));
 }
 
 void wkspEditView::newPage() {
