@@ -3,13 +3,13 @@
 
 #include "app/globApp.h"
 #include "app/startupLinks.h"
+#include "base/DialogService.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
-#include "geometry/mathAndGraphics.h"
-#include "base/DialogService.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/zun.h"
+#include "geometry/mathAndGraphics.h"
 #include "ideas/hazDialog.h"
 #include "ideas/hazMachine.h"
 #include "text/textUtils.h"
@@ -107,7 +107,8 @@ bool readDecks(const QString &command, const ideaOptions &o, QTextStream &err) {
 } // namespace
 
 int ideaCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
-    const char *ideaUsage = "usage: pim --dev idea FILE.pim BUCKET [--seed S] [--lang en|fr] [--program-folder DIR]\n";
+    const char *ideaUsage =
+        "usage: pim --dev idea FILE.pim BUCKET [--seed S] [--lang en|fr] [--program-folder DIR]\n";
     ideaOptions o;
     if (!readOptions("idea", args, o, err)) {
         err << ideaUsage;
@@ -144,8 +145,8 @@ int ideaCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     if (!bucket->deal(event)) return 1;
     out << describe(*bucket->picked) << "\n";
     const auto deck = bucket->deck();
-    if (!doc->hazardHasHappened(event, bucket->viewNo, bucket->fieldTag, bucket->picked->txt, bucket->picked->pic,
-                                deck ? QStringList(deck->fields.txt) : QStringList())) {
+    if (!doc->hazardHasHappened(event, bucket->viewNo, bucket->fieldTag, bucket->picked->txt,
+                                bucket->picked->pic, deck ? QStringList(deck->fields.txt) : QStringList())) {
         err << "idea: nothing inserted (no field for it in " << o.positional[0] << ")\n";
         return 1;
     }

@@ -48,7 +48,8 @@ QStringList wrap(bGraphics &g, const QString &paragraph, double width, double fi
 }
 
 // Draws the lines of a show card from y, in width from x; answers the y below them.
-double drawLines(bGraphics &g, const std::vector<hazLine> &lines, double x, double y, double width, double bottom) {
+double drawLines(bGraphics &g, const std::vector<hazLine> &lines, double x, double y, double width,
+                 double bottom) {
     for (const hazLine &l : lines) {
         g.textSettings(globWksp::theFontWriting, l.size, l.bold, l.italic, false);
         g.setForeColor(l.colour);
@@ -121,7 +122,8 @@ void hazBucket::mouseUp(uiEvent &, uiEvent &overEvent) {
     const auto d = dialog.lock();
     if (!d || d->phase != 1 || overEvent.receiver().get() != this) return;
     over = false;
-    if (deal(overEvent)) d->bucketIsChosen(overEvent, std::static_pointer_cast<hazBucket>(shared_from_this()));
+    if (deal(overEvent))
+        d->bucketIsChosen(overEvent, std::static_pointer_cast<hazBucket>(shared_from_this()));
 }
 
 bool hazBucket::deal(uiEvent &) {
@@ -138,21 +140,23 @@ void hazBucket::drawCardPicked(uiEvent &event, bGraphics &g, bGraphics *finder, 
 }
 
 void hazBucket::bringToFront(const hazShowcard *card) {
-    const auto it = std::find_if(showcard.begin(), showcard.end(), [card](const auto &c) { return c.get() == card; });
+    const auto it =
+        std::find_if(showcard.begin(), showcard.end(), [card](const auto &c) { return c.get() == card; });
     if (it == showcard.end()) return;
     auto keep = *it;
     showcard.erase(it);
     showcard.push_back(keep);
 }
 
-hazBucketShowTextOnly::hazBucketShowTextOnly(int v, const QString &tag, const QString &key, int index, bool para)
+hazBucketShowTextOnly::hazBucketShowTextOnly(int v, const QString &tag, const QString &key, int index,
+                                             bool para)
     : hazBucket(v, tag, key, index, QStringLiteral("card4one")), paragraph(para) {}
 
 void hazBucketShowTextOnly::buildShowcards(double, double cx, double cy) {
     showcard.clear();
     if (!picked) return;
-    hazLine l{picked->text(), paragraph ? 21.0 : 38.0, true, true, cardTextColour(), paragraph ? 1 : 2,
-              paragraph ? 44.0 : 0.0};
+    hazLine l{picked->text(),    paragraph ? 21.0 : 38.0, true, true, cardTextColour(),
+              paragraph ? 1 : 2, paragraph ? 44.0 : 0.0};
     showcard.push_back(std::make_shared<hazShowcard>(this, cx, cy, cardPicture, nullptr, label,
                                                      std::vector<hazLine>{l}, paragraph ? 1 : 0, false));
 }
@@ -171,7 +175,8 @@ void hazBucketShowRecord::buildShowcards(double, double cx, double cy) {
         lines.push_back({d ? d->fields.text(i) : QString(), 10, false, false, cardSoftColour(), 1, 0});
         lines.push_back({picked->text(i), 12, false, false, cardTextColour(), 1, 0});
     }
-    showcard.push_back(std::make_shared<hazShowcard>(this, cx, cy, cardPicture, nullptr, label, lines, 5, false));
+    showcard.push_back(
+        std::make_shared<hazShowcard>(this, cx, cy, cardPicture, nullptr, label, lines, 5, false));
 }
 
 hazBucketShowTextAndPic::hazBucketShowTextAndPic(int v, const QString &tag, const QString &key, int index,
@@ -205,12 +210,13 @@ void hazBucketShowTextAndPic::buildShowcards(double w, double cx, double cy) {
         if (qty == 5) header = d ? d->fields.text(i).trimmed() : QString();
         if (header.endsWith(u':')) header = header.chopped(1).trimmed();
         const bool oneText = qty == 1;
-        hazLine l{picked->text(i), oneText && styleMode == 3 ? 24.0 : 21.0, true, !oneText, cardTextColour(), 2, 0};
+        hazLine l{
+            picked->text(i), oneText && styleMode == 3 ? 24.0 : 21.0, true, !oneText, cardTextColour(), 2, 0};
         std::vector<hazLine> lines;
         if (!scaleImage) lines.push_back(l);
         showcard.push_back(std::make_shared<hazShowcard>(this, cx + xs[size_t(i)] * w, cy + ys[size_t(i)],
-                                                         cardPicture, picked->image(i), header, lines, styleMode,
-                                                         scaleImage));
+                                                         cardPicture, picked->image(i), header, lines,
+                                                         styleMode, scaleImage));
     }
 }
 
@@ -266,8 +272,8 @@ void hazShowcard::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
     // The header band (16, 16, w − 32, 34) holds the kind of idea.
     g.textSettings(globWksp::theFontWriting, affi.size() > 24 ? 15 : 17, true, false, false);
     g.setForeColor(DKCOLOR.isValid() ? DKCOLOR : QColor(Qt::black));
-    g.drawStringCropped(affi, left + w / 2 - std::min(g.stringWidth(affi), w - 44) / 2, top + 16 + 17 + g.textAscent() / 2 - 2,
-                        w - 44, 30);
+    g.drawStringCropped(affi, left + w / 2 - std::min(g.stringWidth(affi), w - 44) / 2,
+                        top + 16 + 17 + g.textAscent() / 2 - 2, w - 44, 30);
     double y = top + 62;
     const double bottom = top + h - 34;
     if (ima) {
@@ -338,7 +344,8 @@ void hazBackground::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
 
 // ---- the dialog ------------------------------------------------------------------------------
 
-hazDialog::hazDialog(std::weak_ptr<hazardable> master) : backCol(mathAndGraphics::HSB(222, 80, 20)), myMaster(std::move(master)) {
+hazDialog::hazDialog(std::weak_ptr<hazardable> master)
+    : backCol(mathAndGraphics::HSB(222, 80, 20)), myMaster(std::move(master)) {
     active();
     chapeau = std::make_shared<uiBitmap>(QStringLiteral("chapeaumagique"));
     fond = std::make_shared<uiBitmap>(QStringLiteral("fond marqrela"));
@@ -576,8 +583,8 @@ void hazDialog::placeButtons(bGraphics &) {
         widest = std::max(widest, double(b->width));
     const double x = canvasW - widest / 2 - 36;
     const double bh = btn[0]->height;
-    const double cancelY = (canvasH - globWksp::topPanelHeight - std::round(1.5 * globWksp::botPanelHeight)) -
-                           bh / 2 - 6;
+    const double cancelY =
+        (canvasH - globWksp::topPanelHeight - std::round(1.5 * globWksp::botPanelHeight)) - bh / 2 - 6;
     btn[0]->moveTo(x, cancelY);
     btn[1]->moveTo(x, cancelY - bh - 6);
     btn[2]->moveTo(x, cancelY - 3 * bh - 12);
@@ -607,7 +614,8 @@ void hazDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         const double row = std::min(28.0, available / n);
         const double y0 = globWksp::topPanelHeight + std::max(-50.0, (available - n * row) / 2) + 80;
         if (chapeau && chapeau->pic)
-            g.drawPicture(chapeau->pic, canvasW / 5.0 - chapeau->width() / 2.0, y0 + (n * row) / 2 - chapeau->height() / 2.0);
+            g.drawPicture(chapeau->pic, canvasW / 5.0 - chapeau->width() / 2.0,
+                          y0 + (n * row) / 2 - chapeau->height() / 2.0);
         g.textSettings(globWksp::theFontWriting, 76, false, true, false);
         g.setForeColor(headingColour());
         const QString title = text(QStringLiteral("HazSECT0"));

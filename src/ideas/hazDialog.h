@@ -28,14 +28,15 @@ struct hazLine {
     double size = 12;
     bool bold = false, italic = false;
     QColor colour;
-    int align = 1;      // 1 left, 2 centred
-    double indent = 0;  // first line
+    int align = 1;     // 1 left, 2 centred
+    double indent = 0; // first line
 };
 
 // One kind of idea in the list: its label, its deck and where its idea goes.
 class hazBucket : public uiSprite {
 public:
-    hazBucket(int viewNo, const QString &fieldTag, const QString &labelKey, int deckIndex, const QString &cardPicture);
+    hazBucket(int viewNo, const QString &fieldTag, const QString &labelKey, int deckIndex,
+              const QString &cardPicture);
 
     int viewNo;
     QString fieldTag;
@@ -114,9 +115,9 @@ public:
                 const QString &header, std::vector<hazLine> text, int styleCard, bool scaleImage);
 
     hazBucket *resp;
-    double cx, cy;          // the card's centre
+    double cx, cy;           // the card's centre
     double w = 320, h = 240; // its box
-    QString affi;           // header
+    QString affi;            // header
     picFilePtr ima;
     std::shared_ptr<uiBitmap> back;
     std::vector<hazLine> texte;

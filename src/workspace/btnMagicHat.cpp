@@ -6,8 +6,8 @@
 #include "workspace/wkspDocument.h"
 
 btnMagicHat::btnMagicHat(std::shared_ptr<rollOverDisplay> rollover)
-    : btnTool(std::weak_ptr<ActionnABLE>(), QStringLiteral("tool"), QStringLiteral("ico HAZARD"), false, false,
-              std::nullopt, std::move(rollover), docTexts::text(QStringLiteral("ro haz"))) {}
+    : btnTool(std::weak_ptr<ActionnABLE>(), QStringLiteral("tool"), QStringLiteral("ico HAZARD"), false,
+              false, std::nullopt, std::move(rollover), docTexts::text(QStringLiteral("ro haz"))) {}
 
 void btnMagicHat::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     const auto canvas = event.canvas();

@@ -19,7 +19,8 @@ public:
     // "P", "O", "L" for cards. texts and pictures: the card, one picture slot per text (none when
     // that text has no picture). fieldNames: the deck's field names or labels. Answers whether
     // anything was inserted (nothing inserted: no undo step).
-    virtual bool hazardHasHappened(uiEvent &event, int viewNo, const QString &fieldTag, const QStringList &texts,
+    virtual bool hazardHasHappened(uiEvent &event, int viewNo, const QString &fieldTag,
+                                   const QStringList &texts,
                                    const std::vector<std::shared_ptr<picFile>> &pictures,
                                    const QStringList &fieldNames) = 0;
 };

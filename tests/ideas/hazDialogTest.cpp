@@ -31,7 +31,8 @@ class recordingDocument : public hazardable {
 public:
     std::vector<received> got;
     bool hazardHasHappened(uiEvent &, int viewNo, const QString &tag, const QStringList &texts,
-                           const std::vector<std::shared_ptr<picFile>> &pictures, const QStringList &names) override {
+                           const std::vector<std::shared_ptr<picFile>> &pictures,
+                           const QStringList &names) override {
         int withPicture = 0;
         for (const auto &p : pictures)
             withPicture += p ? 1 : 0;
@@ -44,7 +45,9 @@ class HazDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         dialogs::install(script);
-        if (globWksp::dictionaryKeyCount() == 0) ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
+        if (globWksp::dictionaryKeyCount() == 0) {
+            ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
+        }
         docTexts::setInterfaceLanguage(0);
         ASSERT_TRUE(dir.isValid());
         data = dir.filePath("haz/en");
@@ -107,7 +110,8 @@ TEST_F(HazDialog, OpensOverTheCanvasAndListsOnlyDecksThatDeal) {
     EXPECT_EQ(canvas->theDialog(), dialog);
     EXPECT_EQ(dialog->phase, 1);
     EXPECT_NE(canvas->theDocument, document) << "the veil replaces the document while the list is up";
-    EXPECT_EQ(listedKeys(), QStringList({"Haz1-1", "Haz1-4", "-", "Haz2-1", "-", "Haz3-2", "Haz3-3", "Haz3-4"}));
+    EXPECT_EQ(listedKeys(),
+              QStringList({"Haz1-1", "Haz1-4", "-", "Haz2-1", "-", "Haz3-2", "Haz3-3", "Haz3-4"}));
     EXPECT_TRUE(dialog->btn[1]->inactif);
     EXPECT_TRUE(dialog->btn[2]->inactif);
 }
@@ -145,7 +149,10 @@ TEST_F(HazDialog, ChosenBucketsShowTheirCards) {
         for (const auto &c : dialog->chosen->showcard)
             headers << c->affi;
         EXPECT_EQ(headers, r.headers);
-        EXPECT_EQ(dialog->chosen->picked->uBoundText() + 1, r.key == QString("Haz1-4") ? 5 : r.key == QString("Haz3-3") ? 3 : r.key == QString("Haz2-1") ? 2 : 1);
+        EXPECT_EQ(dialog->chosen->picked->uBoundText() + 1, r.key == QString("Haz1-4")   ? 5
+                                                            : r.key == QString("Haz3-3") ? 3
+                                                            : r.key == QString("Haz2-1") ? 2
+                                                                                         : 1);
         for (int f = 0; f < 8; ++f)
             dialog->nextFrame(e());
         EXPECT_EQ(dialog->phase, 4);

@@ -26,7 +26,8 @@ TEST(WkspHazard, EachTargetTakesItsText) {
     const row rows[] = {
         {1, "tplTit", {"The Lost Kite"}, "The Lost Kite"},
         {1, "tplSuj", {"A new pupil"}, "A new pupil"},
-        {1, "tplAbs", tale, "Hero: a fox\nFriend: an owl\nEnemy: a storm\nQuest: find the key\nObstacle: a river"},
+        {1, "tplAbs", tale,
+         "Hero: a fox\nFriend: an owl\nEnemy: a storm\nQuest: find the key\nObstacle: a river"},
         {1, "tplAbs", {"one line"}, "one line"},
         {1, "tplAbs", {"a", "b"}, "<ERROR?>"},
         {1, "tplNom", {"x"}, "<ERROR!?>"},
@@ -46,8 +47,8 @@ TEST(WkspHazard, AnIdeaAddedAfterTextIsKeptApart) {
         const char *old, *tag, *separator;
     };
     const row rows[] = {
-        {"", "tplTit", ""},         {"My", "tplTit", " "},       {"My ", "tplTit", ""},
-        {"Pets", "tplSuj", " "},    {"It starts.", "tplAbs", "\n"}, {"", "tplAbs", ""},
+        {"", "tplTit", ""},      {"My", "tplTit", " "},          {"My ", "tplTit", ""},
+        {"Pets", "tplSuj", " "}, {"It starts.", "tplAbs", "\n"}, {"", "tplAbs", ""},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.old);
@@ -56,10 +57,13 @@ TEST(WkspHazard, AnIdeaAddedAfterTextIsKeptApart) {
 }
 
 TEST(WkspHazard, FieldNamesOfEitherLanguageGiveTheirTag) {
-    if (globWksp::dictionaryKeyCount() == 0) ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
+    if (globWksp::dictionaryKeyCount() == 0) {
+        ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
+    }
     const QString tag = globWksp::getTagDictionary(globWksp::MU("Haz1-1", 0), 0);
     EXPECT_EQ(wkspHazard::fieldTagOf(globWksp::MU("Haz1-1", 0), 0), tag);
-    EXPECT_EQ(wkspHazard::fieldTagOf(globWksp::MU("Haz1-1", 1), 1), globWksp::getTagDictionary(globWksp::MU("Haz1-1", 1), 1));
+    EXPECT_EQ(wkspHazard::fieldTagOf(globWksp::MU("Haz1-1", 1), 1),
+              globWksp::getTagDictionary(globWksp::MU("Haz1-1", 1), 1));
     EXPECT_EQ(wkspHazard::fieldTagOf("No such label at all", 0), "No such label at all");
 }
 
@@ -79,7 +83,9 @@ public:
 TEST(WkspHazard, TheDocumentMakesItsDialogAndReleasesItWhenTheViewChanges) {
     dialogs::install(std::make_shared<ScriptedDialogs>());
     zun::hooks() = {};
-    if (globWksp::dictionaryKeyCount() == 0) ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
+    if (globWksp::dictionaryKeyCount() == 0) {
+        ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
+    }
     std::shared_ptr<panelStandIn> panel;
     wkspDocument::setHazPanelMaker([&panel](wkspDocument &) {
         panel = std::make_shared<panelStandIn>();
