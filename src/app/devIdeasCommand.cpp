@@ -12,7 +12,7 @@
 #include "geometry/mathAndGraphics.h"
 #include "ideas/hazDialog.h"
 #include "ideas/hazMachine.h"
-#include "text/textUtils.h"
+#include "text/textStore.h"
 #include "workspace/wkspDocument.h"
 
 #include <QDir>

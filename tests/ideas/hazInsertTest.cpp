@@ -10,7 +10,7 @@
 #include "canvas/undoStack.h"
 #include "docframe/zunFldImage.h"
 #include "geometry/mathAndGraphics.h"
-#include "text/textUtils.h"
+#include "text/textStore.h"
 
 #include <QDir>
 #include <QFile>
