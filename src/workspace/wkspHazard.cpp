@@ -15,6 +15,7 @@
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspLiDBView.h"
+#include "workspace/wkspNote.h"
 
 namespace {
 wkspDocument::HazPanelMaker &hazPanelMaker() {
@@ -128,8 +129,13 @@ bool wkspDocument::hazardHasHappened(uiEvent &event, int viewNo, const QString &
     if (viewNo == 5) {
         const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(goTo(QStringLiteral("zon5")));
         if (!manuscript) return false;
-        trace::put(QStringLiteral("HAZARD: ") + wkspHazard::ideaText(5, fieldTag, texts, fieldNames));
-        return false;
+        const QString idea = wkspHazard::ideaText(5, fieldTag, texts, fieldNames);
+        // The top centre of the page, a little higher or lower each time.
+        const auto note = manuscript->placeNewNoteThere(event, 0, 4 - mathAndGraphics::aRandom(9));
+        if (!note || !note->myEditor) return false;
+        note->myEditor->directInsertReplace(event, idea);
+        undos::doMerge(event);
+        return true;
     }
     return false;
 }
