@@ -5,7 +5,9 @@
 #include "ideas/hazMachine.h"
 #include "workspace/wkspCardViews.h"
 #include "workspace/wkspCards.h"
+#include "workspace/wkspEditView.h"
 #include "workspace/wkspFixture.h"
+#include "workspace/wkspNote.h"
 
 #include "canvas/undoStack.h"
 #include "docframe/zunFldImage.h"
@@ -114,6 +116,20 @@ TEST_F(HazInsert, ACharacterIsANewFilledCardAndOneUndoStep) {
     EXPECT_EQ(card->findField("Role in the Story")->value(), "a girl who talks to birds");
     doc->undoHistory().undo(event());
     EXPECT_EQ(characters->stack->recordCount(), before) << "one undo removes the card and its values";
+}
+
+TEST_F(HazInsert, AStoryBeginningIsANewNoteAtTheTopOfThePage) {
+    ASSERT_TRUE(insert(5, "A", {"The door was open."}));
+    EXPECT_EQ(doc->viewFindName(), "zon5");
+    const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
+    ASSERT_TRUE(manuscript);
+    ASSERT_EQ(manuscript->noteList.size(), 1u);
+    const auto note = manuscript->noteList.front();
+    EXPECT_EQ(note->myEditor->text(), "The door was open.");
+    EXPECT_TRUE(doc->undoHistory().undoGetText().startsWith("New Note"));
+    doc->undoHistory().undo(event());
+    EXPECT_TRUE(manuscript->noteList.empty() || manuscript->content->has(manuscript->noteList.front()) < 0)
+        << "one undo takes the note and its text away";
 }
 
 TEST_F(HazInsert, AFieldThatIsGoneTakesNothingAndLeavesNoUndoStep) {
