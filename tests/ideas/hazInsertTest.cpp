@@ -93,7 +93,9 @@ TEST_F(HazInsert, SheetFieldsTakeTheirIdeas) {
     const QStringList labels = {"Hero: ", "Friend: ", "Enemy: ", "Quest: ", "Obstacle: "};
     for (const row &r : rows) {
         SCOPED_TRACE(r.tag);
-        if (!r.before.isEmpty()) ASSERT_TRUE(wkspCards::setSheetValue(event(), *doc, r.tag, r.before));
+        if (!r.before.isEmpty()) {
+            ASSERT_TRUE(wkspCards::setSheetValue(event(), *doc, r.tag, r.before));
+        }
         ASSERT_TRUE(insert(1, r.tag, r.texts, labels));
         EXPECT_EQ(sheet(r.tag).replace('\r', '\n'), r.after);
     }
