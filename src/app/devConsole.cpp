@@ -42,6 +42,7 @@ const std::map<QString, Entry> &commands() {
         {"help", {"help CODE [en|fr]", helpCommand}},
         {"help-html", {"help-html DIR [en|fr]", helpHtmlCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
+        {"idea", {"idea FILE.pim BUCKET [--seed S] [--lang en|fr] [--program-folder DIR]", ideaCommand}},
         {"update-check", {"update-check [--version X.Y.Z] [--lang en|fr]", updateCheckCommand}},
     };
     return table;

@@ -3,10 +3,17 @@
 
 #include "app/globApp.h"
 #include "app/startupLinks.h"
+#include "base/DialogService.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/zun.h"
 #include "geometry/mathAndGraphics.h"
+#include "ideas/hazDialog.h"
 #include "ideas/hazMachine.h"
+#include "text/textStore.h"
+#include "workspace/wkspDocument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +35,127 @@ QString describe(const hazCard &card) {
     return parts.join(" | ");
 }
 
+// Alerts go to the error stream; questions are answered with their first button.
+class consoleDialogs : public ScriptedDialogs {
+public:
+    explicit consoleDialogs(QTextStream &e) : err(e) {}
+    void alert(Icon, const QString &title, const QString &message) override {
+        err << title << (message.isEmpty() ? "" : " ") << message << "\n";
+    }
+    int question(Icon, const QString &message, const QString &, const QString &, const QString &,
+                 const QString &) override {
+        err << message << "\n";
+        return 1;
+    }
+    QTextStream &err;
+};
+
+// The options every ideas command takes; false (and said) when one is wrong.
+struct ideaOptions {
+    QStringList positional;
+    QString seedText, language, folder;
+    quint32 seed = 0;
+    int languageIndex = 0;
+};
+
+bool readOptions(const QString &command, const QStringList &args, ideaOptions &o, QTextStream &err) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg == "--seed" || arg == "--lang" || arg == "--program-folder") {
+            if (i + 1 >= args.size()) {
+                err << command << ": " << arg << " needs a value\n";
+                return false;
+            }
+            (arg == "--seed" ? o.seedText : arg == "--lang" ? o.language : o.folder) = args[++i];
+        } else {
+            o.positional << arg;
+        }
+    }
+    if (!o.seedText.isEmpty()) {
+        bool seedOk = false;
+        o.seed = o.seedText.toUInt(&seedOk);
+        if (!seedOk) {
+            err << command << ": --seed takes a whole number\n";
+            return false;
+        }
+    }
+    o.languageIndex = globApp::interfaceLanguage(o.language, QLocale::system().name());
+    if (o.languageIndex < 0) {
+        err << command << ": --lang takes en or fr\n";
+        return false;
+    }
+    return true;
+}
+
+// The decks of the chosen language, shuffled from the seed when one is given.
+bool readDecks(const QString &command, const ideaOptions &o, QTextStream &err) {
+    if (!o.folder.isEmpty()) prefs::setProgramFolder(o.folder);
+    globApp::setInterfaceLanguage(o.languageIndex);
+    if (!o.seedText.isEmpty())
+        mathAndGraphics::seedRandom(o.seed);
+    else
+        mathAndGraphics::initMath();
+    globWksp::initHasardSystem();
+    if (globWksp::hazDataFolder.isEmpty()) {
+        err << command << ": no idea folder "
+            << QDir::toNativeSeparators(globWksp::hazLanguageFolder(o.languageIndex)) << "\n";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+int ideaCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
+    const char *ideaUsage =
+        "usage: pim --dev idea FILE.pim BUCKET [--seed S] [--lang en|fr] [--program-folder DIR]\n";
+    ideaOptions o;
+    if (!readOptions("idea", args, o, err)) {
+        err << ideaUsage;
+        return 2;
+    }
+    if (o.positional.size() != 2) {
+        err << ideaUsage;
+        return 2;
+    }
+    if (globWksp::dictionaryKeyCount() == 0) globApp::initTranslationDictionary();
+    if (!readDecks("idea", o, err)) return 1;
+    dialogs::install(std::make_shared<consoleDialogs>(err));
+    zun::hooks().makeWindow = nullptr;
+    textUtils::registerValueClasses();
+    globWksp::installHazardHooks();
+    auto doc = std::make_shared<wkspDocument>();
+    const QString path = QFileInfo(o.positional[0]).absoluteFilePath();
+    if (!doc->constructOpen(path)) {
+        err << "idea: cannot read " << o.positional[0] << "\n";
+        return 1;
+    }
+    const auto canvas = uiCanvas::create(1280, 800);
+    canvas->sleep();
+    canvas->undoHost = doc;
+    uiEvent &event = *canvas->eventDraw;
+    const auto dialog = std::dynamic_pointer_cast<hazDialog>(doc->hazPanel);
+    std::shared_ptr<hazBucket> bucket;
+    for (const auto &c : dialog ? dialog->choices : std::vector<std::shared_ptr<hazBucket>>{})
+        if (c && c->labelKey.compare(o.positional[1], Qt::CaseInsensitive) == 0) bucket = c;
+    if (!bucket) {
+        err << "idea: no bucket " << o.positional[1] << " (Haz1-1 … Haz3-4)\n";
+        return 2;
+    }
+    if (!bucket->deal(event)) return 1;
+    out << describe(*bucket->picked) << "\n";
+    const auto deck = bucket->deck();
+    if (!doc->hazardHasHappened(event, bucket->viewNo, bucket->fieldTag, bucket->picked->txt,
+                                bucket->picked->pic, deck ? QStringList(deck->fields.txt) : QStringList())) {
+        err << "idea: nothing inserted (no field for it in " << o.positional[0] << ")\n";
+        return 1;
+    }
+    if (!doc->saveAsPath(path)) {
+        err << "idea: not written: " << path << "\n";
+        return 1;
+    }
+    return 0;
+}
 
 int ideasCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     QStringList positional;

@@ -16,6 +16,7 @@
 #include "app/updateLinks.h"
 #include "app/wkspMenubar.h"
 #include "docframe/zun.h"
+#include "ideas/hazDialog.h"
 #include "workspace/wkspDocument.h"
 
 namespace globApp {
@@ -54,6 +55,7 @@ void installDocumentWindows() {
     installUpdateHooks();
     installSpellLinks();
     installHelpHooks();
+    globWksp::installHazardHooks();
     // While start-up runs, the splash already shows the progress of the first document.
     zun::hooks().showProgressWindow = [](bool show) {
         if (duringInitialisation) return;

@@ -4,8 +4,10 @@
 #include "base/globWksp.h"
 #include "base/trace.h"
 #include "canvas/btnTool.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
+#include "workspace/btnMagicHat.h"
 #include "workspace/globLiDB.h"
 #include "workspace/wkspDocument.h"
 
@@ -113,9 +115,14 @@ void wkspProjView::ConstructorInitButtons() {
     wkspLiDBView::ConstructorInitButtons();
     // No new cards on the project sheet: a gap waits for the random idea button, then new field.
     myButtons->removeAll();
-    myButtons->add(std::make_shared<uiSprite>());
+    myButtons->add(std::make_shared<btnMagicHat>(globWksp::ROtoptoolDisplay));
     myButtons->add(btnAddField);
     btnAddRecord.reset();
+}
+
+void wkspCharView::ConstructorInitButtons() {
+    wkspLiDBView::ConstructorInitButtons();
+    if (what == kind::characters) myButtons->add(std::make_shared<btnMagicHat>(globWksp::ROtoptoolDisplay));
 }
 
 std::shared_ptr<wkspField> wkspProjView::findSourceOfTarget() {

@@ -98,6 +98,7 @@ bool wkspDocument::writeStoreCopy(const QString &path) {
 }
 
 void wkspDocument::close() {
+    releaseHazard(currentEvent());
     zunDocument::close();
     f_.close();
 }

@@ -10,6 +10,7 @@
 #include "store/ddStuff.h"
 #include "store/pPlainString.h"
 #include "store/zunFile.h"
+#include "workspace/hazardable.h"
 
 #include <QHash>
 #include <QImage>
@@ -29,7 +30,7 @@ class wkspField;
 class wkspTargetSprite;
 class wkspView;
 
-class wkspDocument : public zunDocument, public ddSerialNoticable {
+class wkspDocument : public zunDocument, public ddSerialNoticable, public hazardable {
 public:
     wkspDocument();
     ~wkspDocument() override;
@@ -86,6 +87,18 @@ public:
     // The "PERM_DATA" list of a root row group (stored empty on first use) and the language in it.
     std::shared_ptr<ddArray> linkStuffPermData(ddStuff &root, bool listen);
     static int getDocumentLanguage(const ddArray &permData);
+
+    // The random idea dialog: made by linkStuff through the maker the ideas library installs
+    // (none without it); the magic hat opens it. While it is up, leaving the view or closing the
+    // document first releases it as Cancel does.
+    using HazPanelMaker = std::function<std::shared_ptr<hazardPanelABLE>(wkspDocument &doc)>;
+    static void setHazPanelMaker(HazPanelMaker maker);
+    std::shared_ptr<hazardPanelABLE> hazPanel;
+    void openHazard(uiEvent &event);
+    void releaseHazard(uiEvent &event);
+    bool hazardHasHappened(uiEvent &event, int viewNo, const QString &fieldTag, const QStringList &texts,
+                           const std::vector<std::shared_ptr<picFile>> &pictures,
+                           const QStringList &fieldNames) override;
 
     // ---- Views ----------------------------------------------------------------------------
     // The workspace document of the event's canvas; none on another canvas.
@@ -177,6 +190,7 @@ private:
     void linkCardGroups();
     void makeSectionButtons();
     void chooseStartView();
+    void makeHazPanel();
     // The canvas's current event, else one of no canvas.
     uiEvent &currentEvent();
 

@@ -65,6 +65,7 @@ void wkspDocument::linkStuff(bool fromFile) {
     makeSectionButtons();
     chooseStartView();
     currentView = 0;
+    makeHazPanel();
     trace::put(QStringLiteral("DOC.LINKSTUFF time: ") + QString::number(timer.elapsed()) +
                QStringLiteral(" ms"));
 }
@@ -202,6 +203,7 @@ std::shared_ptr<zunView> wkspDocument::viewByID(qint32 id) const {
 wkspViewPtr wkspDocument::viewOnlyActivate(uiEvent &event, int index, int page) {
     // An index without view changes nothing: the view on screen is not left for nothing.
     if (index <= 0 || size_t(index) >= views.size() || !views[size_t(index)]) return nullptr;
+    releaseHazard(event); // the dialog's saved layers never go back over another view
     if (const auto shown = view()) shown->viewLeaving(event);
     currentView = index;
     const auto v = views[size_t(index)];

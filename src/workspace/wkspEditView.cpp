@@ -14,6 +14,7 @@
 #include "docframe/theTools.h"
 #include "workspace/btnMenuElastickers.h"
 #include "workspace/btnMenuStyles.h"
+#include "workspace/btnMagicHat.h"
 #include "workspace/globElastikers.h"
 #include "workspace/toolNotetaker.h"
 #include "workspace/btnRewo.h"
@@ -99,6 +100,7 @@ void wkspEditView::makeButtons() {
     if (btnNote) myButtons->add(btnNote);
     btnStyles = std::make_shared<btnMenuStyles>(self, globWksp::ROtoptoolDisplay);
     myButtons->add(btnStyles);
+    myButtons->add(std::make_shared<btnMagicHat>(globWksp::ROtoptoolDisplay));
 }
 
 void wkspEditView::newPage() {

@@ -1,0 +1,649 @@
+// hazDialog.cpp — the random idea dialog, its buckets and its show cards.
+#include "ideas/hazDialog.h"
+
+#include "base/DialogService.h"
+#include "base/appIdentity.h"
+#include "base/globWksp.h"
+#include "base/theCursorUTILS.h"
+#include "base/trace.h"
+#include "canvas/btnText.h"
+#include "canvas/globWkspDisplays.h"
+#include "canvas/uiBitmap.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/docTexts.h"
+#include "geometry/bGraphics.h"
+#include "geometry/bPicture.h"
+#include "geometry/mathAndGraphics.h"
+#include "ideas/hazMachine.h"
+#include "workspace/wkspDocument.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString text(const QString &key) { return docTexts::text(key); }
+QColor listColour() { return mathAndGraphics::HSB(230, 90, 40); }
+QColor headingColour() { return mathAndGraphics::HSB(230, 40, 80); }
+QColor cardTextColour() { return mathAndGraphics::HSB(35, 62, 22); }
+QColor cardSoftColour() { return mathAndGraphics::HSB(35, 62, 62); }
+
+// The text split into lines no wider than width (words longer than a line stand alone).
+QStringList wrap(bGraphics &g, const QString &paragraph, double width, double firstIndent) {
+    QStringList lines;
+    QString line;
+    for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+        const QString tried = line.isEmpty() ? word : line + u' ' + word;
+        const double room = width - (lines.isEmpty() ? firstIndent : 0);
+        if (!line.isEmpty() && g.stringWidth(tried) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = tried;
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty()) lines << line;
+    return lines;
+}
+
+// Draws the lines of a show card from y, in width from x; answers the y below them.
+double drawLines(bGraphics &g, const std::vector<hazLine> &lines, double x, double y, double width,
+                 double bottom) {
+    for (const hazLine &l : lines) {
+        g.textSettings(globWksp::theFontWriting, l.size, l.bold, l.italic, false);
+        g.setForeColor(l.colour);
+        const double lineHeight = g.textHeight() + (l.size >= 30 ? 3 : 1);
+        const QStringList wrapped = wrap(g, l.text, width, l.indent);
+        for (qsizetype i = 0; i < wrapped.size(); ++i) {
+            if (y + lineHeight > bottom + lineHeight / 3) return y;
+            const double indent = i == 0 ? l.indent : 0;
+            const double lw = g.stringWidth(wrapped[i]);
+            const double lx = l.align == 2 ? x + (width - lw) / 2 : x + indent;
+            g.drawString(wrapped[i], lx, y + g.textAscent());
+            y += lineHeight;
+        }
+    }
+    return y;
+}
+
+} // namespace
+
+// ---- buckets ---------------------------------------------------------------------------------
+
+hazBucket::hazBucket(int v, const QString &tag, const QString &key, int index, const QString &picture)
+    : viewNo(v), fieldTag(tag), labelKey(key), label(text(key)), deckIndex(index), cardPicture(picture) {
+    active();
+}
+
+std::shared_ptr<hazDeck> hazBucket::deck() const { return globWksp::hazDeckAt(deckIndex); }
+
+bool hazBucket::listed() const {
+    const auto d = deck();
+    return d && d->uBound() >= 0;
+}
+
+double hazBucket::labelWidth(bGraphics &g) const {
+    g.textSettings(globWksp::theFontWriting, 21, false, false, false);
+    return g.stringWidth(label);
+}
+
+void hazBucket::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
+    g.textSettings(globWksp::theFontWriting, 21, false, false, false);
+    const double lw = g.stringWidth(label), th = g.textHeight();
+    if (finder) {
+        finder->setForeColor(QColor::fromRgb(QRgb(identity())));
+        finder->fillRect(x - 2, y - 1, lw + 12, th + 4);
+    }
+    if (over) {
+        g.setForeColor(QColor(Qt::white));
+        g.fillRect(x - 2, y - 1, lw + 12, th + 4);
+        g.setPen(1);
+        g.setForeColor(listColour());
+        g.drawRect(x - 2, y - 1, lw + 12, th + 4);
+    }
+    g.setForeColor(listColour());
+    g.drawString(label, x + 4, y + g.textAscent());
+}
+
+void hazBucket::mouseEnter(uiEvent &event) {
+    over = true;
+    if (const auto canvas = event.canvas()) canvas->cursor(theCursorUTILS::cursDoigt);
+    mustRedraw(event, 1);
+}
+
+void hazBucket::mouseLeave(uiEvent &event) {
+    over = false;
+    if (const auto canvas = event.canvas()) canvas->cursor(std::nullopt);
+    mustRedraw(event, 1);
+}
+
+void hazBucket::mouseUp(uiEvent &, uiEvent &overEvent) {
+    const auto d = dialog.lock();
+    if (!d || d->phase != 1 || overEvent.receiver().get() != this) return;
+    over = false;
+    if (deal(overEvent))
+        d->bucketIsChosen(overEvent, std::static_pointer_cast<hazBucket>(shared_from_this()));
+}
+
+bool hazBucket::deal(uiEvent &) {
+    const auto d = deck();
+    picked = d ? d->pickOne() : std::nullopt;
+    if (picked) return true;
+    dialogs::service().alert(DialogService::Icon::Stop, text(QStringLiteral("errHaz")), QString());
+    return false;
+}
+
+void hazBucket::drawCardPicked(uiEvent &event, bGraphics &g, bGraphics *finder, int shown) {
+    for (int i = 0; i < int(showcard.size()) && i < shown; ++i)
+        showcard[size_t(i)]->draw(event, g, finder);
+}
+
+void hazBucket::bringToFront(const hazShowcard *card) {
+    const auto it =
+        std::find_if(showcard.begin(), showcard.end(), [card](const auto &c) { return c.get() == card; });
+    if (it == showcard.end()) return;
+    auto keep = *it;
+    showcard.erase(it);
+    showcard.push_back(keep);
+}
+
+hazBucketShowTextOnly::hazBucketShowTextOnly(int v, const QString &tag, const QString &key, int index,
+                                             bool para)
+    : hazBucket(v, tag, key, index, QStringLiteral("card4one")), paragraph(para) {}
+
+void hazBucketShowTextOnly::buildShowcards(double, double cx, double cy) {
+    showcard.clear();
+    if (!picked) return;
+    hazLine l{picked->text(),    paragraph ? 21.0 : 38.0, true, true, cardTextColour(),
+              paragraph ? 1 : 2, paragraph ? 44.0 : 0.0};
+    showcard.push_back(std::make_shared<hazShowcard>(this, cx, cy, cardPicture, nullptr, label,
+                                                     std::vector<hazLine>{l}, paragraph ? 1 : 0, false));
+}
+
+hazBucketShowRecord::hazBucketShowRecord(int v, const QString &tag, const QString &key, int index)
+    : hazBucketShowTextOnly(v, tag, key, index, false) {}
+
+void hazBucketShowRecord::buildShowcards(double, double cx, double cy) {
+    showcard.clear();
+    if (!picked) return;
+    std::vector<hazLine> lines;
+    lines.push_back({picked->text(0), 24, true, false, cardTextColour(), 1, 0});
+    const auto d = deck();
+    for (int i = 1; i <= picked->uBoundText(); ++i) {
+        if (picked->text(i).trimmed().isEmpty()) continue;
+        lines.push_back({d ? d->fields.text(i) : QString(), 10, false, false, cardSoftColour(), 1, 0});
+        lines.push_back({picked->text(i), 12, false, false, cardTextColour(), 1, 0});
+    }
+    showcard.push_back(
+        std::make_shared<hazShowcard>(this, cx, cy, cardPicture, nullptr, label, lines, 5, false));
+}
+
+hazBucketShowTextAndPic::hazBucketShowTextAndPic(int v, const QString &tag, const QString &key, int index,
+                                                 const QString &backCard, int q, int style, bool scale)
+    : hazBucket(v, tag, key, index, backCard), qty(q), styleMode(style), scaleImage(scale) {
+    if (qty == 3) {
+        xs = {-0.244, 0, 0.244};
+        ys = {26, 0, 26};
+    } else if (qty == 5) {
+        xs = {-0.342, -0.174, 0, 0.174, 0.342};
+        ys = {64, 28, 0, 28, 64};
+    } else {
+        xs = {0};
+        ys = {0};
+    }
+}
+
+QString hazBucketShowTextAndPic::defaultHeader() const {
+    const qsizetype dash = label.indexOf(QStringLiteral(" - "));
+    if (dash >= 0) return label.mid(dash + 3);
+    return label.section(u' ', 0, 0);
+}
+
+void hazBucketShowTextAndPic::buildShowcards(double w, double cx, double cy) {
+    showcard.clear();
+    if (!picked) return;
+    const auto d = deck();
+    for (int i = 0; i < qty; ++i) {
+        QString header = label;
+        if (qty == 3) header = defaultHeader();
+        if (qty == 5) header = d ? d->fields.text(i).trimmed() : QString();
+        if (header.endsWith(u':')) header = header.chopped(1).trimmed();
+        const bool oneText = qty == 1;
+        hazLine l{
+            picked->text(i), oneText && styleMode == 3 ? 24.0 : 21.0, true, !oneText, cardTextColour(), 2, 0};
+        std::vector<hazLine> lines;
+        if (!scaleImage) lines.push_back(l);
+        showcard.push_back(std::make_shared<hazShowcard>(this, cx + xs[size_t(i)] * w, cy + ys[size_t(i)],
+                                                         cardPicture, picked->image(i), header, lines,
+                                                         styleMode, scaleImage));
+    }
+}
+
+hazBucketSection::hazBucketSection(std::weak_ptr<hazBucket> b, const QString &t)
+    : bucket(std::move(b)), text(t), col(headingColour()) {}
+
+void hazBucketSection::draw(uiEvent &, bGraphics &g, bGraphics *) {
+    const auto b = bucket.lock();
+    if (!b) return;
+    g.textSettings(globWksp::theFontWriting, 21, false, false, false);
+    const double bucketAscent = g.textAscent();
+    g.textSettings(globWksp::theFontWriting, 42, false, true, false);
+    g.setForeColor(col);
+    g.drawString(text, b->x - 12 - g.stringWidth(text), b->y + bucketAscent - 6 + 12);
+}
+
+// ---- show cards ------------------------------------------------------------------------------
+
+hazShowcard::hazShowcard(hazBucket *r, double x, double y, const QString &backPicture, picFilePtr picture,
+                         const QString &header, std::vector<hazLine> lines, int style, bool scale)
+    : resp(r), cx(x), cy(y), affi(header), ima(std::move(picture)), texte(std::move(lines)), styleCard(style),
+      scaleImage(scale), DKCOLOR(globWksp::theHazardColorDK) {
+    back = std::make_shared<uiBitmap>(backPicture);
+    active();
+    calcDimensions();
+}
+
+void hazShowcard::calcDimensions() {
+    if (back && back->hasPicture()) {
+        w = back->width();
+        h = back->height();
+    } else {
+        w = 320;
+        h = scaleImage ? 480 : 240;
+    }
+}
+
+void hazShowcard::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
+    const double left = std::round(cx - w / 2), top = std::round(cy - h / 2);
+    if (finder) {
+        finder->setForeColor(QColor::fromRgb(QRgb(identity())));
+        finder->fillRect(left, top, w, h);
+    }
+    if (back && back->pic) {
+        g.drawPicture(back->pic, left, top, w, h);
+    } else {
+        g.setForeColor(QColor(0xFFFBF0));
+        g.fillRect(left, top, w, h);
+        g.setPen(2);
+        g.setForeColor(DKCOLOR);
+        g.drawRect(left, top, w, h);
+    }
+    // The header band (16, 16, w − 32, 34) holds the kind of idea.
+    g.textSettings(globWksp::theFontWriting, affi.size() > 24 ? 15 : 17, true, false, false);
+    g.setForeColor(DKCOLOR.isValid() ? DKCOLOR : QColor(Qt::black));
+    g.drawStringCropped(affi, left + w / 2 - std::min(g.stringWidth(affi), w - 44) / 2,
+                        top + 16 + 17 + g.textAscent() / 2 - 2, w - 44, 30);
+    double y = top + 62;
+    const double bottom = top + h - 34;
+    if (ima) {
+        const QImage picture = ima->picture();
+        if (!picture.isNull()) {
+            const auto pic = bPicture::fromImage(picture);
+            if (scaleImage) {
+                // The cover picture card's window (15, 60, w − 30, h − 82): the picture covers it.
+                const double ww = w - 30, wh = h - 82;
+                const double s = std::max(ww / picture.width(), wh / picture.height());
+                const double sw = ww / s, sh = wh / s;
+                g.drawPicture(pic, left + 15, top + 60, ww, wh, (picture.width() - sw) / 2,
+                              (picture.height() - sh) / 2, sw, sh);
+                y = bottom;
+            } else {
+                const double room = std::min(w - 60, (h - 62 - 34) * 0.55);
+                const double s = std::min(room / picture.width(), room / picture.height());
+                const double pw = picture.width() * s, ph = picture.height() * s;
+                g.drawPicture(pic, left + (w - pw) / 2, y, pw, ph);
+                y += ph + 6;
+            }
+        }
+    }
+    drawLines(g, texte, left + 40, y, w - 80, bottom);
+}
+
+bool hazShowcard::mouseDown(uiEvent &event) {
+    const auto d = resp ? resp->dialog.lock() : nullptr;
+    if (!d || d->phase < 3) return false;
+    resp->bringToFront(this);
+    deltaX = event.mousex - cx;
+    deltaY = event.mousey - cy;
+    dragging = false;
+    mustRedraw(event, 1);
+    return true;
+}
+
+void hazShowcard::mouseDrag(uiEvent &, uiEvent &over) {
+    if (!dragging) {
+        dragging = true;
+        if (const auto canvas = over.canvas()) canvas->cursor(theCursorUTILS::cursTraine);
+    }
+    cx = over.mousex - deltaX;
+    cy = over.mousey - deltaY;
+    mustRedraw(over, 1);
+}
+
+void hazShowcard::mouseUp(uiEvent &, uiEvent &over) {
+    dragging = false;
+    if (const auto canvas = over.canvas()) canvas->cursor(theCursorUTILS::cursMain);
+    mustRedraw(over, 1);
+}
+
+void hazShowcard::mouseEnter(uiEvent &event) {
+    if (const auto canvas = event.canvas()) canvas->cursor(theCursorUTILS::cursMain);
+}
+
+void hazShowcard::mouseLeave(uiEvent &event) {
+    if (dragging) return;
+    if (const auto canvas = event.canvas()) canvas->cursor(std::nullopt);
+}
+
+// ---- the veil --------------------------------------------------------------------------------
+
+void hazBackground::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    if (const auto d = dialog.lock()) d->drawBack(event, g, finder);
+}
+
+// ---- the dialog ------------------------------------------------------------------------------
+
+hazDialog::hazDialog(std::weak_ptr<hazardable> master)
+    : backCol(mathAndGraphics::HSB(222, 80, 20)), myMaster(std::move(master)) {
+    active();
+    chapeau = std::make_shared<uiBitmap>(QStringLiteral("chapeaumagique"));
+    fond = std::make_shared<uiBitmap>(QStringLiteral("fond marqrela"));
+}
+
+hazDialogPtr hazDialog::create(std::weak_ptr<hazardable> master) {
+    auto d = std::make_shared<hazDialog>(std::move(master));
+    d->voileNoir = std::make_shared<hazBackground>(d);
+    const auto self = std::weak_ptr<ActionnABLE>(std::static_pointer_cast<uiSprite>(d));
+    const char *keys[3] = {"B annul", "B index", "B inser"};
+    for (size_t i = 0; i < 3; ++i)
+        d->btn[i] = std::make_shared<btnText>(self, text(QString::fromLatin1(keys[i])), 100);
+    using T = hazBucketShowTextOnly;
+    using P = hazBucketShowTextAndPic;
+    using R = hazBucketShowRecord;
+    d->addBlindly(std::make_shared<T>(1, "tplTit", "Haz1-1", 0, false));
+    d->addBlindly(std::make_shared<T>(1, "tplSuj", "Haz1-2", 1, false));
+    d->addBlindly(std::make_shared<T>(5, "A", "Haz1-3", 2, true));
+    d->addBlindly(std::make_shared<P>(1, "tplAbs", "Haz1-4", 3, "card4five", 5, 2, false));
+    d->addBlindly(std::make_shared<P>(1, "tplIMA1", "Haz1-5", 4, "card4cover", 1, 4, true));
+    d->addBlindly(nullptr);
+    d->addBlindly(std::make_shared<R>(31, "P", "Haz2-1", 5));
+    d->addBlindly(std::make_shared<R>(32, "O", "Haz2-2", 6));
+    d->addBlindly(std::make_shared<R>(33, "L", "Haz2-3", 7));
+    d->addBlindly(nullptr);
+    d->addBlindly(std::make_shared<P>(5, "A", "Haz3-1", 8, "card4three", 1, 3, false));
+    d->addBlindly(std::make_shared<P>(5, "3", "Haz3-2", 9, "card4five", 3, 2, false));
+    d->addBlindly(std::make_shared<P>(5, "3", "Haz3-3", 10, "card4five", 3, 2, false));
+    d->addBlindly(std::make_shared<P>(5, "3", "Haz3-4", 11, "card4five", 3, 2, false));
+    d->decor.push_back(std::make_shared<hazBucketSection>(d->choices[0], text("HazSECT1")));
+    d->decor.push_back(std::make_shared<hazBucketSection>(d->choices[6], text("HazSECT2")));
+    d->decor.push_back(std::make_shared<hazBucketSection>(d->choices[10], text("HazSECT3")));
+    return d;
+}
+
+void hazDialog::addBlindly(const std::shared_ptr<hazBucket> &bucket) {
+    if (bucket) bucket->dialog = std::static_pointer_cast<hazDialog>(shared_from_this());
+    choices.push_back(bucket);
+}
+
+std::vector<std::shared_ptr<hazBucket>> hazDialog::listedChoices() const {
+    std::vector<std::shared_ptr<hazBucket>> shown;
+    for (const auto &c : choices)
+        if (!c || c->listed()) shown.push_back(c);
+    return shown;
+}
+
+void hazDialog::openPanel(uiEvent &event) {
+    if (globWksp::hazDataFolder.isEmpty()) {
+        dialogs::service().alert(DialogService::Icon::Caution, text(QStringLiteral("hazMissing")), QString());
+        return;
+    }
+    screenGrabControl(event);
+}
+
+void hazDialog::screenGrabControl(uiEvent &event) {
+    const auto canvas = event.canvas();
+    if (!canvas || canvas->theDialog()) return;
+    frame = phase = 0;
+    frozen = false;
+    canvasW = canvas->width();
+    canvasH = canvas->height();
+    chosen.reset();
+    up = true;
+    canvas->showDialog(shared_from_this());
+    canvas->pleaseRedraw(1);
+}
+
+void hazDialog::freezeStageSprites(uiEvent &event) {
+    const auto canvas = event.canvas();
+    if (!canvas) return;
+    backupDocument = canvas->theDocument;
+    backupInterface = canvas->theInterface;
+    backupEditor = canvas->theEditor();
+    frozen = true;
+    canvas->theDocument = voileNoir;
+    canvas->showPopup(nullptr);
+    canvas->activateEditor(event, nullptr);
+}
+
+void hazDialog::firstFrame(uiEvent &event) {
+    freezeStageSprites(event);
+    phase = 1;
+    frame = 0;
+    order.resize(choices.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[size_t(mathAndGraphics::aRandom(qint32(i)))]);
+    mustRedraw(event, 1);
+}
+
+void hazDialog::nextFrame(uiEvent &event) {
+    if (!up) return;
+    if (phase == 0) {
+        if (frame > 0) firstFrame(event);
+        return;
+    }
+    ++frame;
+    if (phase == 3) {
+        mustRedraw(event, 1);
+        if (frame > 6) phase = 4;
+    }
+}
+
+void hazDialog::screenRelease(uiEvent &event) {
+    const auto canvas = event.canvas();
+    const auto bucket = chosen;
+    chosen.reset();
+    up = false;
+    phase = 0;
+    if (canvas) {
+        if (frozen) {
+            canvas->theDocument = backupDocument;
+            canvas->theInterface = backupInterface;
+        }
+        canvas->showPopup(nullptr);
+        canvas->showDialog(nullptr);
+        canvas->theRollOver.reset();
+        canvas->cursor(std::nullopt);
+        if (frozen) canvas->activateEditor(event, backupEditor.lock());
+    }
+    frozen = false;
+    backupDocument.reset();
+    backupInterface.reset();
+    backupEditor.reset();
+    if (bucket && bucket->picked)
+        if (const auto master = myMaster.lock()) {
+            const auto d = bucket->deck();
+            master->hazardHasHappened(event, bucket->viewNo, bucket->fieldTag, bucket->picked->txt,
+                                      bucket->picked->pic, d ? QStringList(d->fields.txt) : QStringList());
+        }
+    if (bucket) bucket->showcard.clear();
+    if (canvas) canvas->pleaseRedraw(2);
+}
+
+void hazDialog::releaseAsCancel(uiEvent &event) {
+    if (!up) return;
+    chosen.reset();
+    screenRelease(event);
+}
+
+void hazDialog::insert(uiEvent &event) {
+    if (phase < 2 || !chosen) return;
+    screenRelease(event);
+}
+
+void hazDialog::cancel(uiEvent &event) {
+    chosen.reset();
+    screenRelease(event);
+}
+
+void hazDialog::index(uiEvent &event) {
+    if (phase < 3) return;
+    if (chosen) chosen->showcard.clear();
+    chosen.reset();
+    phase = 1;
+    frame = 0;
+    mustRedraw(event, 1);
+}
+
+void hazDialog::bucketIsChosen(uiEvent &event, const std::shared_ptr<hazBucket> &bucket) {
+    chosen = bucket;
+    phase = 2;
+    frame = 0;
+    bucket->buildShowcards(canvasW, canvasW / 2.0, 2.0 * canvasH / 5.0);
+    mustRedraw(event, 1);
+}
+
+void hazDialog::bucketHasFinished(uiEvent &event) {
+    phase = 3;
+    frame = 0;
+    mustRedraw(event, 1);
+}
+
+bool hazDialog::choose(uiEvent &event, const QString &bucketKey) {
+    if (phase != 1) return false;
+    for (const auto &c : listedChoices())
+        if (c && c->labelKey.compare(bucketKey, Qt::CaseInsensitive) == 0) {
+            if (!c->deal(event)) return false;
+            bucketIsChosen(event, c);
+            return true;
+        }
+    return false;
+}
+
+bool hazDialog::keyDown(uiEvent &event, const QString &key) {
+    if (phase == 0) return true;
+    switch (keyOf(key)) {
+    case uiKey::Return:
+    case uiKey::Enter:
+        insert(event);
+        break;
+    case uiKey::Escape:
+        cancel(event);
+        break;
+    default:
+        break;
+    }
+    return true; // every key is the dialog's while it is up
+}
+
+void hazDialog::action(uiEvent &event, uiSprite *sender, const QVariant &) {
+    if (phase == 0) return;
+    if (sender == btn[0].get())
+        cancel(event);
+    else if (sender == btn[1].get())
+        index(event);
+    else if (sender == btn[2].get())
+        insert(event);
+}
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+void hazDialog::drawBack(uiEvent &event, bGraphics &g, bGraphics *) {
+    const auto canvas = event.canvas();
+    const int w = canvas ? canvas->width() : canvasW, h = canvas ? canvas->height() : canvasH;
+    if (fond && fond->pic) {
+        for (int x = 0; x < w; x += std::max(1, fond->width()))
+            g.drawPicture(fond->pic, x, 0, fond->width(), h);
+    } else {
+        g.setForeColor(mathAndGraphics::HSB(210, 10, 96));
+        g.fillRect(0, 0, w, h);
+    }
+    if (phase >= 3) {
+        // The cards stand out on a darker ground.
+        g.setForeColor(QColor(backCol.red(), backCol.green(), backCol.blue(), 90));
+        g.fillRect(0, 0, w, h);
+    }
+}
+
+void hazDialog::placeButtons(bGraphics &) {
+    double widest = 0;
+    for (const auto &b : btn)
+        widest = std::max(widest, double(b->width));
+    const double x = canvasW - widest / 2 - 36;
+    const double bh = btn[0]->height;
+    const double cancelY =
+        (canvasH - globWksp::topPanelHeight - std::round(1.5 * globWksp::botPanelHeight)) - bh / 2 - 6;
+    btn[0]->moveTo(x, cancelY);
+    btn[1]->moveTo(x, cancelY - bh - 6);
+    btn[2]->moveTo(x, cancelY - 3 * bh - 12);
+    btn[0]->inactif = false;
+    btn[1]->inactif = phase < 3;
+    btn[2]->inactif = phase < 2;
+}
+
+void hazDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    const auto canvas = event.canvas();
+    if (canvas) {
+        canvasW = canvas->width();
+        canvasH = canvas->height();
+    }
+    if (phase == 0) {
+        ++frame;
+        return;
+    }
+    if (finder) {
+        finder->setForeColor(QColor::fromRgb(QRgb(identity())));
+        finder->fillRect(0, 0, canvasW, canvasH);
+    }
+    if (phase == 1) {
+        const auto shown = listedChoices();
+        const int n = std::max<int>(1, int(shown.size()));
+        const double available = canvasH - globWksp::topPanelHeight - globWksp::botPanelHeight - 120;
+        const double row = std::min(28.0, available / n);
+        const double y0 = globWksp::topPanelHeight + std::max(-50.0, (available - n * row) / 2) + 80;
+        if (chapeau && chapeau->pic)
+            g.drawPicture(chapeau->pic, canvasW / 5.0 - chapeau->width() / 2.0,
+                          y0 + (n * row) / 2 - chapeau->height() / 2.0);
+        g.textSettings(globWksp::theFontWriting, 76, false, true, false);
+        g.setForeColor(headingColour());
+        const QString title = text(QStringLiteral("HazSECT0"));
+        g.drawString(title, (canvasW - g.stringWidth(title)) / 2, y0 + g.textAscent() - g.textHeight() - 10);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (!shown[i]) continue;
+            shown[i]->x = 2.0 * canvasW / 5.0;
+            shown[i]->y = y0 + row * double(i);
+            shown[i]->draw(event, g, finder);
+        }
+        for (const auto &section : decor)
+            if (const auto b = section->bucket.lock(); b && b->listed()) section->draw(event, g, finder);
+    } else if (phase == 2) {
+        bucketHasFinished(event);
+    }
+    if (phase >= 3 && chosen) chosen->drawCardPicked(event, g, finder, phase == 3 ? frame + 1 : 99);
+    placeButtons(g);
+    for (const auto &b : btn)
+        b->draw(event, g, finder);
+}
+
+// ---- hooks -------------------------------------------------------------------------------------
+
+namespace globWksp {
+void installHazardHooks() {
+    wkspDocument::setHazPanelMaker([](wkspDocument &doc) -> std::shared_ptr<hazardPanelABLE> {
+        const auto master = std::dynamic_pointer_cast<hazardable>(doc.shared_from_this());
+        return hazDialog::create(master);
+    });
+}
+} // namespace globWksp

@@ -1,0 +1,141 @@
+// wkspHazard.cpp — the document's random idea dialog and what a dealt idea does to the document.
+#include "workspace/wkspHazard.h"
+
+#include "base/globWksp.h"
+#include "base/trace.h"
+#include "canvas/uiBitmapEditor.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/undos.h"
+#include "docframe/docTexts.h"
+#include "docframe/zunField.h"
+#include "geometry/mathAndGraphics.h"
+#include "textedit/uiTextEditor.h"
+#include "workspace/wkspCards.h"
+#include "workspace/wkspDocument.h"
+#include "workspace/wkspEditView.h"
+#include "workspace/wkspLiDBView.h"
+#include "workspace/wkspNote.h"
+
+namespace {
+wkspDocument::HazPanelMaker &hazPanelMaker() {
+    static wkspDocument::HazPanelMaker maker;
+    return maker;
+}
+} // namespace
+
+namespace wkspHazard {
+
+QString ideaText(int viewNo, const QString &tag, const QStringList &texts, const QStringList &labels) {
+    const auto is = [&tag](const char *t) { return tag.compare(QLatin1String(t), Qt::CaseInsensitive) == 0; };
+    if (viewNo == 1) {
+        if (is("tplTit") || is("tplSuj")) return texts.isEmpty() ? QStringLiteral("<ERROR?>") : texts.first();
+        if (is("tplAbs")) {
+            if (texts.size() == 5) {
+                QStringList lines;
+                for (int i = 0; i < 5; ++i)
+                    lines << labels.value(i) + texts.at(i);
+                return lines.join(u'\n');
+            }
+            return texts.size() == 1 ? texts.first() : QStringLiteral("<ERROR?>");
+        }
+        return QStringLiteral("<ERROR!?>");
+    }
+    if (viewNo == 5) {
+        if (tag == QLatin1String("A")) return texts.isEmpty() ? QStringLiteral("<ERROR?>") : texts.first();
+        if (tag == QLatin1String("3"))
+            return texts.size() == 3 ? texts.join(u'\n') : QStringLiteral("<ERROR?>");
+        return QStringLiteral("<ERROR!?>");
+    }
+    return QStringLiteral("<ERROR!?>");
+}
+
+QString separatorBefore(const QString &old, const QString &tag) {
+    if (old.isEmpty() || old.back().isSpace()) return QString();
+    return tag.compare(QLatin1String("tplAbs"), Qt::CaseInsensitive) == 0 ? QStringLiteral("\n")
+                                                                          : QStringLiteral(" ");
+}
+
+QString fieldTagOf(const QString &fieldName, int language) {
+    const QString key = globWksp::getTagDictionary(fieldName.trimmed(), language);
+    return key.isEmpty() ? fieldName.trimmed() : key;
+}
+
+} // namespace wkspHazard
+
+void wkspDocument::setHazPanelMaker(HazPanelMaker maker) { hazPanelMaker() = std::move(maker); }
+
+void wkspDocument::makeHazPanel() {
+    hazPanel.reset();
+    if (hazPanelMaker()) hazPanel = hazPanelMaker()(*this);
+}
+
+void wkspDocument::openHazard(uiEvent &event) {
+    if (hazPanel) hazPanel->openPanel(event);
+}
+
+void wkspDocument::releaseHazard(uiEvent &event) {
+    if (hazPanel && hazPanel->isUp()) hazPanel->releaseAsCancel(event);
+}
+
+bool wkspDocument::hazardHasHappened(uiEvent &event, int viewNo, const QString &fieldTag,
+                                     const QStringList &texts,
+                                     const std::vector<std::shared_ptr<picFile>> &pictures,
+                                     const QStringList &fieldNames) {
+    const auto goTo = [&](const QString &zone) -> std::shared_ptr<wkspView> {
+        const int index = viewID2index(viewByName(zone));
+        return index > 0 ? viewOnlyActivate(event, index, -999) : nullptr;
+    };
+    if (viewNo == 1) {
+        const auto sheet = std::dynamic_pointer_cast<wkspLiDBView>(goTo(QStringLiteral("zon1")));
+        if (!sheet) return false;
+        sheet->showRecord(0);
+        sheet->decorate();
+        const zunFieldPtr field = wkspCards::sheetField(*this, fieldTag);
+        if (!field) {
+            trace::put(QStringLiteral("HAZARD: no field ") + fieldTag +
+                       QStringLiteral(" on the project sheet"));
+            return false;
+        }
+        bool inserted = false;
+        if (fieldTag.compare(QLatin1String("tplIMA1"), Qt::CaseInsensitive) == 0) {
+            const std::shared_ptr<picFile> picture = pictures.empty() ? nullptr : pictures.front();
+            const QImage image = picture ? picture->picture() : QImage();
+            const auto editor = std::dynamic_pointer_cast<uiBitmapEditor>(field->valueEditor());
+            if (image.isNull() || !editor) return false;
+            editor->directInsertReplace(event, image);
+            inserted = true;
+        } else {
+            const auto editor = std::dynamic_pointer_cast<uiTextEditor>(field->valueEditor());
+            if (!editor) return false;
+            const QString idea = wkspHazard::ideaText(1, fieldTag, texts, fieldNames);
+            editor->selectCaretAtEnd();
+            editor->directInsertReplace(event, wkspHazard::separatorBefore(field->value(), fieldTag) + idea);
+            inserted = true;
+        }
+        sheet->openFieldEditor(event, fieldTag, 0);
+        return inserted;
+    }
+    if (viewNo == 31 || viewNo == 32 || viewNo == 33) {
+        static const char *zones[3] = {"zon3a", "zon3b", "zon3c"};
+        const QString zone = QLatin1String(zones[viewNo - 31]);
+        if (!goTo(zone)) return false;
+        QList<QPair<QString, QString>> values;
+        const int language = docTexts::interfaceLanguage();
+        for (qsizetype i = 0; i < fieldNames.size() && i < texts.size(); ++i)
+            values.append({wkspHazard::fieldTagOf(fieldNames.at(i), language), texts.at(i)});
+        return bool(wkspCards::appendCard(event, *this, zone, values));
+    }
+    if (viewNo == 5) {
+        const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(goTo(QStringLiteral("zon5")));
+        if (!manuscript) return false;
+        const QString idea = wkspHazard::ideaText(5, fieldTag, texts, fieldNames);
+        // The top centre of the page, a little higher or lower each time.
+        const auto note = manuscript->placeNewNoteThere(event, 0, 4 - mathAndGraphics::aRandom(9));
+        if (!note || !note->myEditor) return false;
+        note->myEditor->directInsertReplace(event, idea);
+        undos::doMerge(event);
+        return true;
+    }
+    return false;
+}
