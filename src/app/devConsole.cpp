@@ -2,6 +2,7 @@
 #include "app/devConsole.h"
 #include "app/devStoreCommands.h"
 
+#include "app/devBookletCommand.h"
 #include "app/devExportCommand.h"
 #include "app/devHelpCommands.h"
 #include "app/devHtmlCommand.h"
@@ -36,6 +37,8 @@ const std::map<QString, Entry> &commands() {
         {"help", {"help CODE [en|fr]", helpCommand}},
         {"help-html", {"help-html DIR [en|fr]", helpHtmlCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
+        {"booklet", {"booklet FILE.pim OUT.pdf [--fronts|--backs]", bookletCommand}},
+        {"layout", {"layout FILE.pim", layoutCommand}},
         {"update-check", {"update-check [--version X.Y.Z] [--lang en|fr]", updateCheckCommand}},
     };
     return table;

@@ -15,6 +15,7 @@
 #include "app/startupLinks.h"
 #include "app/updateLinks.h"
 #include "app/wkspMenubar.h"
+#include "booklet/booklet.h"
 #include "docframe/zun.h"
 #include "workspace/wkspDocument.h"
 
@@ -54,6 +55,7 @@ void installDocumentWindows() {
     installUpdateHooks();
     installSpellLinks();
     installHelpHooks();
+    booklet::install();
     // While start-up runs, the splash already shows the progress of the first document.
     zun::hooks().showProgressWindow = [](bool show) {
         if (duringInitialisation) return;

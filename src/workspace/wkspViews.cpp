@@ -6,13 +6,26 @@
 #include "workspace/btnZoomscale.h"
 #include "workspace/wkspEditView.h"
 
+#include <map>
+
 namespace wkspViews {
 namespace {
 Maker &testMaker() {
     static Maker maker;
     return maker;
 }
+std::map<QString, Maker> &sectionMakers() {
+    static std::map<QString, Maker> makers;
+    return makers;
+}
 } // namespace
+
+void setSectionMaker(const QString &storedName, Maker maker) {
+    if (maker)
+        sectionMakers()[storedName] = std::move(maker);
+    else
+        sectionMakers().erase(storedName);
+}
 
 void setMaker(Maker maker) { testMaker() = std::move(maker); }
 
@@ -26,6 +39,8 @@ wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
     if (testMaker())
         if (wkspViewPtr made = testMaker()(id, storedName)) return made;
     if (storedName == QLatin1String("WKSP_EDIT_VIEW")) return zunView::create<wkspEditView>(id);
+    if (const auto made = sectionMakers().find(storedName); made != sectionMakers().end())
+        if (wkspViewPtr view = made->second(id, storedName)) return view;
     // The sections whose views are still to come: the work schedule, the project sheet, the card
     // views, the storyline plan and the page layout.
     return makePlaceholderView(id);
