@@ -180,6 +180,7 @@ private:
     bPicturePtr panelBackground;
     bGContextPtr panCtx;
     int s1_xInfo = 0, s1_yInfo = 0;
+    double rowLeft = 0; // canvas x where the screen's controls start
     bool controlsMade = false;
 };
 using wkspLayoutViewPtr = std::shared_ptr<wkspLayoutView>;

@@ -22,7 +22,9 @@
 #include <algorithm>
 
 namespace {
-constexpr double gap = 30; // between the pages or sheets of the row
+constexpr double gap = 30;          // between the pages or sheets of the row
+constexpr int scrollerHeight = 16;  // the view's scroll bars
+constexpr int stepsMargin = 44;     // the previous step's picture at the panel's left edge
 const QColor warningColour(0x993300);
 
 bPicturePtr picture(const QString &name) {
@@ -181,7 +183,7 @@ void wkspLayoutView::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     makeControls();
     const int cw = canvasWidth(&event), ch = canvasHeight(&event);
     yTop = globWksp::topPanelHeight + hTop;
-    yBot = ch - globWksp::botPanelHeight - hBot;
+    yBot = ch - globWksp::botPanelHeight - scrollerHeight - hBot; // above the horizontal scroll bar
     if (hasSetup()) {
         if (finishedLoading)
             wkspView::draw(event, g, finder);
@@ -343,7 +345,11 @@ void wkspLayoutView::placeControls(uiEvent &event) {
     double total = 0;
     for (const auto &[b, w] : row)
         total += w;
-    double x = cw / 2.0 - total / 2;
+    // Centred, but clear of the current step's picture and of the previous step's.
+    const auto &here = icoHereLayout[size_t(workScreen)];
+    const double hereW = here && here->height() > 0 ? here->width() * double(hBot) / here->height() : 0;
+    double x = std::max(cw / 2.0 - total / 2, stepsMargin + hereW + 4);
+    rowLeft = x;
     for (const auto &[b, w] : row) {
         const bool big = dynamic_cast<btnJumbo *>(b) || dynamic_cast<btnStylePanel *>(b);
         if (b) b->moveTo(x + (big ? w / 2 : (dynamic_cast<btnRadioCheck *>(b) ? 12 : w / 2)), bandY + 36);
@@ -374,9 +380,10 @@ void wkspLayoutView::drawPanels(uiEvent &event, bGraphics &canvasG, bGraphics *c
         finder->fillRect(0, yBot, cw, hBot);
     }
     // The steps: the current one large, the previous and the next small at the edges.
+    placeControls(event);
     if (const auto &here = icoHereLayout[size_t(workScreen)]) {
         const double h = hBot, w = here->height() > 0 ? here->width() * h / here->height() : 0;
-        g.drawPicture(here, cw / 2.0 - 5.0 / 6 * w - 260, yBot - 7 + 7, w, h);
+        g.drawPicture(here, rowLeft - w - 4, yBot, w, h);
     }
     auto *prev = static_cast<zoneButton *>(btnScreenPrev.get());
     auto *next = static_cast<zoneButton *>(btnScreenNext.get());
@@ -388,7 +395,7 @@ void wkspLayoutView::drawPanels(uiEvent &event, bGraphics &canvasG, bGraphics *c
         }
     if (workScreen < 2)
         if (const auto &pic = icoLayout[size_t(workScreen + 1)]) {
-            const double px = cw - pic->width() + 4;
+            const double px = cw - scrollerHeight - pic->width() + 4;
             g.drawPicture(pic, px, yBot + 1, pic->width(), pic->height() - 16, 0, 0, pic->width(), pic->height() - 16);
             next->zone = bRect(px - 2, yBot + 1 - 2, pic->width() + 4, pic->height() - 16 + 4);
         }
@@ -396,7 +403,6 @@ void wkspLayoutView::drawPanels(uiEvent &event, bGraphics &canvasG, bGraphics *c
     next->draw(event, g, finder);
 
     // The screen's controls.
-    placeControls(event);
     const auto drawIt = [&](uiButton *b) {
         if (b) b->draw(event, g, finder);
     };
@@ -430,5 +436,5 @@ void wkspLayoutView::drawPanels(uiEvent &event, bGraphics &canvasG, bGraphics *c
     // The totals.
     g.textSettings(globWksp::theFontSystem, 11, false, false, false);
     g.setForeColor(QColor(0x222222));
-    g.drawString(information, cw - 60 - g.stringWidth(information), yBot + hBot - 8);
+    g.drawString(information, cw - scrollerHeight - 8 - g.stringWidth(information), yBot + hBot - 6);
 }
