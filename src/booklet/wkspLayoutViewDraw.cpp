@@ -346,8 +346,8 @@ void wkspLayoutView::placeControls(uiEvent &event) {
     for (const auto &[b, w] : row)
         total += w;
     // Centred, but clear of the current step's picture and of the previous step's.
-    const auto &here = icoHereLayout[size_t(workScreen)];
-    const double hereW = here && here->height() > 0 ? here->width() * double(hBot) / here->height() : 0;
+    const auto &step = icoHereLayout[size_t(workScreen)];
+    const double hereW = step && step->height() > 0 ? step->width() * double(hBot) / step->height() : 0;
     double x = std::max(cw / 2.0 - total / 2, stepsMargin + hereW + 4);
     rowLeft = x;
     for (const auto &[b, w] : row) {
