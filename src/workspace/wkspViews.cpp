@@ -7,6 +7,7 @@
 #include "workspace/wkspCardViews.h"
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspPlanView.h"
+#include "workspace/wkspWPview.h"
 
 #include <map>
 
@@ -48,10 +49,11 @@ wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
     if (storedName == QLatin1String("WKSP_VOCA_VIEW")) return zunView::create<wkspVocaView>(id);
     if (storedName == QLatin1String("WKSP_HINT_VIEW")) return zunView::create<wkspHintView>(id);
     if (storedName == QLatin1String("WKSP_PLAN_VIEW")) return zunView::create<wkspPlanView>(id);
+    if (storedName == QLatin1String("WKSP_WP2_VIEW")) return zunView::create<wkspWPview>(id);
     if (const auto made = sectionMakers().find(storedName); made != sectionMakers().end())
         if (wkspViewPtr view = made->second(id, storedName)) return view;
-    // The sections whose views are still to come (the work schedule) or are made above the
-    // workspace and not installed (the page layout, in tests of the workspace alone).
+    // The page layout is made above the workspace and installed at start-up; without it (tests of
+    // the workspace alone) its section has a stand-in.
     return makePlaceholderView(id);
 }
 
