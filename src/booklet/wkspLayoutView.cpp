@@ -323,7 +323,7 @@ void wkspLayoutView::P03_sheetsArrange(uiEvent &event) {
 }
 
 void wkspLayoutView::P04_coversArrange(uiEvent &event) {
-    const auto doc = wkspDocument::of(event);
+    const auto doc = infoLayout->withCover || infoLayout->withBack ? wkspDocument::of(event) : nullptr;
     const coverTexts texts = doc ? coverTexts::of(*doc) : coverTexts();
     if (infoLayout->withCover) {
         if (!coverFront) coverFront = std::make_unique<layoutCover>();
