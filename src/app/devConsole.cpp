@@ -8,6 +8,7 @@
 #include "app/devHelpCommands.h"
 #include "app/devHtmlCommand.h"
 #include "app/devIdeasCommand.h"
+#include "app/devMarksCommand.h"
 #include "app/devNewDocument.h"
 #include "app/devTextCommand.h"
 #include "app/devUpdateCommand.h"
@@ -36,6 +37,7 @@ const std::map<QString, Entry> &commands() {
           "[--pdf OUT.pdf]",
           exportCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
+        {"marks", {"marks FILE.pim", marksCommand}},
         {"cards", {"cards FILE.pim KEY", cardsCommand}},
         {"import", {"import FILE.pim OTHER.pim cards|words OUT.pim", importCommand}},
         {"help", {"help CODE [en|fr]", helpCommand}},
