@@ -82,7 +82,7 @@ void wkspElasticker::reset(double x, double y, double w, double h) {
 
 void wkspElasticker::setMyColor(const QColor &colour) {
     PRIVmyColor = colour;
-    veil.change(colour, 80);
+    veil.prepare(colour, 80);
     if (stuff()) stuff()->setAt(colorProperty, std::make_shared<pColor>(colour));
     if (sideKick) sideKick->recalcColors();
 }
@@ -119,7 +119,7 @@ void wkspElasticker::linkStuff() {
         stuff()->setAt(caretProperty, storedCaret);
     }
     recalcLoc();
-    veil.change(PRIVmyColor, 80);
+    veil.prepare(PRIVmyColor, 80);
     const auto self = std::static_pointer_cast<wkspElasticker>(shared_from_this());
     sideKick = std::make_shared<wkspElastiSider>(self);
     sideKick->active();
@@ -148,15 +148,19 @@ void wkspElasticker::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         g.drawLine(m, sideMiddle, m, Y);
         g.drawLine(m, Y, x, Y);
     }
-    veil.draw(g, x, y, tinyWidth, tinyHeight);
-    g.setPen(1);
-    g.setForeColor(borderColor());
-    g.drawRect(x - 1, y - 1, tinyWidth + 2, tinyHeight + 2);
-    if (finder && alterEgo && alterEgo->CLKID) {
-        finder->setForeColor(alterEgo->CLKID->c);
-        finder->fillRect(x - 1, y - 1, tinyWidth + 2, tinyHeight + 2);
+    // Only what shows: a long story holds hundreds of them, most out of sight.
+    if (g.forPrinting || g.inView(x - 1, y - 1, tinyWidth + 2, tinyHeight + 2)) {
+        veil.draw(g, x, y, tinyWidth, tinyHeight);
+        g.setPen(1);
+        g.setForeColor(borderColor());
+        g.drawRect(x - 1, y - 1, tinyWidth + 2, tinyHeight + 2);
+        if (finder && alterEgo && alterEgo->CLKID) {
+            finder->setForeColor(alterEgo->CLKID->c);
+            finder->fillRect(x - 1, y - 1, tinyWidth + 2, tinyHeight + 2);
+        }
     }
-    sideKick->drawAt(event, g, finder, sideKick->position.x, sideKick->position.y, false);
+    if (g.forPrinting || g.inView(menubounds))
+        sideKick->drawAt(event, g, finder, sideKick->position.x, sideKick->position.y, false);
 }
 
 // ---- as an entry of the elasticker menu -------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
+#include "canvas/btnLiCircle.h"
 #include "canvas/undos.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
@@ -270,6 +271,14 @@ TEST_F(Marks, NotesCountInMakingOrderAndStayRightOfTheTextColumn) {
     EXPECT_EQ(view->getNextObject(e, view->thePage), notes[0]);
     EXPECT_EQ(view->getNextObject(e, notes[0]), notes[1]);
     EXPECT_EQ(view->getNextObject(e, notes[2]), view->thePage);
+    // "<" on the first note selects the last, ">" on the last the first.
+    canvas->forceRedraw = true;
+    canvas->drawOwn(); // the header buttons are made with the first draw
+    ASSERT_TRUE(notes[0]->opener[2] && notes[2]->opener[1]);
+    notes[0]->action(e, notes[0]->opener[2].get(), QVariant());
+    EXPECT_EQ(view->selection->getObj(0), notes[2]);
+    notes[2]->action(e, notes[2]->opener[1].get(), QVariant());
+    EXPECT_EQ(view->selection->getObj(0), notes[0]);
     undo(); // the third note
     EXPECT_EQ(notes[1]->counterText(), "2 / 2");
 }
