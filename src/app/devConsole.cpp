@@ -2,6 +2,7 @@
 #include "app/devConsole.h"
 #include "app/devStoreCommands.h"
 
+#include "app/devBookletCommand.h"
 #include "app/devCardsCommand.h"
 #include "app/devExportCommand.h"
 #include "app/devHelpCommands.h"
@@ -43,6 +44,8 @@ const std::map<QString, Entry> &commands() {
         {"help-html", {"help-html DIR [en|fr]", helpHtmlCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
         {"idea", {"idea FILE.pim BUCKET [--seed S] [--lang en|fr] [--program-folder DIR]", ideaCommand}},
+        {"booklet", {"booklet FILE.pim OUT.pdf [--fronts|--backs]", bookletCommand}},
+        {"layout", {"layout FILE.pim", layoutCommand}},
         {"update-check", {"update-check [--version X.Y.Z] [--lang en|fr]", updateCheckCommand}},
     };
     return table;

@@ -15,6 +15,7 @@
 #include "app/startupLinks.h"
 #include "app/updateLinks.h"
 #include "app/wkspMenubar.h"
+#include "booklet/booklet.h"
 #include "docframe/zun.h"
 #include "ideas/hazDialog.h"
 #include "workspace/wkspDocument.h"
@@ -56,6 +57,7 @@ void installDocumentWindows() {
     installSpellLinks();
     installHelpHooks();
     globWksp::installHazardHooks();
+    booklet::install();
     // While start-up runs, the splash already shows the progress of the first document.
     zun::hooks().showProgressWindow = [](bool show) {
         if (duringInitialisation) return;

@@ -4,6 +4,8 @@
 #include "base/QtDialogs.h"
 #include "base/trace.h"
 
+#include <QPrinter>
+
 namespace dialogs {
 namespace {
 std::shared_ptr<DialogService>& current() {
@@ -96,6 +98,13 @@ bool ScriptedDialogs::nextPrintAnswer(const QString& kind, QPrinter& printer) {
     const bool answer = printAnswers.front();
     printAnswers.pop_front();
     if (answer && printerChoice) printerChoice(printer);
+    if (answer && kind == QLatin1String("printDialog")) {
+        if (printPages) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(printPages->first, printPages->second);
+        }
+        if (printCopies > 0) printer.setCopyCount(printCopies);
+    }
     return answer;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPrinter;
@@ -64,6 +65,10 @@ public:
     // What the user chooses in a confirmed page setup or print dialog (paper, pages, copies, a PDF
     // file as the printer): applied to the dialog's printer before it answers true.
     std::function<void(QPrinter&)> printerChoice;
+    // A confirmed print dialog also answers these pages (1-based; none: all pages) and copies
+    // (0: the printer's count as it stands), after printerChoice.
+    std::optional<std::pair<int, int>> printPages;
+    int printCopies = 0;
     bool openUrlAnswer = true;
     int beeps = 0;
     bool traceCalls = false; // alerts and questions also go to the trace log

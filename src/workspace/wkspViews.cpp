@@ -9,13 +9,26 @@
 #include "workspace/wkspPlanView.h"
 #include "workspace/wkspWPview.h"
 
+#include <map>
+
 namespace wkspViews {
 namespace {
 Maker &testMaker() {
     static Maker maker;
     return maker;
 }
+std::map<QString, Maker> &sectionMakers() {
+    static std::map<QString, Maker> makers;
+    return makers;
+}
 } // namespace
+
+void setSectionMaker(const QString &storedName, Maker maker) {
+    if (maker)
+        sectionMakers()[storedName] = std::move(maker);
+    else
+        sectionMakers().erase(storedName);
+}
 
 void setMaker(Maker maker) { testMaker() = std::move(maker); }
 
@@ -37,7 +50,10 @@ wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
     if (storedName == QLatin1String("WKSP_HINT_VIEW")) return zunView::create<wkspHintView>(id);
     if (storedName == QLatin1String("WKSP_PLAN_VIEW")) return zunView::create<wkspPlanView>(id);
     if (storedName == QLatin1String("WKSP_WP2_VIEW")) return zunView::create<wkspWPview>(id);
-    // The section whose view is still to come: the page layout.
+    if (const auto made = sectionMakers().find(storedName); made != sectionMakers().end())
+        if (wkspViewPtr view = made->second(id, storedName)) return view;
+    // The page layout is made above the workspace and installed at start-up; without it (tests of
+    // the workspace alone) its section has a stand-in.
     return makePlaceholderView(id);
 }
 

@@ -14,6 +14,8 @@ class rollOverDisplay;
 
 namespace wkspViews {
 
+using Maker = std::function<wkspViewPtr(const ddIDPtr &id, const QString &storedName)>;
+
 // The view of a section by its stored name ("WKSP_WP2_VIEW" … "WKSP_LAYOUT_VIEW"); a section whose
 // view is still to come gets a stand-in that shows its name and keeps its stored rows as they are.
 // None when id names no stored object.
@@ -26,8 +28,11 @@ wkspViewPtr makePlaceholderView(const ddIDPtr &id);
 std::shared_ptr<uiButton> makeBoldItalicUnderlineButton(std::shared_ptr<rollOverDisplay> rollover);
 std::shared_ptr<uiButton> makeZoomScaleButton(std::shared_ptr<rollOverDisplay> rollover);
 
+// A section's own view made by a library above the workspace (the page layout view), installed
+// by the application at start-up; none removes it.
+void setSectionMaker(const QString &storedName, Maker maker);
+
 // Tests: views made by maker first (a null answer falls back to the above); none restores.
-using Maker = std::function<wkspViewPtr(const ddIDPtr &id, const QString &storedName)>;
 void setMaker(Maker maker);
 
 } // namespace wkspViews

@@ -1,0 +1,294 @@
+// layoutViewTest.cpp — the page layout view: the story flowed into pages, kept and removed pages,
+// deletion and undo, what is saved, and the booklet printed to PDF through a scripted print dialog.
+#include "booklet/booklet.h"
+#include "booklet/wkspLayoutView.h"
+
+#include "base/DialogService.h"
+#include "base/globWksp.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/undos.h"
+#include "docframe/docTexts.h"
+#include "docframe/viewPrinting.h"
+#include "docframe/zun.h"
+#include "store/pValueTypes.h"
+#include "text/textMeasurer.h"
+#include "text/textPresenter.h"
+#include "text/textStore.h"
+#include "text/textUtils.h"
+#include "workspace/wkspDocument.h"
+#include "workspace/wkspViews.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+const QStringList openings = {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf", "Hotel"};
+
+// n paragraphs, each starting a page of its own, opening with a word of its own.
+QString pagedStory(int n) {
+    QStringList parags;
+    for (int i = 0; i < n; ++i)
+        parags << (i ? QStringLiteral("\f") : QString()) + openings[i] + QStringLiteral(" went to the sea.");
+    return parags.join(u'\r');
+}
+
+// Words enough for several pages of one flowing paragraph each.
+QString longStory(int words) {
+    QStringList w;
+    for (int i = 0; i < words; ++i)
+        w << QStringLiteral("w%1").arg(i);
+    return w.join(u' ');
+}
+
+QString run(const QString &program, const QStringList &args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct LayoutView : ::testing::Test {
+    std::shared_ptr<ScriptedDialogs> script = std::make_shared<ScriptedDialogs>();
+    uiCanvasPtr canvas = uiCanvas::create(1000, 700);
+    std::shared_ptr<wkspDocument> doc;
+    wkspLayoutViewPtr view;
+    std::shared_ptr<textPresenter> story = std::make_shared<textPresenter>();
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        dialogs::install(script);
+        if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
+        docTexts::setInterfaceLanguage(0);
+        pValueTypes::registerAll();
+        textUtils::registerValueClasses();
+        textUtils::setMeasurer(std::make_shared<fixedTextMeasurer>(10, 16, 12));
+        booklet::install();
+        zun::hooks() = {};
+        canvas->sleep();
+        open(nullptr);
+    }
+    void TearDown() override {
+        textUtils::setMeasurer(nullptr);
+        dialogs::installQtDialogs();
+    }
+    // A new document, or the one saved at path.
+    void open(const QString *path) {
+        doc = std::make_shared<wkspDocument>();
+        ASSERT_TRUE(path ? doc->constructOpen(*path) : doc->constructNew(1));
+        view = std::dynamic_pointer_cast<wkspLayoutView>(doc->viewByID(doc->viewByName("zon9")));
+        ASSERT_TRUE(view);
+        view->textSource = [this] { return story; };
+        canvas->undoHost = doc;
+        canvas->theDocument = view;
+    }
+    uiEvent event() { return uiEvent(canvas); }
+    // Letter landscape, two pages per sheet, both sides.
+    void letterBooklet(bool covers) {
+        view->printerSettings = std::make_shared<QPageLayout>(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                                              QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+        view->infoLayout->pagesBySheet = 2;
+        view->infoLayout->rectoVerso = true;
+        view->infoLayout->withCover = view->infoLayout->withBack = covers;
+    }
+    // As on entering the view: a fresh copy of the story, then every step.
+    void compute() {
+        view->textFormated.reset();
+        auto e = event();
+        view->changePhase(&e, 0, 0);
+        view->computeNow(e);
+        ASSERT_EQ(view->phase, 1);
+    }
+    void tell(const QString &text) { story->becomesWith(text, nullptr); }
+    int pageCount() const { return view->pagesCount() + 1; }
+    QString opening(int page) const {
+        const auto p = view->pages(page);
+        if (!p || p->myStart.pgiNo >= int(story->chops.size())) return {};
+        return story->chops[size_t(p->myStart.pgiNo)]->xtractData().remove(QChar(12)).section(u' ', 0, 0);
+    }
+    // Prints through the Print button with a print dialog answering these pages and copies to PDF.
+    QString printToPdf(std::optional<std::pair<int, int>> pages, int copies) {
+        const QString path = dir.filePath(QStringLiteral("print%1.pdf").arg(++printed));
+        script->printAnswers = {true};
+        script->printPages = pages;
+        script->printCopies = copies;
+        script->printerChoice = [path](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+        };
+        auto e = event();
+        view->print(e);
+        return path;
+    }
+    int printed = 0;
+};
+
+bool hasPoppler() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
+} // namespace
+
+TEST_F(LayoutView, TheStoryFlowsOnePagePerPageBreakAndThePagesAreImposed) {
+    letterBooklet(false);
+    tell(pagedStory(6));
+    compute();
+    ASSERT_EQ(pageCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(opening(i), openings[i]) << i;
+        EXPECT_EQ(view->pages(i)->isVerso, i % 2 == 1) << i;
+    }
+    using S = std::vector<layoutSheet>;
+    EXPECT_EQ(view->sheets, (S{{{3, 0}}, {{1, 2}}, {{-1, 4}}, {{5, -1}}}));
+    EXPECT_EQ(view->information, "Total: 6 Pages, 4 Sheets");
+    EXPECT_FALSE(view->textPointer.inactive);
+}
+
+TEST_F(LayoutView, WhenTheStoryEndsEarlyOnlyEmptyTextPagesGo) {
+    letterBooklet(false);
+    tell(pagedStory(6));
+    compute();
+    view->pages(3)->setStyle(2, false, false); // a page with room for a picture
+    view->pages(5)->setPicture(QImage(8, 8, QImage::Format_RGB32));
+    const auto kept3 = view->pages(3), kept5 = view->pages(5);
+    tell(pagedStory(3));
+    compute();
+    ASSERT_EQ(pageCount(), 5);
+    EXPECT_EQ(view->pages(3), kept3);
+    EXPECT_EQ(view->pages(4), kept5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(view->pages(i)->isVerso, i % 2 == 1) << i;
+}
+
+TEST_F(LayoutView, DeletingAPageThatHoldsTextLeavesEveryWordPlaced) {
+    view->printerSettings = std::make_shared<QPageLayout>(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                                          QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    tell(longStory(1500));
+    compute();
+    const int before = pageCount();
+    ASSERT_GT(before, 2);
+    auto e = event();
+    view->selectPage(e, 1);
+    view->deletePage(e);
+    compute();
+    EXPECT_EQ(pageCount(), before);
+    EXPECT_FALSE(view->textPointer.inactive) << "text left over";
+    // The pages follow each other without a gap.
+    for (int i = 1; i < pageCount(); ++i)
+        EXPECT_GT(view->pages(i)->myStart.wrapLine + 1000 * view->pages(i)->myStart.pgiNo,
+                  view->pages(i - 1)->myStart.wrapLine + 1000 * view->pages(i - 1)->myStart.pgiNo);
+}
+
+TEST_F(LayoutView, UndoingAnArrangementChangeOnThreePagesRestoresAllThree) {
+    letterBooklet(false);
+    tell(pagedStory(4));
+    compute();
+    view->pages(1)->setStyle(3, true, true);
+    for (int i : {0, 1, 2})
+        view->selectAdd(view->pages(i));
+    auto e = event();
+    view->setPageStyle(e, 2);
+    for (int i : {0, 1, 2})
+        EXPECT_EQ(view->pages(i)->layStyle, 2);
+    undos::doUndo(e);
+    EXPECT_EQ(view->pages(0)->layStyle, 0);
+    EXPECT_EQ(view->pages(1)->layStyle, 3);
+    EXPECT_TRUE(view->pages(1)->textOnTop);
+    EXPECT_EQ(view->pages(2)->layStyle, 0);
+    EXPECT_EQ(view->pages(3)->layStyle, 0);
+}
+
+TEST_F(LayoutView, ATextAreaLowerThanALineStillEndsTheFlow) {
+    view->printerSettings = std::make_shared<QPageLayout>(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                                          QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    view->infoLayout->margVerti = {520, 528}; // 8 pixels of text height, lines of 16
+    tell(longStory(200));
+    compute();
+    EXPECT_GT(pageCount(), 1);
+    EXPECT_LE(pageCount(), 200);
+    EXPECT_FALSE(view->textPointer.inactive);
+}
+
+TEST_F(LayoutView, MarginsLeavingNoTextAreaFlowNothingAndPrintingBeeps) {
+    letterBooklet(false);
+    view->infoLayout->margHoriz = {400, 400};
+    tell(pagedStory(3));
+    compute();
+    EXPECT_TRUE(view->marginAlert());
+    EXPECT_EQ(pageCount(), 0);
+    const int beeps = script->beeps;
+    printToPdf(std::nullopt, 1);
+    EXPECT_EQ(script->beeps, beeps + 1);
+    EXPECT_EQ(script->count("printDialog"), 0);
+    EXPECT_EQ(view->lastPrintedSides, 0);
+}
+
+TEST_F(LayoutView, SavingAndReopeningKeepsTheSettingsThePagesAndThePageSetup) {
+    letterBooklet(true);
+    tell(pagedStory(3));
+    compute();
+    auto e = event();
+    view->selectPage(e, 1);
+    view->setPageStyle(e, 2);
+    view->setPageTextTop(e, true);
+    view->pages(1)->border = 40;
+    view->pages(1)->setPicture(QImage(20, 10, QImage::Format_RGB32));
+    view->printerSettingsSaved->text = viewPrinting::pageLayoutText(*view->printerSettings);
+    const QString path = dir.filePath("booklet.pim");
+    ASSERT_TRUE(doc->saveAsPath(path));
+    open(&path);
+    ASSERT_TRUE(view->printerSettings);
+    EXPECT_EQ(view->printerSettings->orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(view->infoLayout->pagesBySheet, 2);
+    EXPECT_TRUE(view->infoLayout->rectoVerso);
+    EXPECT_TRUE(view->infoLayout->withCover);
+    ASSERT_EQ(pageCount(), 3);
+    EXPECT_EQ(view->pages(1)->layStyle, 2);
+    EXPECT_TRUE(view->pages(1)->textOnTop);
+    EXPECT_EQ(view->pages(1)->border, 40);
+    ASSERT_TRUE(view->pages(1)->picture());
+    EXPECT_EQ(view->pages(1)->picture()->width(), 20);
+    EXPECT_EQ(view->workPage(), 1);
+}
+
+TEST_F(LayoutView, CopiesOfARangeComeSideBySideAndTheRangeCountsCoverSheetsFirst) {
+    if (!hasPoppler()) GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+    letterBooklet(false);
+    tell(pagedStory(6));
+    compute();
+    // Sides 2 and 3 are (1|2) and (−|4): each three times, the printer's own count kept at 1.
+    const QString pdf = printToPdf(std::pair{2, 3}, 3);
+    EXPECT_EQ(view->lastPrintedSides, 6);
+    EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+6\\b")));
+    for (int page = 1; page <= 6; ++page) {
+        const QString text = run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        EXPECT_EQ(text.contains("Bravo"), page <= 3) << page;
+        EXPECT_EQ(text.contains("Echo"), page > 3) << page;
+    }
+    // With a cover and a back cover on one page per sheet, a range ending within the cover sheets.
+    view->infoLayout->pagesBySheet = 1;
+    view->infoLayout->withCover = view->infoLayout->withBack = true;
+    compute();
+    const QString covers = printToPdf(std::pair{1, 2}, 1);
+    EXPECT_EQ(view->lastPrintedSides, 2);
+    EXPECT_TRUE(run("pdfinfo", {covers}).contains(QRegularExpression("Pages:\\s+2\\b")));
+    EXPECT_FALSE(run("pdftotext", {covers, "-"}).contains("Alpha"));
+}
+
+TEST_F(LayoutView, ACancelledOrEmptyPrintRunStartsNoJob) {
+    letterBooklet(false);
+    tell(pagedStory(1));
+    compute();
+    view->infoLayout->whichSheetsToPrint = 2; // the backs of a one-page booklet: there are none
+    const int beeps = script->beeps;
+    const QString pdf = printToPdf(std::nullopt, 1);
+    EXPECT_EQ(script->count("alert"), 1); // the turn-over message first
+    EXPECT_EQ(script->beeps, beeps + 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+    view->infoLayout->whichSheetsToPrint = 0;
+    script->printAnswers = {false};
+    auto e = event();
+    view->print(e);
+    EXPECT_EQ(view->lastPrintedSides, 0);
+}
