@@ -3,6 +3,7 @@
 #include "app/devStoreCommands.h"
 
 #include "app/devExportCommand.h"
+#include "app/devFindCommand.h"
 #include "app/devHelpCommands.h"
 #include "app/devHtmlCommand.h"
 #include "app/devIdeasCommand.h"
@@ -33,6 +34,7 @@ const std::map<QString, Entry> &commands() {
          {"export FILE.pim [--view KEY] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] [--pdf OUT.pdf]",
           exportCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
+        {"find", {"find FILE.pim ZONE TEXT", findCommand}},
         {"help", {"help CODE [en|fr]", helpCommand}},
         {"help-html", {"help-html DIR [en|fr]", helpHtmlCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
