@@ -313,6 +313,8 @@ bool DocumentWindow::handleCommand(const QString &name, int index) {
          }},
         {"EditInsertPageBreak",
          [](DocumentWindow &w, zunDocument &, int) { return w.onCanvas(wkspEditing::insertPageBreak); }},
+        {"FormatModifyStyles",
+         [](DocumentWindow &w, zunDocument &, int) { return w.onCanvas(wkspEditing::modifyStyles); }},
         {"HelpAskTip", [](DocumentWindow &, zunDocument &d, int) { return d.help(QString()), true; }},
         {"helpAskIndex",
          [](DocumentWindow &, zunDocument &d, int) { return d.help(QStringLiteral("I00")), true; }},

@@ -18,12 +18,15 @@
 #include "geometry/mathAndGraphics.h"
 #include "help/globBulle.h"
 #include "ideas/hazMachine.h"
+#include "docframe/docTexts.h"
+#include "workspace/rewoPage.h"
 #include "store/appLibrary.h"
 #include "store/pValueTypes.h"
 #include "store/zunFile.h"
 #include "text/bClipboard.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
+#include "workspace/globPlan.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,11 +115,11 @@ std::vector<StartupStage> programStages() {
              // Without its pictures the program cannot draw its tools: the user was told to reinstall.
              if (!zun::initAppLibrary()) stopStartup();
          }},
-        {18, "initRelationWords", {}},
+        {18, "initRelationWords", [] { globWksp::initRelationWords(docTexts::interfaceLanguage()); }},
         {19, "initPreferences", bySequence}, // the preferences stage reads nothing
         {20, "initTheTools", theTools::initTheTools},
         {21, "initGlobNotes", {}},
-        {22, "initGlobElastickersAndPlan", {}},
+        {22, "initGlobElastickersAndPlan", [] { globPlan::initGlobPlan(); }},
         {23, "initGlobCharsAndLiDB", {}},
         {24, "initGlobWkspStyles", {}},
         {25, "initBulleLibrary", globBulle::initBulleLibrary},

@@ -101,6 +101,13 @@ int registerTool(const uiSpritePtr &tool, const QString &name) {
     return int(s.toolList.size()) - 1;
 }
 
+bool replaceTool(int index, const uiSpritePtr &tool) {
+    centreState &s = state();
+    if (!tool || index <= 0 || index >= int(s.toolList.size())) return false;
+    s.toolList[size_t(index)] = tool;
+    return true;
+}
+
 int toolCount() { return int(state().toolList.size()); }
 
 uiSpritePtr curTool() {

@@ -46,6 +46,9 @@ void initTheTools();
 void install();
 // Appends tool to the list; answers its index.
 int registerTool(const uiSpritePtr &tool, const QString &name);
+// A tool of a later layer (the workspace's) takes the place of the placeholder at index, keeping
+// the index that its buttons store; false when the index is not in the list or is 0.
+bool replaceTool(int index, const uiSpritePtr &tool);
 int toolCount();
 uiSpritePtr curTool(); // none before initTheTools
 int curToolIndex();

@@ -1,7 +1,10 @@
 // zunFldChoice.cpp — the check box: drawing the box and tick, toggling on a click.
 #include "docframe/zunFldChoice.h"
 
+#include "base/globWksp.h"
 #include "canvas/uiEvent.h"
+#include "canvas/undoStack.h"
+#include "canvas/undos.h"
 #include "geometry/bGraphics.h"
 
 zunFldChoice::zunFldChoice() {
@@ -47,10 +50,23 @@ void zunFldChoice::internalChange(uiEvent &event, const QVariant &value) {
 
 void zunFldChoice::mouseUp(uiEvent &click, uiEvent &) {
     const bool wasTicked = isTicked(value());
+    myValue->cancelClose();
     myValue->selectAll(click);
     myValue->typeText(click, wasTicked ? QStringLiteral(" ") : QStringLiteral("x"));
+    myValue->cancelClose();
+    if (!toggleLabelKey.isEmpty()) {
+        const auto kept = myValue->history.lock();
+        undoStack *h = kept ? kept.get() : undos::history(click);
+        if (h && h->now && h->now->responder().get() == static_cast<undoABLE *>(myValue.get()))
+            h->now->undoDescription = globWksp::MU(toggleLabelKey);
+    }
     recalcBounds();
     mustRedraw(click, 1);
 }
 
 std::shared_ptr<zunField> zunFldChoice::cloneTemplate() { return zunFldText::cloneTemplate(); }
+
+void zunFldChoice::becomes(const zunObject &other) {
+    zunFldText::becomes(other);
+    if (const auto *c = dynamic_cast<const zunFldChoice *>(&other)) toggleLabelKey = c->toggleLabelKey;
+}

@@ -1,5 +1,6 @@
-// zunFldImage.cpp — a picture field: binding, the frame's size, copies and drawing.
+// zunFldImage.cpp — a picture field: its editor's binding, the frame's size, copies and drawing.
 #include "docframe/zunFldImage.h"
+#include "docframe/zunView.h"
 
 #include "base/fileUtils.h"
 #include "base/globWksp.h"
@@ -20,7 +21,15 @@ zunFldImage::zunFldImage() {
     pan = std::make_shared<pPoint>(0, 0);
     squeezANDsnap = std::make_shared<pPoint>(1, 0);
     makeLabelEditor(someParams());
-    viewer = bRect(0, 0, startWidth, std::round(startWidth * 5 / 4));
+    myValue = std::make_shared<zunBitmapObjectPart>();
+    sizeFrame(startWidth, 0);
+    viewer = myValue->getBounds();
+}
+
+void zunFldImage::attachEditor() {
+    myValue->resp = weak_from_this();
+    myValue->squeezed = squeezed();
+    myValue->active();
 }
 
 std::shared_ptr<pClassID> zunFldImage::myKind() {
@@ -31,6 +40,7 @@ std::shared_ptr<pClassID> zunFldImage::myKind() {
 void zunFldImage::active() {
     zunField::active();
     if (myLabel) myLabel->resp = weak_from_this();
+    attachEditor();
     if (btnLittle.empty()) {
         auto info = std::make_shared<btnLiCircle>(weak_from_this(), 0, 14, QStringLiteral("i"), 0, 0);
         info->isRound = false;
@@ -38,14 +48,10 @@ void zunFldImage::active() {
     }
 }
 
-bool zunFldImage::hasPicture() const {
-    if (!picture) return false;
-    const QImage img = picture->image();
-    return !img.isNull() && img.width() > 0 && img.height() > 0;
-}
-
 void zunFldImage::setSqueezed(bool on) {
     squeezANDsnap->x = on ? 1 : 0;
+    myValue->squeezed = on;
+    myValue->mustRecalcCache = true;
     if (stuff()) stuff()->setAt(modeProperty, squeezANDsnap);
 }
 
@@ -61,12 +67,10 @@ void zunFldImage::linkStuff() {
     else rows.setAt(panProperty, pan);
     if (auto p = rows.at(modeProperty).as<pPoint>()) squeezANDsnap = p;
     else rows.setAt(modeProperty, squeezANDsnap);
-    const ddValue stored = rows.at(pictureProperty);
-    if (auto p = stored.as<pBitmap>()) picture = p;
-    else if (stored.isNone() && picture) rows.setAt(pictureProperty, picture);
-    // Anything else there (a picture of a later version kept as bytes) is left as it is.
-    viewer.setX(loc->x);
-    viewer.setY(loc->y);
+    myValue->squeezed = squeezed();
+    // Anything under "PICTURE" that is no picture (one of a later version kept as bytes) is left as
+    // it is; the editor then shows none.
+    myValue->linkStuff(pictureProperty, *loc);
     resizeViewer(0, viewer.h());
 }
 
@@ -74,33 +78,49 @@ void zunFldImage::linkDrop() {
     zunObject::linkDrop();
     pan = std::make_shared<pPoint>(*pan);
     squeezANDsnap = std::make_shared<pPoint>(*squeezANDsnap);
-    if (picture) picture = std::make_shared<pBitmap>(picture->image());
+    // The other document keeps its stored picture; the editor goes on with a copy of its own.
+    auto own = std::make_shared<pBitmap>();
+    if (hasPicture()) own->setPicture(image(), picture()->hasMask);
+    myValue->changeSrc(own);
+    sizeFrame(viewer.w(), viewer.h());
+    recalcBounds();
 }
 
 void zunFldImage::recalcBounds() {
+    viewer = myValue->getBounds();
     bounds = viewer;
     joinLabelBounds();
 }
 
 void zunFldImage::moveTo(double x, double y) {
     loc->becomes(x, y);
-    viewer.setX(x);
-    viewer.setY(y);
+    myValue->moveTo(x, y);
+    myValue->recalcIntern();
     if (stuff()) stuff()->setAt(positionProperty, std::make_shared<pPoint>(*loc));
     recalcBounds();
 }
 
-void zunFldImage::resizeViewer(double w, double h) {
-    if (w <= 0) w = viewer.w();
+void zunFldImage::sizeFrame(double w, double h) {
+    if (w <= 0) w = myValue->topW;
     if (hasPicture()) {
-        const QImage img = picture->image();
-        h = std::round(w / img.width() * img.height());
+        const bPicturePtr &pic = picture()->pic;
+        h = std::round(w / pic->width() * pic->height());
     } else {
         h = std::max({h, minHeight, std::round(w * 5 / 4)});
     }
-    viewer.setW(w);
-    viewer.setH(h);
+    myValue->viewerDim = bPoint(w, h);
+    myValue->recalcIntern();
+}
+
+void zunFldImage::resizeViewer(double w, double h) {
+    sizeFrame(w, h);
     recalcBounds();
+}
+
+void zunFldImage::internalChange(uiEvent &event, const QVariant &value) {
+    // Pasted, cut, cleared, undone or redone: the frame takes the new picture's proportions.
+    if (value.value<uiSprite *>() == myValue.get()) sizeFrame(0, 0);
+    zunField::internalChange(event, value);
 }
 
 double zunFldImage::moveAndResize(double x, double y, double w, double h) {
@@ -110,6 +130,8 @@ double zunFldImage::moveAndResize(double x, double y, double w, double h) {
         b->bgColor = {palette.card, palette.cardLight};
         b->foColor = {palette.text, palette.text};
     }
+    myValue->backColor = palette.cardLight;
+    myValue->foreColor = palette.text;
     return viewer.h();
 }
 
@@ -119,18 +141,12 @@ void zunFldImage::setValue(uiEvent &, const QString &path) {
 }
 
 void zunFldImage::setPicture(uiEvent &event, const QImage &image) {
-    QImage img = image;
-    if (!img.isNull() && (img.width() > largestSide || img.height() > largestSide))
-        img = img.scaled(largestSide, largestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (img.isNull() || img.width() == 0 || img.height() == 0) {
-        picture.reset();
-        if (stuff()) stuff()->remove(pictureProperty);
-    } else {
-        picture = std::make_shared<pBitmap>(img);
-        if (stuff()) stuff()->setAt(pictureProperty, picture);
-    }
+    myValue->changeSrcData(image);
+    const bRect before = bounds;
     resizeViewer(0, 0);
-    internalChange(event, QVariant());
+    const auto view = myView.lock();
+    if (view && (before.w() != bounds.w() || before.h() != bounds.h()))
+        view->internalChange(event, QVariant::fromValue<uiSprite *>(this));
 }
 
 void zunFldImage::action(uiEvent &event, uiSprite *sender, const QVariant &) {
@@ -144,7 +160,8 @@ void zunFldImage::action(uiEvent &event, uiSprite *sender, const QVariant &) {
     // A cancelled chooser or a file that cannot be read (the chooser tells why) changes nothing.
     const std::optional<QImage> chosen = fileUtils::GetPictureDiaBox();
     if (!chosen) return;
-    setPicture(event, *chosen);
+    myValue->directInsertReplace(event, *chosen); // undoable; the frame follows the new picture
+    myValue->selectOnOpening(event);
     mustRedraw(event, 2);
 }
 
@@ -164,7 +181,11 @@ void zunFldImage::becomes(const zunObject &other) {
     accessPath = f->accessPath;
     *pan = *f->pan;
     *squeezANDsnap = *f->squeezANDsnap;
-    picture = f->hasPicture() ? std::make_shared<pBitmap>(f->picture->image()) : nullptr;
+    auto editor = std::make_shared<zunBitmapObjectPart>();
+    editor->becomes(*f->myValue);
+    editor->history = f->myValue->history;
+    myValue = editor;
+    attachEditor();
     viewer = f->viewer;
     minHeight = f->minHeight;
     bounds = f->bounds;
@@ -178,7 +199,7 @@ void zunFldImage::becomes(const zunObject &other) {
 
 std::shared_ptr<zunField> zunFldImage::cloneTemplate() {
     auto copy = std::static_pointer_cast<zunFldImage>(clone());
-    copy->picture.reset();
+    copy->myValue->changeSrcData(QImage());
     copy->accessPath.clear();
     copy->resizeViewer(0, 0);
     return copy;
@@ -194,35 +215,16 @@ void zunFldImage::prepareNew(const QString &labelKey, const someParams &labelSty
     myLabel->changeSrcData(none, globWksp::MU(labelKey));
     myLabel->minDim.x = startWidthLabel;
     setTag(labelKey);
-    viewer.setW(width > 0 ? width : startWidth);
+    sizeFrame(width > 0 ? width : startWidth, 0);
     setPicture(none, image);
 }
 
-void zunFldImage::drawValue(uiEvent &, bGraphics &g, bGraphics *finder) {
+void zunFldImage::drawValue(uiEvent &event, bGraphics &g, bGraphics *finder) {
     if (doClearUnderneath) {
         g.setForeColor(palette.card);
-        g.fillRect(viewer);
+        g.fillRect(bounds);
     }
-    if (finder && CLKID) {
-        finder->setForeColor(CLKID->c);
-        finder->fillRect(viewer);
-    }
-    if (!hasPicture()) {
-        g.setForeColor(palette.cardLight);
-        g.fillRect(viewer);
-        return;
-    }
-    const QImage img = picture->image();
-    const int vw = int(viewer.w()), vh = int(viewer.h());
-    if (squeezed()) {
-        g.drawBitmap(*picture, int(viewer.x()), int(viewer.y()), vw, vh, 0, 0, img.width(), img.height());
-        return;
-    }
-    // Actual size, shifted by the pan and cut to the frame.
-    const int sx = std::max(0, int(-pan->x)), sy = std::max(0, int(-pan->y));
-    const int sw = std::min(vw, img.width() - sx), sh = std::min(vh, img.height() - sy);
-    if (sw > 0 && sh > 0)
-        g.drawBitmap(*picture, int(viewer.x()), int(viewer.y()), sw, sh, sx, sy, sw, sh);
+    myValue->draw(event, g, finder);
 }
 
 void zunFldImage::dump(const QString &indent) {

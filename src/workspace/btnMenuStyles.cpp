@@ -24,10 +24,7 @@ void btnMenuStyles::fillMenu() {
     menuStyles->addSection();
     menuStyles->addSimple(docTexts::text(QStringLiteral("menuStyl4")), QStringLiteral("menuStyl4"));
     menuStyles->addSection();
-    // The styles dialog is still to come.
-    if (auto modify =
-            menuStyles->addSimple(docTexts::text(QStringLiteral("menuStyl5")), QStringLiteral("menuStyl5")))
-        modify->inactif = true;
+    menuStyles->addSimple(docTexts::text(QStringLiteral("menuStyl5")), QStringLiteral("menuStyl5"));
 }
 
 void btnMenuStyles::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
@@ -67,6 +64,8 @@ void btnMenuStyles::choose(uiEvent &event, const QString &key) {
         v->styleApplySpecial(event, wkspPage::styleText);
     else if (key == QLatin1String("menuStyl4"))
         v->styleApplyPageBreak(event);
+    else if (key == QLatin1String("menuStyl5"))
+        return v->modifyStylesShow(event);
     else
         return;
     // Back to writing: the text tool, and the page's editor keeps the keyboard.

@@ -1,6 +1,6 @@
 // btnMenuStyles.h — the manuscript's paragraph style button: its menu applies the chapter, excerpt
-// or text style, or inserts a page break, on the manuscript page; "Modify Styles" waits for the
-// styles dialog and is shown disabled. After a choice the text tool is the current tool.
+// or text style, or inserts a page break, on the manuscript page, or opens the styles dialog
+// ("Modify Styles"). After a style or a page break the text tool is the current tool.
 #pragma once
 #include "canvas/btnTool.h"
 #include "canvas/menuAnchor.h"

@@ -12,6 +12,9 @@
 #include "geometry/bGraphics.h"
 #include "geometry/mathAndGraphics.h"
 #include "workspace/btnMenuStyles.h"
+#include "workspace/btnRewo.h"
+#include "workspace/rewoDialog.h"
+#include "workspace/stylesDialog.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspStoryExport.h"
 #include "workspace/wkspWordCount.h"
@@ -72,6 +75,9 @@ void wkspEditView::makeButtons() {
     btnStyles = std::make_shared<btnMenuStyles>(std::static_pointer_cast<wkspEditView>(shared_from_this()),
                                                 globWksp::ROtoptoolDisplay);
     myButtons->add(btnStyles);
+    btnLinkingWords = std::make_shared<btnRewo>(std::static_pointer_cast<wkspEditView>(shared_from_this()),
+                                                globWksp::ROtoptoolDisplay);
+    myButtons->add(btnLinkingWords);
 }
 
 void wkspEditView::newPage() {
@@ -173,7 +179,39 @@ void wkspEditView::styleApplyPageBreak(uiEvent &event) {
     recalcBounds();
 }
 
+void wkspEditView::modifyStylesShow(uiEvent &event) {
+    const auto canvas = event.canvas();
+    if (!thePage || !canvas || canvas->theDialog()) return;
+    if (!stylesBox || stylesBox->myMaster.lock() != thePage) stylesBox = stylesDialog::create(thePage);
+    canvas->showDialog(stylesBox);
+    stylesBox->open(event);
+    canvas->pleaseRedraw(1);
+}
+
+void wkspEditView::marqRelaShow(uiEvent &event) {
+    const auto canvas = event.canvas();
+    if (!canvas || canvas->theDialog()) return;
+    if (!rewoBox) rewoBox = rewoDialog::create(std::static_pointer_cast<wkspEditView>(shared_from_this()));
+    canvas->showDialog(rewoBox);
+    rewoBox->open(event);
+    canvas->pleaseRedraw(1);
+}
+
+void wkspEditView::marqRelaSelect(uiEvent &event) {
+    if (const auto canvas = event.canvas()) {
+        if (canvas->theDialog() == rewoBox) canvas->showDialog(nullptr);
+        canvas->pleaseRedraw(1);
+    }
+    if (btnLinkingWords) btnLinkingWords->state = 0;
+}
+
 namespace wkspEditing {
+
+void modifyStyles(uiEvent &event) {
+    const auto page = focusedPage(event);
+    if (const auto view = page ? std::dynamic_pointer_cast<wkspEditView>(page->myView.lock()) : nullptr)
+        view->modifyStylesShow(event);
+}
 
 wkspPagePtr focusedPage(uiEvent &event) {
     const auto canvas = event.canvas();

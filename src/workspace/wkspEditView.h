@@ -12,6 +12,9 @@
 #include <memory>
 
 class btnMenuStyles;
+class btnRewo;
+class rewoDialog;
+class stylesDialog;
 class zunDocument;
 
 class wkspEditView : public wkspView {
@@ -21,6 +24,9 @@ public:
     wkspPagePtr thePage;
     bool veryFirstTime = true;
     std::shared_ptr<btnMenuStyles> btnStyles; // the paragraph style button of the tool bar
+    std::shared_ptr<btnRewo> btnLinkingWords;  // the linking words button of the tool bar
+    std::shared_ptr<stylesDialog> stylesBox;   // the paragraph styles dialog, made for the page on first use
+    std::shared_ptr<rewoDialog> rewoBox;       // the linking words picker, made on first use
     // The document whose story this is (title, author, language); when none, the document of the
     // event's canvas.
     std::weak_ptr<zunDocument> owner;
@@ -45,6 +51,11 @@ public:
     // The menu's commands on the page's text.
     void styleApplySpecial(uiEvent &event, int index);
     void styleApplyPageBreak(uiEvent &event);
+    // The paragraph styles dialog over the page, as the canvas's dialog.
+    void modifyStylesShow(uiEvent &event);
+    // The linking words picker as the canvas's dialog; closing it releases the button.
+    void marqRelaShow(uiEvent &event);
+    void marqRelaSelect(uiEvent &event);
 
     // The story's title and author (empty fields stay empty) and its language (0 English, 1 French).
     QString storyTitle(uiEvent *event) const;
@@ -68,6 +79,8 @@ wkspPagePtr focusedPage(uiEvent &event);
 // the caret. Nothing without a focused page.
 void applyStyle(uiEvent &event, int index);
 void insertPageBreak(uiEvent &event);
+// The paragraph styles dialog of that page (Format ▸ Modify Styles).
+void modifyStyles(uiEvent &event);
 // "bold", "italic" or "underline" in the focused text editor's selection (at the caret when
 // nothing is selected): 0 off, 1 on, 2 mixed; -1 without a text editor.
 int styleState(uiEvent &event, const QString &key);

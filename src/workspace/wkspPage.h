@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class zunView;
 
@@ -58,6 +59,13 @@ public:
     void styleApplySpecial(uiEvent &event, int index);
     // A paragraph end and a form feed typed at the caret: the next paragraph starts a new page.
     void styleApplyPageBreak(uiEvent &event);
+    // The pupil's edited styles, in the page's order (text, excerpt, chapter): exactly three sets,
+    // else nothing happens. Every paragraph of those styles changes with it, its runs taking the
+    // new font and size and the new bold and italic only where they had the style's own; no
+    // character is removed or inserted. One undo step ("undoStyles"); false when nothing was done.
+    bool allStylesChanged(uiEvent &event, const std::vector<someParams> &sets);
+    // After a change of styles: the story laid out again, the caret found again, bounds, redraw.
+    void stylesLaidOutAgain(uiEvent &event);
     // The editor's text changed or its caret moved: bounds again, then the caret into view.
     void scrollAutoCheck(uiEvent &event);
 

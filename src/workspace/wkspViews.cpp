@@ -5,6 +5,7 @@
 #include "workspace/btnBoldItalicUnderline.h"
 #include "workspace/btnZoomscale.h"
 #include "workspace/wkspEditView.h"
+#include "workspace/wkspPlanView.h"
 
 namespace wkspViews {
 namespace {
@@ -26,6 +27,7 @@ wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
     if (testMaker())
         if (wkspViewPtr made = testMaker()(id, storedName)) return made;
     if (storedName == QLatin1String("WKSP_EDIT_VIEW")) return zunView::create<wkspEditView>(id);
+    if (storedName == QLatin1String("WKSP_PLAN_VIEW")) return zunView::create<wkspPlanView>(id);
     // The sections whose views are still to come: the work schedule, the project sheet, the card
     // views, the storyline plan and the page layout.
     return makePlaceholderView(id);

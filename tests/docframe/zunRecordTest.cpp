@@ -327,6 +327,24 @@ TEST_F(RecordTest, ACheckBoxIsTickedByItsValueAndAClickTogglesItUndoably) {
     EXPECT_EQ(box->value(), " ");
 }
 
+TEST_F(RecordTest, EachClickOnACheckBoxIsOneStepUnderTheLabelItWasGiven) {
+    auto box = std::make_shared<zunFldChoice>();
+    box->prepareNew("z6 fait", someParams(), "", someParams(), 20, false);
+    box->toggleLabelKey = "undoWPchk";
+    auto copy = std::static_pointer_cast<zunFldChoice>(box->cloneTemplate());
+    EXPECT_EQ(copy->toggleLabelKey, "undoWPchk");
+    box->myValue->history = history;
+    box->mouseUp(e, e); // an empty box: typing "x" must not stay open for what comes next
+    box->mouseUp(e, e);
+    ASSERT_EQ(history->undoList.size(), 2u);
+    EXPECT_EQ(history->undoGetText(), "Check Task");
+    history->undo(e);
+    EXPECT_EQ(box->value(), "x");
+    EXPECT_EQ(history->redoGetText(), "Check Task");
+    history->undo(e);
+    EXPECT_EQ(box->value(), "");
+}
+
 TEST_F(RecordTest, APictureFrameKeepsThePicturesProportionsAndIsPortraitWithout) {
     const struct {
         int pw, ph;    // 0 × 0: no picture
@@ -391,7 +409,7 @@ TEST_F(RecordTest, ThePictureButtonPutsTheChosenPictureInAndAFileThatCannotBeRea
     f->action(e, nullptr, QVariant());
     EXPECT_EQ(f->image().width(), 400);
     EXPECT_EQ(f->viewer.h(), 150);
-    EXPECT_EQ(ddStuff(f->pID()).at("PICTURE").as<pBitmap>(), f->picture);
+    EXPECT_EQ(ddStuff(f->pID()).at("PICTURE").as<pBitmap>(), f->picture());
     for (int cancelledThenBroken = 0; cancelledThenBroken < 2; ++cancelledThenBroken) {
         f->action(e, nullptr, QVariant());
         EXPECT_EQ(f->image().width(), 400);
@@ -447,12 +465,12 @@ TEST_F(RecordTest, DrawingTicksACheckedBoxShowsTheSqueezedPictureAndAHiddenField
     red.fill(Qt::red);
     auto f = picture("z3 pho", red, 200);
     f->moveTo(10, 100);
-    EXPECT_EQ(draw(*f).pixel(200, 230), QColor(Qt::red).rgb()); // squeezed: the whole frame
+    EXPECT_EQ(draw(*f).pixel(190, 230), QColor(Qt::red).rgb()); // squeezed: the whole picture area
     f->setSqueezed(false);
-    EXPECT_EQ(draw(*f).pixel(200, 230), QColor(Qt::white).rgb()) << "actual size: 40 x 30 only";
-    EXPECT_EQ(draw(*f).pixel(15, 105), QColor(Qt::red).rgb());
+    EXPECT_EQ(draw(*f).pixel(190, 230), QColor(Qt::white).rgb()) << "actual size: 40 x 30 only";
+    EXPECT_EQ(draw(*f).pixel(110, 175), QColor(Qt::red).rgb()) << "in the middle of the frame";
     f->hidden = true;
-    EXPECT_EQ(draw(*f).pixel(15, 105), QColor(Qt::white).rgb());
+    EXPECT_EQ(draw(*f).pixel(110, 175), QColor(Qt::white).rgb());
 }
 
 TEST_F(RecordTest, TypingInAFieldAndUndoingItReframeTheField) {

@@ -69,6 +69,31 @@ TEST(LinkingWordsTable, EveryExampleIsShortAndUsesItsWordOnceListed) {
     }
 }
 
+// French typography: the curly apostrophe, French quotation marks, and a no-break space (plain or
+// narrow) before ; : ! ? » and after «.
+QString frenchTypographyFault(const QString &text) {
+    static const QRegularExpression spaceBefore(QString::fromUtf8("[^\\x{00A0}\\x{202F}][;:!?»]")),
+        spaceAfter(QString::fromUtf8("«[^\\x{00A0}\\x{202F}]"));
+    if (text.contains(u'\'')) return "a straight apostrophe";
+    if (text.contains(u'"')) return "straight quotation marks";
+    if (text.contains(spaceBefore)) return "no no-break space before ; : ! ? »";
+    if (text.contains(spaceAfter)) return "no no-break space after «";
+    return {};
+}
+
+TEST(LinkingWordsTable, FrenchTextsFollowFrenchTypography) {
+    const auto sections = linkingWords::load(1);
+    for (size_t s = 0; s < sections.size(); ++s) {
+        QStringList texts{sections[s].title, sections[s].purpose};
+        for (const auto &e : sections[s].entries)
+            texts << e.word << e.example;
+        for (const QString &t : texts)
+            EXPECT_EQ(frenchTypographyFault(t), QString()) << s << ": " << t.toStdString();
+    }
+    EXPECT_FALSE(frenchTypographyFault(QString::fromUtf8("Vite ! « Oui »")).isEmpty());
+    EXPECT_TRUE(frenchTypographyFault(QString::fromUtf8("Vite\u00a0! «\u00a0Oui\u202f»")).isEmpty());
+}
+
 TEST(LinkingWordsTable, TheWordCheckWantsWholeWordsAndBothHalves) {
     EXPECT_TRUE(usesWord("If the sun shines, then we swim.", "If…then"));
     EXPECT_FALSE(usesWord("If the sun shines, we swim.", "If… then"));

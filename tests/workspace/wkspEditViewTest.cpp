@@ -16,6 +16,7 @@
 #include "text/textStore.h"
 #include "text/textUtils.h"
 #include "workspace/btnMenuStyles.h"
+#include "workspace/stylesDialog.h"
 #include "workspace/wkspDocument.h"
 
 #include <QFile>
@@ -211,7 +212,7 @@ TEST_F(ManuscriptView, TheWordCountTellsTheFiguresOfTheFocusedTextOrThatNothingI
     EXPECT_TRUE(dialogs->last("alert")->message.startsWith(docTexts::text("wordcount01")));
 }
 
-TEST_F(ManuscriptView, TheStyleMenuAppliesAStyleOrAPageBreakAndWaitsForTheStylesDialog) {
+TEST_F(ManuscriptView, TheStyleMenuAppliesAStyleOrAPageBreakOrOpensTheStylesDialog) {
     auto view = makeView(doc->depot());
     uiEvent e = show(view);
     type(view, e, "Titre");
@@ -224,7 +225,7 @@ TEST_F(ManuscriptView, TheStyleMenuAppliesAStyleOrAPageBreakAndWaitsForTheStyles
             modifyDisabled = entry->inactif;
         }
     EXPECT_EQ(keys, (QStringList{"menuStyl1", "menuStyl2", "menuStyl3", "menuStyl4", "menuStyl5"}));
-    EXPECT_TRUE(modifyDisabled);
+    EXPECT_FALSE(modifyDisabled);
     const auto &text = *view->thePage->myEditor->src;
     view->btnStyles->choose(e, "menuStyl1");
     EXPECT_EQ(text.paragStyleOf(0)->name, "chapitre");
@@ -232,9 +233,11 @@ TEST_F(ManuscriptView, TheStyleMenuAppliesAStyleOrAPageBreakAndWaitsForTheStyles
     EXPECT_EQ(text.paragStyleOf(0)->name, "extrait");
     view->btnStyles->choose(e, "menuStyl4");
     EXPECT_EQ(text.xtractData(), QString("Titre\r") + QChar(12));
+    EXPECT_EQ(canvas->theEditor(), view->thePage->myEditor);
     view->btnStyles->choose(e, "menuStyl5");
     EXPECT_EQ(text.xtractData(), QString("Titre\r") + QChar(12));
-    EXPECT_EQ(canvas->theEditor(), view->thePage->myEditor);
+    ASSERT_TRUE(view->stylesBox);
+    EXPECT_EQ(canvas->theDialog(), view->stylesBox);
 }
 
 TEST_F(ManuscriptView, TheStyleMarksTellOnOffOrMixedInTheFocusedText) {

@@ -230,9 +230,13 @@ TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndExportsItsHeaderAndThe
         EXPECT_TRUE(doc->canExportAsTXT());
         EXPECT_EQ(doc->canExportAsHTML(), zone == 5) << zone;
         EXPECT_EQ(doc->viewName(), doc->view()->nameOfView());
-        // A section still to come exports the text header alone (no title or author yet).
-        if (zone != 5) {
+        // A section still to come exports the text header alone (no title or author yet); the plan
+        // begins with it.
+        if (zone != 5 && zone != 4) {
             EXPECT_EQ(doc->exportAsTXT(), "\n\t\n" + doc->viewName() + "\n\n") << zone;
+        }
+        if (zone == 4) {
+            EXPECT_TRUE(doc->exportAsTXT().startsWith("\n\t\n" + doc->viewName() + "\n\n"));
         }
     }
 }

@@ -1,0 +1,301 @@
+// rewoDialog.cpp — the linking words picker.
+#include "workspace/rewoDialog.h"
+
+#include "base/appIdentity.h"
+#include "canvas/btnText.h"
+#include "canvas/globWkspDisplays.h"
+#include "canvas/uiBitmap.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "docframe/docTexts.h"
+#include "geometry/bGraphics.h"
+#include "geometry/mathAndGraphics.h"
+#include "store/appLibrary.h"
+#include "text/bClipboard.h"
+#include "text/textObj.h"
+#include "textedit/uiTextEditor.h"
+#include "workspace/wkspEditView.h"
+
+namespace {
+
+QColor textColour() { return mathAndGraphics::HSB(210, 90, 50); }
+
+// The zones of the index picture, for a picture whose left edge is at u.
+struct zoneBox {
+    int x, y, w, h;
+};
+constexpr zoneBox zones[12] = {
+    {26, 95, 67, 60},   {120, 105, 71, 24}, {171, 61, 78, 37},  {232, 105, 71, 24},
+    {171, 138, 78, 39}, {339, 63, 69, 37},  {332, 131, 86, 50}, {445, 75, 66, 43},
+    {517, 120, 66, 43}, {608, 62, 95, 40},  {608, 109, 137, 25}, {608, 140, 95, 40},
+};
+constexpr int bandHeight = 50;
+
+} // namespace
+
+rewoDialog::rewoDialog(const std::shared_ptr<wkspEditView> &view) : myView(view) {
+    active();
+    fond = std::make_shared<uiBitmap>(QStringLiteral("fond marqrela"));
+}
+
+rewoDialogPtr rewoDialog::create(const std::shared_ptr<wkspEditView> &view) {
+    auto d = std::make_shared<rewoDialog>(view);
+    const auto self = std::weak_ptr<ActionnABLE>(std::static_pointer_cast<uiSprite>(d));
+    const char *keys[3] = {"B copie", "B inser", "B index"};
+    for (size_t i = 0; i < 3; ++i)
+        d->buttons[i] = std::make_shared<btnText>(self, docTexts::text(QString::fromLatin1(keys[i])), 90);
+    return d;
+}
+
+int rewoDialog::panelTop() const { return globWksp::topPanelHeight; }
+int rewoDialog::panelHeight() const { return fond->hasPicture() ? fond->height() : 220; }
+
+const rewoSection *rewoDialog::section() const {
+    if (selectedZone < 0 || selectedZone >= 12) return nullptr;
+    return &globWksp::rewoPage()[size_t(selectedZone)];
+}
+
+QString rewoDialog::chosenWord() const {
+    const rewoSection *s = section();
+    if (!s || selectedChoice < 0 || selectedChoice >= s->choices.size()) return QString();
+    return s->choices.at(selectedChoice).toLower();
+}
+
+void rewoDialog::open(uiEvent &event) {
+    const int language = docTexts::interfaceLanguage() == 1 ? 1 : 0;
+    if (globWksp::rewoLanguage() != language) globWksp::initRelationWords(language);
+    index = std::make_shared<uiBitmap>(language == 1 ? QStringLiteral("ico marqrela")
+                                                     : QStringLiteral("ico relaword"));
+    isOverZone = -1;
+    selectedZone = -1;
+    selectedChoice = -1;
+    petitExNotice = true;
+    adjustRects(event);
+}
+
+void rewoDialog::close(uiEvent &event) {
+    if (const auto canvas = event.canvas()) canvas->cursor(std::nullopt);
+    if (const auto view = myView.lock()) {
+        view->marqRelaSelect(event);
+    } else if (const auto canvas = event.canvas()) {
+        canvas->showDialog(nullptr);
+        canvas->pleaseRedraw(1);
+    }
+}
+
+void rewoDialog::adjustRects(uiEvent &event) {
+    if (const auto canvas = event.canvas()) adjustRects(canvas->width());
+}
+
+void rewoDialog::adjustRects(int w) {
+    const int u = (w - indexWidth) / 2;
+    for (size_t i = 0; i < 12; ++i)
+        rewoRect[i] = bRect(u + zones[i].x, zones[i].y, zones[i].w, zones[i].h);
+    zonW = std::max(100, (w - 16) / 4);
+    zonH = (panelHeight() - 72) / 4;
+    zonX = zonW + 8;
+    zonY = panelTop() + 10;
+    panel = bRect(0, panelTop(), w, panelHeight());
+}
+
+int rewoDialog::locate() const {
+    const rewoSection *s = section();
+    if (!s) {
+        for (int i = 0; i < 12; ++i)
+            if (bRect(rewoRect[size_t(i)]).contains(mx, my)) return i;
+        return -1;
+    }
+    for (int i = 0; i < int(s->choices.size()) && i < 12; ++i) {
+        bRect cell(zonX + zonW * (i / 4), zonY + (i % 4) * zonH, zonW, zonH);
+        if (cell.contains(mx, my)) return i;
+    }
+    return -1;
+}
+
+void rewoDialog::mouseMove(uiEvent &event) {
+    mx = event.mousex;
+    my = event.mousey;
+    const int over = locate();
+    if (over == isOverZone) return;
+    isOverZone = over;
+    mustRedraw(event, 1);
+    if (const auto canvas = event.canvas())
+        canvas->cursor(over >= 0 ? std::optional<QCursor>(QCursor(Qt::PointingHandCursor)) : std::nullopt);
+}
+
+void rewoDialog::mouseUp(uiEvent &, uiEvent &over) {
+    mx = over.mousex;
+    my = over.mousey;
+    if (!panel.contains(mx, my)) {
+        close(over);
+        return;
+    }
+    isOverZone = locate();
+    if (section()) {
+        selectedChoice = isOverZone; // a click on empty space un-chooses
+    } else {
+        if (isOverZone >= 0) {
+            selectedZone = isOverZone;
+            isOverZone = -1;
+        }
+        selectedChoice = -1;
+        petitExNotice = true;
+    }
+    mustRedraw(over, 1);
+}
+
+void rewoDialog::mouseUpDouble(uiEvent &, uiEvent &over) {
+    if (section() && selectedChoice >= 0) selectAndClose(over, false);
+}
+
+bool rewoDialog::keyDown(uiEvent &event, const QString &key) {
+    switch (keyOf(key)) {
+    case uiKey::Return:
+    case uiKey::Enter:
+        selectAndClose(event, false);
+        break;
+    case uiKey::Escape:
+        close(event);
+        break;
+    case uiKey::Up:
+        --textOffset;
+        mustRedraw(event, 1);
+        break;
+    case uiKey::Down:
+        ++textOffset;
+        mustRedraw(event, 1);
+        break;
+    default:
+        break;
+    }
+    return true; // every key is the picker's while it is open
+}
+
+void rewoDialog::action(uiEvent &event, uiSprite *sender, const QVariant &) {
+    if (sender == buttons[0].get())
+        selectAndClose(event, false);
+    else if (sender == buttons[1].get())
+        selectAndClose(event, true);
+    else if (sender == buttons[2].get())
+        goIndex(event);
+}
+
+void rewoDialog::goIndex(uiEvent &event) {
+    selectedZone = -1;
+    selectedChoice = -1;
+    isOverZone = -1;
+    petitExNotice = true;
+    mustRedraw(event, 1);
+}
+
+void rewoDialog::selectAndClose(uiEvent &event, bool insert) {
+    const QString word = chosenWord();
+    if (word.isEmpty()) return;
+    if (insert) {
+        const auto canvas = event.canvas();
+        auto editor = canvas ? std::dynamic_pointer_cast<uiTextEditor>(canvas->theEditor()) : nullptr;
+        if (!editor)
+            if (const auto view = myView.lock(); view && view->thePage) editor = view->thePage->myEditor;
+        if (editor) editor->directInsertReplace(event, word);
+    } else {
+        bClipboard &clip = bClipboard::theClipboard();
+        clip.open();
+        auto styled = std::make_shared<textObj>();
+        styled->chopInParags(QString::fromUtf8(word.toUtf8()));
+        clip.cText = styled;
+        clip.cString = word;
+        clip.closeNeeded = true;
+        clip.close();
+    }
+    close(event);
+}
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+QString rewoDialog::bandText(double *size, bool *italic) const {
+    const rewoSection *s = section();
+    if (size) *size = s ? 16 : 17;
+    if (italic) *italic = !s;
+    if (!s) return isOverZone >= 0 ? globWksp::rewoPage()[size_t(isOverZone)].nameExamp : QString();
+    // The example of the word pointed at, else of the chosen one: pointing at a word always shows
+    // its own example, as the hint promises.
+    const int shown = isOverZone >= 0 ? isOverZone : selectedChoice;
+    if (shown >= 0 && shown < int(s->choicesExamp.size())) return s->choicesExamp.at(shown);
+    if (size) *size = 13;
+    return docTexts::text(QStringLiteral("petitEx"));
+}
+
+void rewoDialog::drawBand(bGraphics &g, double textWidth) {
+    const double bandTop = panel.y() + panel.h() - bandHeight;
+    double size = 16;
+    bool italic = false;
+    const QString line = bandText(&size, &italic);
+    if (line.isEmpty()) return;
+    g.textSettings(globWksp::theFontWriting, size, false, italic, false);
+    g.setForeColor(textColour());
+    // Centred vertically: one line or, wrapped, two.
+    const double lineHeight = size * 1.25;
+    const int lines = g.stringWidth(line) > textWidth ? 2 : 1;
+    const double y = bandTop + (bandHeight - lines * lineHeight) / 2 + size + textOffset;
+    g.drawString(line, 18, y, textWidth);
+}
+
+void rewoDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    const auto canvas = event.canvas();
+    const int w = canvas ? canvas->width() : int(panel.w());
+    adjustRects(w);
+    if (finder) {
+        finder->setForeColor(QColor::fromRgb(QRgb(identity())));
+        finder->fillRect(0, 0, w, canvas ? canvas->height() : panel.y() + panel.h());
+    }
+    if (fond->hasPicture() && fond->pic)
+        g.drawPicture(fond->pic, panel.x(), panel.y(), panel.w(), panel.h());
+    else {
+        g.setForeColor(QColor(0xEEF4FB));
+        g.fillRect(panel);
+    }
+    g.setPen(1);
+    const rewoSection *s = section();
+    if (!s) {
+        if (index && index->pic) g.drawPicture(index->pic, std::round((w - index->width()) / 2.0), panel.y() + 7);
+        if (isOverZone >= 0) {
+            g.setForeColor(textColour());
+            g.drawRect(rewoRect[size_t(isOverZone)]);
+        }
+    } else {
+        const double bandTop = panel.y() + panel.h() - bandHeight;
+        g.textSettings(globWksp::theFontWriting, 17, true, false, false);
+        g.setForeColor(textColour());
+        g.drawStringCropped(s->title, 16, zonY + 22, zonX - 24, 24);
+        if (const auto picture = zun::getAppBmp(s->image); picture && picture->pic) {
+            const double pw = picture->pic->width(), ph = picture->pic->height();
+            g.drawPicture(picture->pic, std::round((zonX - pw) / 2), bandTop - ph);
+        }
+        g.textSettings(globWksp::theFontWriting, 15, true, false, false);
+        for (int i = 0; i < int(s->choices.size()) && i < 12; ++i) {
+            const double x = zonX + zonW * (i / 4), y = zonY + (i % 4) * zonH;
+            if (i == selectedChoice) {
+                g.setForeColor(QColor(Qt::white));
+                g.fillRect(x, y, zonW - 10, zonH - 3);
+            }
+            if (i == selectedChoice || i == isOverZone) {
+                g.setForeColor(textColour());
+                g.drawRect(x, y, zonW - 10, zonH - 3);
+            }
+            g.setForeColor(textColour());
+            g.drawStringCropped(s->choices.at(i), x + 7, y + 19, zonW - 24, zonH);
+        }
+    }
+    // The buttons from the right edge leftwards, centred in the bottom band.
+    const bool chosen = s && selectedChoice >= 0;
+    buttons[0]->inactif = buttons[1]->inactif = !chosen;
+    buttons[2]->inactif = !s;
+    const double centreY = panel.y() + panel.h() - bandHeight / 2.0;
+    double right = w - 18;
+    for (const auto &b : buttons) {
+        b->moveTo(right - b->width / 2.0, centreY);
+        b->draw(event, g, finder);
+        right -= b->width + 6;
+    }
+    drawBand(g, std::max(40.0, right + 6 - 22));
+}
