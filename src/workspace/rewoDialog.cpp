@@ -188,6 +188,17 @@ void rewoDialog::goIndex(uiEvent &event) {
     mustRedraw(event, 1);
 }
 
+QString rewoDialog::spacedForInsertion(const QString &word, const QString &text, int at, int n) {
+    // Positions are 1-based; a paragraph end counts one character.
+    const QChar before = at >= 2 && at - 2 < text.size() ? text.at(at - 2) : QChar();
+    const QChar after = at - 1 + n >= 0 && at - 1 + n < text.size() ? text.at(at - 1 + n) : QChar();
+    static const QString opening = QStringLiteral("([{«“‘'\"-");
+    QString spaced = word;
+    if (!before.isNull() && !before.isSpace() && !opening.contains(before) && before != QChar(12)) spaced.prepend(u' ');
+    if (after.isLetterOrNumber()) spaced.append(u' ');
+    return spaced;
+}
+
 void rewoDialog::selectAndClose(uiEvent &event, bool insert) {
     const QString word = chosenWord();
     if (word.isEmpty()) return;
@@ -196,7 +207,8 @@ void rewoDialog::selectAndClose(uiEvent &event, bool insert) {
         auto editor = canvas ? std::dynamic_pointer_cast<uiTextEditor>(canvas->theEditor()) : nullptr;
         if (!editor)
             if (const auto view = myView.lock(); view && view->thePage) editor = view->thePage->myEditor;
-        if (editor) editor->directInsertReplace(event, word);
+        if (editor) editor->directInsertReplace(event, spacedForInsertion(word, editor->text(), editor->selStart(),
+                                                                          editor->selLength()));
     } else {
         bClipboard &clip = bClipboard::theClipboard();
         clip.open();
@@ -271,7 +283,6 @@ void rewoDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
             const double pw = picture->pic->width(), ph = picture->pic->height();
             g.drawPicture(picture->pic, std::round((zonX - pw) / 2), bandTop - ph);
         }
-        g.textSettings(globWksp::theFontWriting, 15, true, false, false);
         for (int i = 0; i < int(s->choices.size()) && i < 12; ++i) {
             const double x = zonX + zonW * (i / 4), y = zonY + (i % 4) * zonH;
             if (i == selectedChoice) {
@@ -282,8 +293,15 @@ void rewoDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
                 g.setForeColor(textColour());
                 g.drawRect(x, y, zonW - 10, zonH - 3);
             }
+            // A long word in a narrow window is written smaller rather than cut.
+            const QString &word = s->choices.at(i);
+            const double room = zonW - 20;
+            for (double size = 15; size >= 10; --size) {
+                g.textSettings(globWksp::theFontWriting, size, true, false, false);
+                if (g.stringWidth(word) <= room) break;
+            }
             g.setForeColor(textColour());
-            g.drawStringCropped(s->choices.at(i), x + 7, y + 19, zonW - 24, zonH);
+            g.drawStringCropped(word, x + 7, y + 19, room, zonH);
         }
     }
     // The buttons from the right edge leftwards, centred in the bottom band.

@@ -41,6 +41,7 @@ public:
     void adjustRects(int canvasWidth); // the zones and the word grid for a canvas that wide
     void toClipboard(uiEvent &) {}
     // Copies (insert false) or inserts the chosen word, then closes; nothing without a chosen word.
+    // Inserted, it is kept apart from the words around it by a space on each side where needed.
     void selectAndClose(uiEvent &event, bool insert);
     void goIndex(uiEvent &event);
     // The section shown, none for the index.
@@ -49,6 +50,9 @@ public:
     QString chosenWord() const;
     // What the bottom band says: the pointed kind's purpose on the index; in a section the
     // example of the word pointed at, else of the chosen word, else the hint. Its size and slant.
+    // The word as inserted over n characters from at in text: a space before it after a word or a
+    // punctuation mark, a space after it before a letter or digit.
+    static QString spacedForInsertion(const QString &word, const QString &text, int at, int n);
     QString bandText(double *size = nullptr, bool *italic = nullptr) const;
 
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;

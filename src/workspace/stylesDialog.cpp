@@ -515,13 +515,16 @@ void stylesDialog::drawLabel(bGraphics &g, const QString &label, double x, doubl
     g.drawString(label, x, y);
 }
 
-void stylesDialog::placeControls() {
+void stylesDialog::placeControls(bGraphics &g) {
     const double px = panelX(), py = panelY();
+    // The style field stands after the header, however long the header is in the language shown.
+    g.textSettings(globWksp::theFontSystem, 13, true, false, false);
+    const double header = g.stringWidth(text("Modify Style:"));
     const auto placeField = [](uiFieldWithMenu &f, double x, double y) {
         f.topX = x;
         f.topY = y;
     };
-    placeField(*fieldStyle, px + 150, py + 14);
+    placeField(*fieldStyle, px + std::max(150.0, std::ceil(header) + 14), py + 14);
     placeField(*fieldFont, px + 80, py + 68);
     placeField(*fieldSize, px + 80, py + 98);
     checks[3]->moveTo(px + 166, py + 108);
@@ -533,8 +536,8 @@ void stylesDialog::placeControls() {
         placeField(*fieldDX[k], px + 12 + 96 * double(k), py + 226);
         placeField(*fieldDY[k], px + 12 + 96 * double(k), py + 272);
     }
-    btn[0]->moveTo(px + panelWidth / 2.0 - 66, py + panelHeight - 24);
-    btn[1]->moveTo(px + panelWidth / 2.0 + 66, py + panelHeight - 24);
+    btn[0]->moveTo(px + panelWidth / 2.0 - 66, py + panelHeight - 14);
+    btn[1]->moveTo(px + panelWidth / 2.0 + 66, py + panelHeight - 14);
 }
 
 void stylesDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
@@ -548,7 +551,7 @@ void stylesDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         finder->setForeColor(QColor::fromRgb(QRgb(identity())));
         finder->fillRect(0, 0, width, height);
     }
-    placeControls();
+    placeControls(g);
     const double px = panelX(), py = panelY();
     g.setForeColor(panelColour());
     g.fillRect(px - 12, py - 12, panelWidth + 24, panelHeight + 24);
@@ -579,10 +582,10 @@ void stylesDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         const bool focused = editor == f;
         const bRect b = f->getBounds(); // the text's own size when larger than the field's
         g.setForeColor(QColor(Qt::white));
-        g.fillRect(b.x() - 4, b.y() - 2, b.w() + 6, b.h() + 5);
+        g.fillRect(b.x() - 4, b.y() - 3, b.w() + 6, b.h() + 6);
         g.setForeColor(focused ? frameColour() : QColor(0x9AA6B4));
         g.setPen(focused ? 2 : 1);
-        g.drawRect(b.x() - 4, b.y() - 2, b.w() + 6, b.h() + 5);
+        g.drawRect(b.x() - 4, b.y() - 3, b.w() + 6, b.h() + 6);
         g.setPen(1);
         f->draw(event, g, finder);
     }

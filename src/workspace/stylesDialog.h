@@ -104,7 +104,7 @@ public:
 private:
     void constructPanel();
     void layOutPreview();
-    void placeControls();
+    void placeControls(bGraphics &g);
     void changed(uiEvent &event);
     std::shared_ptr<uiFieldWithMenu> focusedField(uiEvent &event) const;
     std::shared_ptr<uiFieldWithMenu> makeField(int w, int h);

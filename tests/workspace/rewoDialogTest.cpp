@@ -114,7 +114,7 @@ TEST_F(LinkingWordsPicker, TheChosenWordIsInsertedOrCopiedInLowerCase) {
     const Case cases[] = {
         {1, 0, true, "once upon a time"},
         {0, 10, false, "over there"},
-        {7, 11, true, QString::fromUtf8("if…then")},
+        {7, 11, true, QString::fromUtf8(" if…then")}, // kept apart from the word before
     };
     for (const auto &c : cases) {
         const QString before = story();
@@ -204,4 +204,50 @@ TEST_F(LinkingWordsPicker, TheBandTellsThePurposeThenTheExampleOfTheWordPointedA
         d.selectedChoice = s.chosen;
         EXPECT_EQ(d.bandText(), s.says) << s.zone << " " << s.over << " " << s.chosen;
     }
+}
+
+TEST_F(LinkingWordsPicker, AnInsertedWordIsKeptApartFromTheWordsAroundIt) {
+    struct Case {
+        QString text;
+        int at, n;
+        QString inserted;
+    };
+    const Case cases[] = {
+        {"", 1, 0, "once"},
+        {"The end.", 9, 0, " once"},
+        {"The end. ", 10, 0, "once"},
+        {"Hello world", 7, 5, "once"},      // over "world"
+        {"Hello world", 7, 0, "once "},     // before "world"
+        {"(x", 2, 0, "once "},              // after an opening bracket, before a letter
+        {"a\rb", 3, 0, "once "},            // at a paragraph's start
+        {QString::fromUtf8("«\u00a0"), 3, 0, "once"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rewoDialog::spacedForInsertion("once", c.text, c.at, c.n), c.inserted) << c.text.toStdString();
+}
+
+TEST_F(LinkingWordsPicker, ThePupilClicksThroughTheCanvasAndNothingUnderThePickerIsReached) {
+    canvas->iHaveTheFocus = true;
+    auto &d = openPicker();
+    const auto redraw = [&] {
+        canvas->forceRedraw = true;
+        canvas->drawOwn();
+    };
+    const auto click = [&](double x, double y) {
+        canvas->platform.mouseDown = true;
+        canvas->MouseDown(int(x), int(y));
+        canvas->platform.mouseDown = false;
+        canvas->MouseUp(int(x), int(y));
+        redraw();
+    };
+    redraw();
+    EXPECT_EQ(canvas->locateInFinder(400, 500).get(), &d) << "the page under the picker cannot be reached";
+    const bPoint past = centreOf(d.rewoRect[1]);
+    click(past.x, past.y);
+    ASSERT_EQ(d.selectedZone, 1);
+    click(d.zonX + 20, d.zonY + 10);
+    ASSERT_EQ(d.selectedChoice, 0);
+    click(d.buttons[1]->loc.x, d.buttons[1]->loc.y); // Insert
+    EXPECT_FALSE(canvas->theDialog());
+    EXPECT_EQ(story(), "once upon a time");
 }

@@ -304,3 +304,25 @@ TEST_F(StylesDialog, FormatModifyStylesOpensTheDialogOfTheFocusedPage) {
     ASSERT_TRUE(view->stylesBox);
     EXPECT_EQ(view->stylesBox->myMaster.lock(), view->thePage);
 }
+
+TEST_F(StylesDialog, ThePupilClicksThroughTheCanvasAndNothingUnderTheDialogIsReached) {
+    canvas->iHaveTheFocus = true;
+    auto &d = openDialog();
+    const auto click = [&](double x, double y) {
+        canvas->platform.mouseDown = true;
+        canvas->MouseDown(int(x), int(y));
+        canvas->platform.mouseDown = false;
+        canvas->MouseUp(int(x), int(y));
+        redraw();
+    };
+    EXPECT_EQ(canvas->locateInFinder(2, 598).get(), &d) << "the page under the veil cannot be reached";
+    const bRect chapter = d.zoneParag[0];
+    click(chapter.x() + 20, chapter.y() + chapter.h() / 2);
+    EXPECT_EQ(d.selectedParag, 0);
+    EXPECT_FALSE(d.checks[3]->inactif);
+    click(d.checks[3]->loc.x, d.checks[3]->loc.y); // Bold
+    EXPECT_TRUE(d.txStyle[2]->tBold);
+    click(d.btn[1]->loc.x, d.btn[1]->loc.y); // OK
+    EXPECT_FALSE(canvas->theDialog());
+    EXPECT_TRUE(page().styles[wkspPage::styleChapter].value("bold").toBool());
+}

@@ -6,6 +6,7 @@
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
+#include "canvas/scrollMetrics.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undos.h"
@@ -336,4 +337,41 @@ TEST_F(PlanView, WritingInAColumnInViewKeepsTheViewStill) {
         view->thePlan->myEditor[0]->keyDown(e, QString(c));
     EXPECT_EQ(view->ctx->sx, sx);
     EXPECT_EQ(view->ctx->sy, sy);
+}
+
+TEST_F(PlanView, ScrollingUpAndDownKeepsTheRange) {
+    uiEvent e = show(view);
+    pin(e, -300, "Home");
+    pin(e, 200, "Storm")->moveTo(200, -900); // a plan taller than the window
+    redraw();
+    scrollMetrics before, after;
+    view->getScrollData(before, 1);
+    for (const double step : {-40.0, 40.0}) {
+        for (int i = 0; i < 20; ++i) {
+            scrollMetrics m;
+            m.scrollerChanged(500);
+            view->scrollDeltaLine(e, m, step, 1);
+            redraw();
+        }
+        view->getScrollData(after, 1);
+        if (step < 0) EXPECT_NE(after.vStart, before.vStart); // it did scroll
+    }
+    EXPECT_EQ(after.wStart, before.wStart);
+    EXPECT_EQ(after.wDim, before.wDim);
+}
+
+TEST_F(PlanView, APastedLabelStandsALittleAboveItsSourceAndIsNumbered) {
+    uiEvent e = show(view);
+    const auto storm = pin(e, 0, "Storm");
+    view->selectAddAlone(storm);
+    view->clipCopy(e);
+    view->clipPaste(e);
+    const auto labels = view->labels();
+    ASSERT_EQ(labels.size(), 2u);
+    const auto copy = labels[0] == storm ? labels[1] : labels[0];
+    EXPECT_EQ(copy->text(), "Storm");
+    EXPECT_EQ(copy->x(), storm->x());
+    EXPECT_EQ(copy->y(), storm->y() - 14);
+    EXPECT_EQ(numbers({storm, copy}), QStringList({"3.1", "3.2"}));
+    EXPECT_NE(copy->pID()->no(), storm->pID()->no());
 }
