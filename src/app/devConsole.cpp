@@ -2,6 +2,7 @@
 #include "app/devConsole.h"
 #include "app/devStoreCommands.h"
 
+#include "app/devCardsCommand.h"
 #include "app/devExportCommand.h"
 #include "app/devFindCommand.h"
 #include "app/devHelpCommands.h"
@@ -31,10 +32,13 @@ const std::map<QString, Entry> &commands() {
         {"text", {"text KEY [en|fr]", textCommand}},
         {"html", {"html FILE", htmlCommand}},
         {"export",
-         {"export FILE.pim [--view KEY] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] [--pdf OUT.pdf]",
+         {"export FILE.pim [--view KEY] [--card N] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] "
+          "[--pdf OUT.pdf]",
           exportCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
         {"find", {"find FILE.pim ZONE TEXT", findCommand}},
+        {"cards", {"cards FILE.pim KEY", cardsCommand}},
+        {"import", {"import FILE.pim OTHER.pim cards|words OUT.pim", importCommand}},
         {"help", {"help CODE [en|fr]", helpCommand}},
         {"help-html", {"help-html DIR [en|fr]", helpHtmlCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},

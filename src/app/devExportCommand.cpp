@@ -10,6 +10,7 @@
 #include "text/textStore.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
+#include "workspace/wkspLiDBView.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,7 @@ private:
 
 struct Request {
     QString file, view = QStringLiteral("zon5");
+    int card = 0; // from 1; 0: a card view's index
     std::map<QString, QString> outputs; // "html", "txt", "png", "pdf" -> path
 };
 
@@ -69,7 +71,7 @@ bool writePdf(uiEvent &event, zunView &view, silentDialogs &answers, const QStri
 }
 
 int usage(QTextStream &err) {
-    err << "usage: pim --dev export FILE.pim [--view KEY] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] "
+    err << "usage: pim --dev export FILE.pim [--view KEY] [--card N] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] "
            "[--pdf OUT.pdf]\n";
     return 2;
 }
@@ -84,6 +86,8 @@ int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
             const QString option = a.mid(2), value = args[++i];
             if (option == QLatin1String("view"))
                 r.view = value;
+            else if (option == QLatin1String("card") && value.toInt() > 0)
+                r.card = value.toInt();
             else if (option == "html" || option == "txt" || option == "png" || option == "pdf")
                 r.outputs[option] = value;
             else
@@ -121,6 +125,12 @@ int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     canvas->undoHost = doc;
     canvas->theDocument = view;
     uiEvent event(canvas);
+    // A card view shows the card asked for, else its index.
+    if (const auto cards = std::dynamic_pointer_cast<wkspLiDBView>(view)) cards->setCurrentPage(r.card - 1);
+    else if (r.card > 0) {
+        err << "export: " << r.view << " has no cards\n";
+        return 1;
+    }
     for (const auto &[kind, path] : r.outputs) {
         bool written = false;
         if (kind == QLatin1String("html")) {

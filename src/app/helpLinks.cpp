@@ -3,12 +3,13 @@
 
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
-#include "help/btnHelperBoy.h"
-#include "help/globBulle.h"
 #include "docframe/zunField.h"
 #include "docframe/zunRecord.h"
 #include "docframe/zunStack.h"
+#include "help/btnHelperBoy.h"
+#include "help/globBulle.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspLiDBView.h"
 #include "workspace/wkspPage.h"
 
 namespace globApp {
@@ -20,6 +21,9 @@ globBulle::Place helpPlace(wkspDocument &doc) {
     const auto editor = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
     place.editorActive = canvas && canvas->theEditor();
     const auto owner = editor ? std::dynamic_pointer_cast<zunObject>(editor->resp.lock()) : nullptr;
+    // The card on show in a card view (none while its index shows).
+    const auto cards = std::dynamic_pointer_cast<wkspLiDBView>(doc.view());
+    if (cards && cards->currentRecIndex >= 0) place.cardNumber = cards->currentRecIndex + 1;
     // A field of a card is known by its tag (the key its label was made from), whatever the
     // language of the document and whatever the pupil made of the label since.
     if (const auto field = std::dynamic_pointer_cast<zunField>(owner)) {
@@ -27,7 +31,10 @@ globBulle::Place helpPlace(wkspDocument &doc) {
         place.fieldTag = field->tag();
         const auto card = std::dynamic_pointer_cast<zunRecord>(field->container());
         place.fieldInCard = bool(card);
-        if (const auto stack = card ? std::dynamic_pointer_cast<zunStack>(card->container()) : nullptr)
+        const int shown = cards ? cards->findRecordIndex(field) : -1;
+        if (shown >= 0)
+            place.cardNumber = shown + 1;
+        else if (const auto stack = card ? std::dynamic_pointer_cast<zunStack>(card->container()) : nullptr)
             place.cardNumber = stack->content->has(card) + 1;
     }
     if (place.editorActive && place.zone.compare(QLatin1String("zon5"), Qt::CaseInsensitive) == 0)

@@ -8,6 +8,7 @@
 #include "docframe/zun.h"
 #include "store/BinaryFile.h"
 #include "store/pValueTypes.h"
+#include "workspace/wkspCards.h"
 #include "workspace/wkspView.h"
 
 namespace {
@@ -58,6 +59,8 @@ void wkspDocument::help(const QString &topic) {
     if (helpShower()) helpShower()(*this, topic);
 }
 void wkspDocument::setSheetReader(SheetReader reader) { sheetReader() = std::move(reader); }
+bool wkspDocument::hasSheetReader() { return bool(sheetReader()); }
+bool wkspDocument::hasCardImporter() { return bool(cardImporter()); }
 
 ddReadReport wkspDocument::readStore(const QString &path) {
     followInterfaceLanguage();
@@ -76,8 +79,12 @@ bool wkspDocument::writeStore(const QString &path) {
     if (!f_.ddf || !zun::samePath(f_.vf, path) || f_.depot() != depot_) {
         if (!f_.openFile(path, depot_)) return false; // no path: nothing to write to
     }
-    return f_.write() > 0;
+    const bool written = f_.write() > 0;
+    if (written) changedOutsideHistory_ = false;
+    return written;
 }
+
+void wkspDocument::undoSetChanged(bool changed) { zunDocument::undoSetChanged(changed || changedOutsideHistory_); }
 
 bool wkspDocument::writeStoreCopy(const QString &path) {
     followInterfaceLanguage();
@@ -195,10 +202,7 @@ QString wkspDocument::storyInfo(const QString &key, bool placeholder) {
     return text;
 }
 
-QImage wkspDocument::storyImage(const QString &key) {
-    (void)key; // the project sheet's image fields come with the project view
-    return {};
-}
+QImage wkspDocument::storyImage(const QString &key) { return wkspCards::sheetPicture(*this, key); }
 
 bool wkspDocument::importRecords(const QString &path, int kind) {
     followInterfaceLanguage();
@@ -227,6 +231,10 @@ bool wkspDocument::importRecords(const QString &path, int kind) {
         imported = importStuff(zone, otherRoot, language) || imported;
     trace::put(QStringLiteral("+++++++++++++++++++++++"));
     trace::put(QStringLiteral("importing records DONE."));
+    if (imported) {
+        changedOutsideHistory_ = true;
+        setChanged(true);
+    }
     trace::put(QString());
     return imported;
 }

@@ -53,6 +53,9 @@ public:
     QImage storyImage(const QString &key);
 
     bool importRecords(const QString &path, int kind) override;
+    // Imported cards are no step of the undo history: the document stays changed until it is saved,
+    // even when undo goes back to the save point.
+    void undoSetChanged(bool changed) override;
     void close() override;
     // Hands one zone's cards of another document to this document's card view; answers how many
     // cards came in. Installed by the card views.
@@ -62,6 +65,8 @@ public:
     // Reads the project sheet's fields for storyInfo and storyImage; installed by the project view.
     using SheetReader = std::function<QString(wkspDocument &doc, const QString &key)>;
     static void setSheetReader(SheetReader reader);
+    static bool hasSheetReader();
+    static bool hasCardImporter();
     // The help assistant's button for the zone bar, and what Help ▸ Ask … does with it (topic
     // empty: the page for where the pupil is); both installed by the application, which links
     // the help assistant. Without them the assistant's place stays empty and help does nothing.
@@ -187,4 +192,5 @@ private:
     std::shared_ptr<pPlainString> docAppVersion_;
     int docLang_ = -1;
     std::unique_ptr<uiEvent> noCanvasEvent_;
+    bool changedOutsideHistory_ = false;
 };

@@ -14,6 +14,7 @@
 #include "textedit/bEContext.h"
 #include "workspace/btnWkspSections.h"
 #include "workspace/btnWkspSectionsGRP.h"
+#include "workspace/wkspLiDBView.h"
 #include "workspace/wkspView.h"
 #include "workspace/wkspViews.h"
 
@@ -125,6 +126,15 @@ void wkspDocument::linkCardGroups() {
     share(charDBView[0], charDBView[1]);
     share(charDBView[0], charDBView[2]);
     share(vocaDBView[0], vocaDBView[1]);
+    // One sheet of paper per card group and document: it grows to fit the largest card of the group.
+    const auto paper = [](const wkspViewPtr &first, const wkspViewPtr &other) {
+        const auto f = std::dynamic_pointer_cast<wkspLiDBView>(first);
+        const auto o = std::dynamic_pointer_cast<wkspLiDBView>(other);
+        if (f && o) o->sharePaperWith(*f);
+    };
+    paper(charDBView[0], charDBView[1]);
+    paper(charDBView[0], charDBView[2]);
+    paper(vocaDBView[0], vocaDBView[1]);
 }
 
 void wkspDocument::makeSectionButtons() {

@@ -4,6 +4,7 @@
 #include "canvas/uiButton.h"
 #include "workspace/btnBoldItalicUnderline.h"
 #include "workspace/btnZoomscale.h"
+#include "workspace/wkspCardViews.h"
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspPlanView.h"
 
@@ -27,9 +28,14 @@ wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
     if (testMaker())
         if (wkspViewPtr made = testMaker()(id, storedName)) return made;
     if (storedName == QLatin1String("WKSP_EDIT_VIEW")) return zunView::create<wkspEditView>(id);
+    if (storedName == QLatin1String("WKSP_PROJECT_VIEW")) return zunView::create<wkspProjView>(id);
+    if (storedName == QLatin1String("WKSP_CHAR_VIEW")) return zunView::create<wkspCharView>(id);
+    if (storedName == QLatin1String("WKSP_PROP_VIEW")) return zunView::create<wkspPropView>(id);
+    if (storedName == QLatin1String("WKSP_PLACE_VIEW")) return zunView::create<wkspPlaceView>(id);
+    if (storedName == QLatin1String("WKSP_VOCA_VIEW")) return zunView::create<wkspVocaView>(id);
+    if (storedName == QLatin1String("WKSP_HINT_VIEW")) return zunView::create<wkspHintView>(id);
     if (storedName == QLatin1String("WKSP_PLAN_VIEW")) return zunView::create<wkspPlanView>(id);
-    // The sections whose views are still to come: the work schedule, the project sheet, the card
-    // views, the storyline plan and the page layout.
+    // The sections whose views are still to come: the work schedule and the page layout.
     return makePlaceholderView(id);
 }
 

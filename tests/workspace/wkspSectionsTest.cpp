@@ -192,8 +192,8 @@ TEST_F(WorkspaceSections, EveryStandInViewKeepsItsStoredContentAndSelectionThrou
     ASSERT_TRUE(again->save());
     const auto after = rowsOf(file);
     for (const auto &c : viewCases) {
-        // The manuscript and the plan have their own views, no stand-ins.
-        if (c.stored == "WKSP_EDIT_VIEW" || c.stored == "WKSP_PLAN_VIEW") continue;
+        // Sections with a view of their own (the manuscript, the plan, the card views) are no stand-ins.
+        if (!again->views[size_t(c.index)]->keepsStoredRows) continue;
         EXPECT_EQ(after.at(c.stored).first, before.at(c.stored).first) << c.stored.toStdString();
         EXPECT_EQ(after.at(c.stored).second, before.at(c.stored).second) << c.stored.toStdString();
         EXPECT_EQ(after.at(c.stored).first.size(), 3);

@@ -230,13 +230,11 @@ TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndExportsItsHeaderAndThe
         EXPECT_TRUE(doc->canExportAsTXT());
         EXPECT_EQ(doc->canExportAsHTML(), zone == 5) << zone;
         EXPECT_EQ(doc->viewName(), doc->view()->nameOfView());
-        // A section still to come exports the text header alone (no title or author yet); the plan
-        // begins with it.
-        if (zone != 5 && zone != 4) {
+        // Every export starts with the text header (no title or author yet); a section still to
+        // come exports it alone.
+        EXPECT_TRUE(doc->exportAsTXT().startsWith("\n\t\n" + doc->viewName() + "\n\n")) << zone;
+        if (doc->view()->keepsStoredRows) {
             EXPECT_EQ(doc->exportAsTXT(), "\n\t\n" + doc->viewName() + "\n\n") << zone;
-        }
-        if (zone == 4) {
-            EXPECT_TRUE(doc->exportAsTXT().startsWith("\n\t\n" + doc->viewName() + "\n\n"));
         }
     }
 }

@@ -1,0 +1,294 @@
+// wkspCardViews.cpp — the six card views: their templates, default cards, tabs and buttons.
+#include "workspace/wkspCardViews.h"
+
+#include "base/globWksp.h"
+#include "base/trace.h"
+#include "canvas/btnTool.h"
+#include "canvas/uiEvent.h"
+#include "docframe/docTexts.h"
+#include "workspace/globLiDB.h"
+#include "workspace/wkspDocument.h"
+
+#include <QHash>
+
+namespace {
+using globLiDB::addImage;
+using globLiDB::addText;
+
+QString T(const char *key) { return globWksp::MU(QLatin1String(key)); }
+
+// Templates are built once per program run and language, shared by every document.
+std::vector<zunRecordPtr> &cachedTemplates(const QString &which,
+                                           const std::function<void(std::vector<zunRecordPtr> &)> &build) {
+    static QHash<QString, std::vector<zunRecordPtr>> made;
+    const QString key = which + QLatin1Char('/') + QString::number(globWksp::theApplicationLanguage);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        std::vector<zunRecordPtr> t;
+        build(t);
+        it = made.insert(key, t);
+    }
+    return it.value();
+}
+
+// The texts of keys prefix + 1 … count, joined by carriage returns.
+QString joined(const QString &prefix, int count) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << globWksp::MU(prefix + QString::number(i));
+    return lines.join(QLatin1Char('\r'));
+}
+
+// The focus point as the workspace sees it.
+class targetField : public wkspField {
+public:
+    explicit targetField(std::weak_ptr<zunField> f) : field(std::move(f)) {}
+    QString fieldText() const override {
+        const auto f = field.lock();
+        return f ? f->value() : QString();
+    }
+    std::weak_ptr<zunField> field;
+};
+} // namespace
+
+// ---- project sheet ------------------------------------------------------------------------------
+
+wkspProjView::wkspProjView(ddIDPtr id)
+    : wkspLiDBView(std::move(id), QString(), QString(), QStringLiteral("zon1"), T("zon1")) {
+    codeOfView = QStringLiteral("zon1");
+    setNameOfView(docTexts::text(codeOfView));
+}
+
+void wkspProjView::initTemplate() {
+    const auto &st = globLiDB::styles();
+    const someParams free = labelStyle(false), locked = labelStyle(true);
+    someParams targetLabel = st.styTargetLabel;
+    templates = cachedTemplates(QStringLiteral("zon1"), [&](std::vector<zunRecordPtr> &t) {
+        auto c0 = std::make_shared<zunRecord>();
+        addText(*c0, "tplTit", locked, st.styTitle, 0, true);
+        addText(*c0, "tplSuj", locked, st.styOthers, 0, true);
+        addText(*c0, "tplTypReci", free, st.styOthers, 0, false);
+        addText(*c0, "tplIntent", free, st.styOthers, 0, false);
+        addText(*c0, "tplDest", free, st.styOthers, 0, false);
+        addText(*c0, "tplAbs", locked, st.styOthers, 100, true);
+        addImage(*c0, "tplIMA1", true);
+        addText(*c0, "tplMire", targetLabel, st.styTarget, 0, true);
+        auto c1 = std::make_shared<zunRecord>();
+        addText(*c1, "tplNom", locked, st.styTitle, 0, true);
+        addText(*c1, "tplAge", free, st.styOthers, 0, false);
+        addText(*c1, "tplGrp", free, st.styOthers, 0, false);
+        addText(*c1, "tplEcol", free, st.styOthers, 0, false);
+        addText(*c1, "tplBio", free, st.styOthers, 80, false);
+        addText(*c1, "tplAutres", free, st.styOthers, 80, false);
+        addImage(*c1, "tplIMA3", false);
+        auto c2 = std::make_shared<zunRecord>();
+        addText(*c2, "tplDate", locked, st.styOthers, 0, true);
+        addText(*c2, "tplConsExi", free, st.styOthers, 80, false);
+        addText(*c2, "tplCompHab", free, st.styOthers, 80, false);
+        addText(*c2, "tplpub", free, st.styOthers, 80, false);
+        auto c3 = std::make_shared<zunRecord>();
+        for (const char *k : {"tpl4a", "tpl4b", "tpl4c", "tpl4d"})
+            addText(*c3, k, free, st.styOthers, 60, false);
+        t = {c0, c1, c2, c3};
+    });
+    recDecorator->minContentHeight = 80;
+}
+
+void wkspProjView::loadDefaultContent() {
+    for (const auto &t : templates)
+        appendDefault(t->cloneTemplate());
+}
+
+void wkspProjView::ConstructorInitNavigators() {
+    navigators->removeAll();
+    int i = 0;
+    for (const char *key : {"tplRecit", "tplAut", "tplObjectif", "tpl4Tit"}) {
+        auto tab = std::make_shared<wkspLiDBnavigator>(self(), i++, T(key));
+        tab->active();
+        navigators->add(tab);
+    }
+}
+
+void wkspProjView::ConstructorInitButtons() {
+    wkspLiDBView::ConstructorInitButtons();
+    // No new cards on the project sheet: a gap waits for the random idea button, then new field.
+    myButtons->removeAll();
+    myButtons->add(std::make_shared<uiSprite>());
+    myButtons->add(btnAddField);
+    btnAddRecord.reset();
+}
+
+std::shared_ptr<wkspField> wkspProjView::findSourceOfTarget() {
+    const zunFieldPtr f = findField(QStringLiteral("tplMire"));
+    watching = std::dynamic_pointer_cast<zunFldText>(f);
+    return f ? std::make_shared<targetField>(f) : nullptr;
+}
+
+// ---- characters, objects, places ---------------------------------------------------------------
+
+namespace {
+const char *zoneOf(wkspCharView::kind k) {
+    switch (k) {
+    case wkspCharView::kind::objects:
+        return "zon3c";
+    case wkspCharView::kind::places:
+        return "zon3b";
+    default:
+        return "zon3a";
+    }
+}
+} // namespace
+
+wkspCharView::wkspCharView(ddIDPtr id, kind k)
+    : wkspLiDBView(std::move(id), QStringLiteral("z3newlb"), QString(), QStringLiteral("zon3"), T(zoneOf(k))),
+      what(k) {
+    codeOfView = QLatin1String(zoneOf(k));
+    setNameOfView(docTexts::text(codeOfView));
+    colSecondaire = T("z3 rol");
+    colAutoTag0 = singularName() + QLatin1Char(' ');
+}
+
+QString wkspCharView::singularName() const {
+    return globWksp::MU(QStringLiteral("sgl ") + QLatin1String(zoneOf(what)));
+}
+
+void wkspCharView::initTemplate() {
+    const auto &st = globLiDB::styles();
+    const someParams free = labelStyle(false), locked = labelStyle(true);
+    templates = cachedTemplates(QLatin1String(zoneOf(what)), [&](std::vector<zunRecordPtr> &t) {
+        auto c = std::make_shared<zunRecord>();
+        addText(*c, "z3newlb", locked, st.styLocked, 0, true, T("z3newNo"));
+        const auto text = [&](const char *k, double h) { addText(*c, k, free, st.styOthers, h, false); };
+        switch (what) {
+        case kind::characters:
+            text("z3 desc", 60);
+            addImage(*c, "z3 pho", false);
+            for (const char *k :
+                 {"z3 sitper", "z3 qua", "z3 def", "z3 aim", "z3 aimpa", "z3 carpar", "z3 evepas"})
+                text(k, 0);
+            break;
+        case kind::objects:
+            text("z3 desc", 60);
+            addImage(*c, "z3 pho", false);
+            text("z3 hist", 0);
+            text("z3 carpar", 0);
+            break;
+        case kind::places:
+            text("z3 sitgeo", 60);
+            text("z3 desc", 60);
+            addImage(*c, "z3 pho", false);
+            text("z3 atmos", 0);
+            text("z3 carpar", 0);
+            break;
+        }
+        addText(*c, "z3 rol", locked, st.styLocked, 0, true);
+        t = {c};
+    });
+}
+
+void wkspCharView::loadDefaultContent() {
+    if (templates.empty()) return;
+    auto card = templates[0]->cloneTemplate();
+    uiEvent none(nullptr);
+    if (const auto name = card->findField(QStringLiteral("z3newlb"))) name->setValue(none, T("z3newNo"));
+    appendDefault(card);
+}
+
+void wkspCharView::drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    // The group's three tabs, made once the document's views are known.
+    if (navigators->spList.empty())
+        if (const auto doc = wkspDocument::of(event)) {
+            for (const auto &v : doc->charDBView) {
+                if (!v) continue;
+                auto tab = std::make_shared<wkspLiDBnavigator>(self(), -1, v->nameOfViewPro, v->pID());
+                tab->active();
+                navigators->add(tab);
+            }
+        }
+    wkspLiDBView::drawVisible(event, g, finder);
+}
+
+// ---- vocabulary and strategies -----------------------------------------------------------------
+
+wkspVocaView::wkspVocaView(ddIDPtr id)
+    : wkspVocaView(std::move(id), QStringLiteral("zon4a"), QStringLiteral("z4newlb"),
+                   QStringLiteral("sgl zon4a")) {
+    colSecondaire = T("z4 varia");
+}
+
+wkspVocaView::wkspVocaView(ddIDPtr id, const QString &zone, const QString &colKey, const QString &autoKey)
+    : wkspLiDBView(std::move(id), colKey, QString(), QStringLiteral("zon4"), globWksp::MU(zone)) {
+    codeOfView = zone;
+    setNameOfView(docTexts::text(codeOfView));
+    colAutoTag0 = globWksp::MU(autoKey) + QLatin1Char(' ');
+}
+
+QString wkspVocaView::singularName() const { return T("sgl zon4a"); }
+
+void wkspVocaView::initTemplate() {
+    const auto &st = globLiDB::styles();
+    const someParams free = labelStyle(false), locked = labelStyle(true);
+    templates = cachedTemplates(QStringLiteral("zon4a"), [&](std::vector<zunRecordPtr> &t) {
+        auto c = std::make_shared<zunRecord>();
+        addText(*c, "z4newlb", locked, st.styLocked, 0, true);
+        addText(*c, "z4 varia", locked, st.styLocked, 130, true);
+        addText(*c, "z4 expli", free, st.styOthers, 130, false);
+        t = {c};
+    });
+}
+
+void wkspVocaView::loadDefaultContent() {
+    if (templates.empty()) return;
+    const QString heads = QStringLiteral(
+        "DIRE.5,FAIRE.1,AVOIR.5,VUE.5,OUIE.7,GOUT.9,TOUCHER.3,ODORAT.7,EMOTION.9,PHYSIQUE.3,BEAU.3,PETIT.3,"
+        "GENTIL.3,INTELL.1,COURAG.1,CALME.3,FARCEUR.3,AUTRES.7");
+    uiEvent none(nullptr);
+    for (const QString &entry : heads.split(QLatin1Char(','))) {
+        const QStringList parts = entry.split(QLatin1Char('.'));
+        if (parts.size() < 2) continue;
+        const QString name = QStringLiteral("ex") + parts[0];
+        auto card = templates[0]->cloneTemplate();
+        card->field(0)->setValue(none, globWksp::MU(name));
+        card->field(1)->setValue(none, joined(name, parts[1].toInt()));
+        appendDefault(card);
+    }
+}
+
+wkspHintView::wkspHintView(ddIDPtr id)
+    : wkspVocaView(std::move(id), QStringLiteral("zon4b"), QStringLiteral("z4Bnewlb"),
+                   QStringLiteral("sgl zon4b")) {
+    colSecondaire = T("z4 comm");
+    colTertiaire = T("z4 expli");
+    colQuatro = T("z4 exemp");
+}
+
+QString wkspHintView::singularName() const { return T("sgl zon4b"); }
+
+void wkspHintView::initTemplate() {
+    const auto &st = globLiDB::styles();
+    const someParams free = labelStyle(false), locked = labelStyle(true);
+    templates = cachedTemplates(QStringLiteral("zon4b"), [&](std::vector<zunRecordPtr> &t) {
+        auto c = std::make_shared<zunRecord>();
+        addText(*c, "z4Bnewlb", locked, st.styLocked, 0, true);
+        addText(*c, "z4 expli", free, st.styOthers, 130, false);
+        addText(*c, "z4 exemp", free, st.styOthers, 70, false);
+        addText(*c, "z4 comm", locked, st.styLocked, 70, true);
+        t = {c};
+    });
+}
+
+void wkspHintView::loadDefaultContent() {
+    if (templates.empty()) return;
+    uiEvent none(nullptr);
+    for (const QString &entry : T("theStrategieHeads").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(QLatin1Char('.'));
+        if (parts.size() < 4) continue;
+        const QString name = QStringLiteral("ex") + parts[0];
+        auto card = templates[0]->cloneTemplate();
+        card->field(0)->setValue(none, globWksp::MU(name));
+        card->field(1)->setValue(none, joined(name + QStringLiteral("1."), parts[1].toInt()));
+        card->field(2)->setValue(none, joined(name + QStringLiteral("2."), parts[2].toInt()));
+        card->field(3)->setValue(none, joined(name + QStringLiteral("3."), parts[3].toInt()));
+        appendDefault(card);
+    }
+}

@@ -1,0 +1,64 @@
+// wkspCardViews.h — the six card views of the workspace: the narrative project sheet (four cards
+// behind tabs, no index), the characters, objects and places (one template each, the three views'
+// tabs), the vocabulary and the writing strategies (their cards filled from the text table).
+#pragma once
+#include "docframe/zunFldText.h"
+#include "workspace/wkspLiDBView.h"
+
+class wkspProjView : public wkspLiDBView {
+public:
+    explicit wkspProjView(ddIDPtr id);
+    std::shared_ptr<zunFldText> watching; // the focus point field
+    bool hasIndex() const override { return false; }
+    void initTemplate() override;
+    void loadDefaultContent() override;
+    void ConstructorInitNavigators() override;
+    void ConstructorInitButtons() override;
+    std::shared_ptr<wkspField> findSourceOfTarget() override;
+    // The sheet is one whole: its cards are its tabs, its name has no card number.
+    QString nameOfView() const override { return wkspView::nameOfView(); }
+};
+
+class wkspCharView : public wkspLiDBView {
+public:
+    enum class kind { characters, objects, places };
+    wkspCharView(ddIDPtr id, kind k = kind::characters);
+    kind what;
+    void initTemplate() override;
+    void loadDefaultContent() override;
+    QString paperGroup() const override { return QStringLiteral("zon3"); }
+    QString singularName() const override;
+    // The characters, objects and places views' tabs (the document knows them).
+    void drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) override;
+};
+
+class wkspPropView : public wkspCharView {
+public:
+    explicit wkspPropView(ddIDPtr id) : wkspCharView(std::move(id), kind::objects) {}
+};
+
+class wkspPlaceView : public wkspCharView {
+public:
+    explicit wkspPlaceView(ddIDPtr id) : wkspCharView(std::move(id), kind::places) {}
+};
+
+class wkspVocaView : public wkspLiDBView {
+public:
+    explicit wkspVocaView(ddIDPtr id);
+    void initTemplate() override;
+    void loadDefaultContent() override;
+    QString paperGroup() const override { return QStringLiteral("zon4"); }
+    QString singularName() const override;
+
+protected:
+    wkspVocaView(ddIDPtr id, const QString &zone, const QString &colKey, const QString &autoKey);
+};
+
+class wkspHintView : public wkspVocaView {
+public:
+    explicit wkspHintView(ddIDPtr id);
+    QString colTertiaire, colQuatro;
+    void initTemplate() override;
+    void loadDefaultContent() override;
+    QString singularName() const override;
+};

@@ -1,0 +1,817 @@
+// wkspLiDBView.cpp — the card views' common machinery: loading, index and card modes, layout,
+// tabs, new cards and fields, export, import and translation of labels.
+#include "workspace/wkspLiDBView.h"
+
+#include "base/globWksp.h"
+#include "base/theCursorUTILS.h"
+#include "base/trace.h"
+#include "canvas/btnTool.h"
+#include "canvas/globWkspDisplays.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEvent.h"
+#include "canvas/undos.h"
+#include "docframe/docTexts.h"
+#include "docframe/zunFldImage.h"
+#include "docframe/zunFldText.h"
+#include "docframe/zunViewTools.h"
+#include "geometry/bGraphics.h"
+#include "workspace/globLiDB.h"
+#include "workspace/globWkspViews.h"
+#include "workspace/wkspCards.h"
+#include "workspace/wkspDocument.h"
+
+#include <algorithm>
+
+namespace {
+const QString stackIdRead = QStringLiteral("LiDB-ID");
+const QString stackIdWritten = QStringLiteral("liDB-ID");
+
+// Line ends of a value as the export writes them: a line end and a tab.
+QString exportValue(QString v) {
+    v.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    v.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    v.replace(QLatin1Char('\n'), QLatin1String("\n\t"));
+    return v;
+}
+
+std::vector<zunFieldPtr> fieldsOf(const zunRecord &card) {
+    std::vector<zunFieldPtr> out;
+    for (int i = 0; i < card.fieldCount(); ++i)
+        if (auto f = card.field(i)) out.push_back(f);
+    return out;
+}
+} // namespace
+
+// ---- tabs ---------------------------------------------------------------------------------------
+
+wkspLiDBnavigator::wkspLiDBnavigator(std::weak_ptr<wkspLiDBView> view, int index, const QString &t,
+                                     qint32 swap)
+    : navigator(index), resp(std::move(view)), swapView(swap), text(t) {}
+
+bool wkspLiDBnavigator::isCurrent(uiEvent &event) const {
+    const auto v = resp.lock();
+    if (!v) return false;
+    if (swapView == 0) return v->currentRecIndex == navigator;
+    // A view tab: its view is on screen and shows its index.
+    const auto doc = wkspDocument::of(event);
+    const auto shown = doc ? doc->view() : nullptr;
+    const qint32 shownId = shown ? shown->pID() : v->pID();
+    const auto target = doc ? std::dynamic_pointer_cast<wkspLiDBView>(doc->viewByID(swapView)) : nullptr;
+    return shownId == swapView && (!target || target->currentRecIndex == -1);
+}
+
+double wkspLiDBnavigator::tabWidth(bGraphics *g) const {
+    if (!g) return text.size() * 10 + 22;
+    g->textSettings(globWksp::theFontWriting, 16, true, false, false);
+    return g->stringWidth(text) + 22;
+}
+
+void wkspLiDBnavigator::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    const auto v = resp.lock();
+    if (!v || !v->myPalette) return;
+    const LiDBcolorPalette &p = *v->myPalette;
+    const bool current = isCurrent(event);
+    const bool cardTab = swapView == 0 && navigator >= 0;
+    const double x = frame.x(), y = frame.y(), w = frame.w(), h = frame.h();
+    QColor fill;
+    if (g.forPrinting && !current)
+        fill = QColor(Qt::white);
+    else if (current)
+        fill = cardTab ? p.hiliteColors[1] : p.tableColor;
+    else
+        fill = cardTab ? p.textColors[0] : p.tableColorDK;
+    if (current && !cardTab) fill = v->myPalette->hiliteColors[1]; // the index merges with the paper
+    g.setForeColor(fill);
+    g.fillRect(x, y, w, h + (current ? 4 : 0));
+    g.setForeColor(p.borderColor);
+    g.setPen(1);
+    g.drawRect(x, y, w, h);
+    if (current) {
+        g.setForeColor(fill);
+        g.fillRect(x + 1, y + h - 1, w - 2, 3 + 1);
+    }
+    g.textSettings(globWksp::theFontWriting, 16, true, false, false);
+    g.setForeColor(current ? p.textColors[0] : (cardTab ? p.hiliteColors[1] : p.hiliteColors[1]));
+    g.drawString(text, x + 11, y + 17);
+    if (finder && !current && CLKID) {
+        finder->setForeColor(CLKID->c);
+        finder->fillRect(x, y, w, h);
+    }
+}
+
+bool wkspLiDBnavigator::mouseDown(uiEvent &) { return true; }
+
+void wkspLiDBnavigator::mouseUp(uiEvent &click, uiEvent &over) {
+    if (!over.isOver(this) || isCurrent(click)) return;
+    const auto v = resp.lock();
+    if (!v) return;
+    if (const auto canvas = click.canvas(); canvas && canvas->theEditor())
+        canvas->activateEditor(click, nullptr);
+    if (swapView != 0) {
+        const auto doc = wkspDocument::of(click);
+        if (!doc) return;
+        const int index = doc->viewID2index(swapView);
+        doc->viewOnlyActivate(click, index, -1);
+        if (const auto c = doc->canvas()) c->pleaseRedraw(2);
+        return;
+    }
+    v->actionNavig(click, navigator);
+}
+
+void wkspLiDBnavigator::mouseEnter(uiEvent &event) {
+    if (const auto canvas = event.canvas())
+        canvas->cursor(isCurrent(event) ? std::nullopt : theCursorUTILS::cursDoigt);
+}
+
+void wkspLiDBnavigator::mouseLeave(uiEvent &event) {
+    if (const auto canvas = event.canvas()) canvas->cursor(std::nullopt);
+}
+
+// ---- the paper ----------------------------------------------------------------------------------
+
+wkspLiDBdecorator::wkspLiDBdecorator(std::weak_ptr<wkspLiDBView> v, bool index)
+    : view(std::move(v)), isIndex(index) {}
+
+void wkspLiDBdecorator::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    const auto v = view.lock();
+    if (!v || !v->myPalette) return;
+    const LiDBcolorPalette &p = *v->myPalette;
+    const bRect paper = *v->paperZone;
+    g.setForeColor(p.hiliteColors[0]);
+    g.fillRect(paper.x() - 1, paper.y() - 1, paper.w() + 2, paper.h() + 2);
+    g.setForeColor(g.forPrinting ? QColor(Qt::white) : p.hiliteColors[1]);
+    g.fillRect(paper);
+    v->drawHeader(g);
+    if (!isIndex) {
+        if (!v->currentRecord) return;
+        g.setForeColor(p.headerColor);
+        g.setPen(1);
+        for (const auto &f : fieldsOf(*v->currentRecord)) {
+            if (f->hidden || !f->withLabel()) continue;
+            const double y = f->labelTopY() - 1;
+            g.drawLine(f->bounds.x(), y, f->bounds.x() + f->bounds.w(), y);
+        }
+        return;
+    }
+    // Index: headings, rows in alternating colours, each with its columns' values.
+    g.textSettings(globLiDB::styles().styLabelLocked.value(QStringLiteral("font")).toString(), 10, true,
+                   false, false);
+    g.setForeColor(p.textColors[0]);
+    double hx = headerRect.x();
+    for (int c = 0; c < v->heads.size() && c < int(v->cols.size()); ++c) {
+        g.drawString(v->heads[c], hx, headerRect.y() + 10);
+        hx += v->columnWidth(c) + spacing;
+    }
+    const zunStackPtr stack = v->stack;
+    if (!stack) return;
+    for (int i = 0; i < stack->recordCount() && size_t(i) < rows.size(); ++i) {
+        const zunRecordPtr r = stack->record(i);
+        if (!r) continue;
+        const bRect &row = rows[size_t(i)];
+        g.setForeColor(i % 2 == 0 ? p.hiliteColors[0] : p.hiliteColors[1]);
+        g.fillRect(row.x() - 3, row.y() - 3, row.w() + 6, row.h() + 6);
+        for (const QString &head : v->heads)
+            if (const zunFieldPtr f = r->findField(head)) {
+                if (const auto ed = f->valueEditor()) ed->draw(event, g, nullptr);
+            }
+        if (finder && r->CLKID) {
+            finder->setForeColor(r->CLKID->c);
+            finder->fillRect(row.x() - 3, row.y() - 3, row.w() + 6, row.h() + 6);
+        }
+    }
+}
+
+// ---- the view -----------------------------------------------------------------------------------
+
+wkspLiDBView::wkspLiDBView(ddIDPtr id, const QString &colPrincipaleKey, const QString &autoTagKey,
+                           const QString &palKey, const QString &header)
+    : wkspView(std::move(id)), headerText(header),
+      paletteKey(palKey.isEmpty() ? QStringLiteral("zon1") : palKey) {
+    globLiDB::ensureInit();
+    wkspCards::install();
+    headerSpace = headerText.isEmpty() ? 0 : 28;
+    myPalette = LiDBcolorPalette::of(paletteKey);
+    colPrincipale = colPrincipaleKey.isEmpty() ? QString() : globWksp::MU(colPrincipaleKey);
+    colAutoTag0 = autoTagKey.isEmpty() ? QString() : globWksp::MU(autoTagKey);
+    paperZone = std::make_shared<bRect>(-290, -240 - 3 * headerSpace / 4.0, 580, 480);
+}
+
+std::shared_ptr<wkspLiDBView> wkspLiDBView::self() {
+    return std::static_pointer_cast<wkspLiDBView>(shared_from_this());
+}
+
+someParams wkspLiDBView::labelStyle(bool locked) const {
+    someParams s = locked ? globLiDB::styles().styLabelLocked : globLiDB::styles().styLabel;
+    globLiDB::setColour(s, myPalette->textColors[locked ? 1 : 0]);
+    return s;
+}
+
+void wkspLiDBView::applyPalette(zunField &field) const { field.palette = myPalette->fieldColors(); }
+
+void wkspLiDBView::sharePaperWith(wkspLiDBView &first) {
+    if (&first == this) return;
+    paperZone = first.paperZone;
+    needDecoration = true;
+}
+
+void wkspLiDBView::loadContent() {
+    backgroundColor = globWksp::tableColour();
+    heads = QStringList{colPrincipale, colSecondaire};
+    recDecorator = std::make_shared<wkspLiDBdecorator>(self(), false);
+    recDecorator->margeX = 20;
+    recDecorator->margeY = 40;
+    stkDecorator = std::make_shared<wkspLiDBdecorator>(self(), true);
+    stkDecorator->margeX = 30;
+    stkDecorator->margeY = 46;
+    opener = std::make_shared<zunRecordOpener>([w = weak_from_this()](uiEvent &event, const zunRecordPtr &r) {
+        if (auto v = std::static_pointer_cast<wkspLiDBView>(w.lock())) {
+            v->showRecord(r);
+            v->mustRedraw(event, 2);
+        }
+    });
+    initTemplate();
+    const ddIDPtr stackId = stuff ? stuff->at(stackIdRead).id() : nullptr;
+    stack = std::make_shared<zunStack>();
+    stack->myView = std::static_pointer_cast<zunView>(shared_from_this());
+    if (stackId && stackId->no() != 0 && store() && stackId->belongsTo(*store())) {
+        stack->setPID(stackId);
+    } else if (store()) {
+        stack->setPID(store()->asIDsystem());
+        stuff->setAt(stackIdWritten, stack->pID());
+    }
+    if (stack->recordCount() == 0) loadDefaultContent();
+    for (int i = 0; i < stack->recordCount(); ++i)
+        if (const auto r = stack->record(i)) prepareCard(*r);
+    ConstructorInitNavigators();
+    ConstructorInitButtons();
+    ConstructorShowFirst();
+    // A selection kept with the document is on one of the cards: that card comes back.
+    if (selectionID && !selectionID->a.isEmpty())
+        for (int i = 0; i < stack->recordCount(); ++i) {
+            const auto r = stack->record(i);
+            bool found = false;
+            for (const auto &f : fieldsOf(*r))
+                if (f->pID() && selectionID->a.contains(f->pID()->no())) found = true;
+            if (found) {
+                showRecord(i);
+                break;
+            }
+        }
+    needDecoration = true;
+}
+
+void wkspLiDBView::prepareCard(const zunRecord &card) {
+    auto &r = const_cast<zunRecord &>(card);
+    r.dontSelect = true;
+    r.dontDrag = true;
+    r.indexEditor = opener;
+    r.myView = std::static_pointer_cast<zunView>(shared_from_this());
+    for (const auto &f : fieldsOf(card)) {
+        applyPalette(*f);
+        f->myView = r.myView;
+        f->setContainer(std::static_pointer_cast<zunObject>(r.shared_from_this()));
+        if (auto t = templateField(f->tag())) globLiDB::setMinHeight(*f, globLiDB::minHeightOf(*t));
+    }
+}
+
+zunFieldPtr wkspLiDBView::templateField(const QString &tag) const {
+    if (tag.isEmpty()) return nullptr;
+    for (const auto &t : templates)
+        for (const auto &f : fieldsOf(*t))
+            if (f->tag() == tag) return f;
+    return nullptr;
+}
+
+void wkspLiDBView::appendDefault(const zunRecordPtr &card) {
+    stack->addRecord(card);
+    newIDforObject(card);
+}
+
+void wkspLiDBView::ConstructorInitNavigators() {
+    navigators->removeAll();
+    if (hasIndex() && codeOfView.startsWith(QLatin1String("zon4"))) {
+        auto tab = std::make_shared<wkspLiDBnavigator>(self(), -1, QStringLiteral("INDEX"));
+        tab->active();
+        navigators->add(tab);
+    }
+}
+
+void wkspLiDBView::ConstructorInitButtons() {
+    const auto me = std::weak_ptr<ActionnABLE>(std::static_pointer_cast<ActionnABLE>(self()));
+    btnAddRecord = std::make_shared<btnTool>(me, QStringLiteral("tool"), QStringLiteral("ico NEWRECORD"),
+                                             false, false, std::nullopt, globWksp::ROtoptoolDisplay,
+                                             docTexts::text(QStringLiteral("ro rec")));
+    btnAddField = std::make_shared<btnTool>(me, QStringLiteral("tool"), QStringLiteral("ico NEWFIELD"), false,
+                                            false, std::nullopt, globWksp::ROtoptoolDisplay,
+                                            docTexts::text(QStringLiteral("ro fld")));
+    myButtons->removeAll();
+    myButtons->add(btnAddRecord);
+    myButtons->add(std::make_shared<uiSprite>()); // a gap
+    myButtons->add(btnAddField);
+}
+
+void wkspLiDBView::ConstructorShowFirst() {
+    if (hasIndex())
+        showIndex();
+    else
+        showRecord(0);
+}
+
+// ---- showing ------------------------------------------------------------------------------------
+
+void wkspLiDBView::dropSelection() {
+    if (!selection) return;
+    for (const auto &s : selection->spList)
+        if (auto o = std::dynamic_pointer_cast<zunObject>(s)) o->setSelected(false);
+    selection->removeAll();
+}
+
+void wkspLiDBView::showIndex() {
+    if (!hasIndex()) {
+        showRecord(std::max(0, currentRecIndex));
+        return;
+    }
+    dropSelection();
+    content = stack->content;
+    currentRecord.reset();
+    currentRecIndex = -1;
+    decorator = stkDecorator;
+    setSpriteVisible(0, decorator);
+    setSpriteVisible(1, content);
+    setSpriteVisible(2, navigators);
+    if (btnAddField) btnAddField->inactif = true;
+    needDecoration = true;
+}
+
+void wkspLiDBView::showRecord(int index) {
+    if (!stack || stack->recordCount() == 0) {
+        if (!hasIndex()) trace::put(nameOfView() + QStringLiteral(": no card ") + QString::number(index));
+        if (hasIndex()) showIndex();
+        return;
+    }
+    showRecord(stack->record(std::clamp(index, 0, stack->recordCount() - 1)));
+}
+
+void wkspLiDBView::showRecord(const zunRecordPtr &record) {
+    if (!record) return showIndex();
+    dropSelection();
+    currentRecord = record;
+    currentRecIndex = stack->content->has(record);
+    content = record->content;
+    decorator = recDecorator;
+    setSpriteVisible(0, decorator);
+    setSpriteVisible(1, content);
+    setSpriteVisible(2, navigators);
+    if (btnAddField) btnAddField->inactif = false;
+    needDecoration = true;
+}
+
+void wkspLiDBView::setCurrentPage(int page) {
+    if (page == -999) return;
+    if (page >= 0 && stack && page < stack->recordCount())
+        showRecord(page);
+    else if (page >= 0)
+        showIndex();
+    else if (currentRecIndex != -1)
+        showIndex();
+}
+
+// ---- layout -------------------------------------------------------------------------------------
+
+double wkspLiDBView::columnWidth(int c) const {
+    if (c < 0 || size_t(c) >= cols.size()) return 0;
+    if (cols[size_t(c)] != 1) return cols[size_t(c)];
+    double others = 0;
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (int(i) != c) others += cols[i] + stkDecorator->spacing;
+    return std::max(40.0, paperZone->w() - 2 * stkDecorator->margeX - decoCorrX - others);
+}
+
+void wkspLiDBView::decorate() {
+    if (!needDecoration) return;
+    needDecoration = false;
+    if (currentRecIndex < 0 && hasIndex())
+        arrangeIndex();
+    else if (currentRecord)
+        arrangeCard();
+    recalcBounds();
+}
+
+void wkspLiDBView::arrangeCard() {
+    if (!currentRecord) return;
+    bRect &paper = *paperZone;
+    const auto fields = fieldsOf(*currentRecord);
+    const bool twoColumns = std::any_of(fields.begin(), fields.end(), [](const zunFieldPtr &f) {
+        return std::dynamic_pointer_cast<zunFldImage>(f) != nullptr;
+    });
+    const double mx = recDecorator->margeX, my = recDecorator->margeY;
+    const double top = paper.y() + my + headerSpace + decoCorrY;
+    double xL = paper.x() + mx, wL = paper.w() - 2 * mx, xR = 0, wR = 0;
+    if (twoColumns) {
+        const double W = paper.w() - 2.5 * mx;
+        wL = 5.0 / 7.0 * W;
+        xR = xL + wL + 10;
+        wR = W - wL;
+    }
+    double yL = top, yR = top;
+    for (const auto &f : fields) {
+        const bool right = twoColumns && std::dynamic_pointer_cast<zunFldImage>(f) != nullptr;
+        double &y = right ? yR : yL;
+        const double x = right ? xR : xL, w = right ? wR : wL;
+        if (f->withLabel())
+            y += globLiDB::placeEditor(*f->myLabel, x, y, w, 0);
+        else
+            y += f->headerSpace();
+        y += 2;
+        double h = 0;
+        if (auto img = std::dynamic_pointer_cast<zunFldImage>(f)) {
+            h = img->moveAndResize(x, y, w, 0);
+        } else if (auto ed = f->valueEditor()) {
+            h = globLiDB::placeEditor(*ed, x, y, w, globLiDB::minHeightOf(*f));
+            f->moveTo(x, y);
+        }
+        f->recalcBounds();
+        y += h + 8;
+    }
+    const double used = std::max(yL, yR) - top;
+    const double needed = used + 2 * my + headerSpace - decoCorrY;
+    paper.setH(std::max({paper.h(), recDecorator->minContentHeight, needed}));
+}
+
+void wkspLiDBView::arrangeIndex() {
+    bRect &paper = *paperZone;
+    wkspLiDBdecorator &d = *stkDecorator;
+    const double x0 = paper.x() + d.margeX + decoCorrX;
+    double y = paper.y() + d.margeY + headerSpace + decoCorrY + 12;
+    d.headerRect = bRect(x0, y - 14, paper.w() - 2 * d.margeX - decoCorrX, 12);
+    d.rows.clear();
+    double totalW = 0;
+    for (size_t c = 0; c < cols.size(); ++c)
+        totalW += columnWidth(int(c)) + (c + 1 < cols.size() ? d.spacing : 0);
+    for (int i = 0; i < stack->recordCount(); ++i) {
+        const zunRecordPtr r = stack->record(i);
+        double rowH = d.rowHeight;
+        double x = x0;
+        if (r)
+            for (int c = 0; c < heads.size() && size_t(c) < cols.size(); ++c) {
+                const double w = columnWidth(c);
+                if (const zunFieldPtr f = r->findField(heads[c])) {
+                    f->palette.card = myPalette->hiliteColors[i % 2];
+                    f->palette.cardLight = QColor(Qt::white);
+                    if (auto ed = f->valueEditor()) {
+                        rowH = std::max(rowH, globLiDB::placeEditor(*ed, x, y, w, 0));
+                        if (!std::dynamic_pointer_cast<zunFldImage>(f)) f->moveTo(x, y);
+                    }
+                }
+                x += w + d.spacing;
+            }
+        d.rows.push_back(bRect(x0, y, totalW, rowH));
+        if (r) r->bounds = d.rows.back();
+        y += rowH + d.spacing;
+    }
+    d.groupRect = bRect(x0, d.headerRect.y(), totalW, y - d.headerRect.y());
+    paper.setH(std::max(paper.h(), y - paper.y() + d.margeY));
+    paper.setW(std::max(paper.w(), totalW + 2 * d.margeX + decoCorrX));
+}
+
+void wkspLiDBView::placeTabs(bGraphics *g) {
+    double x = paperZone->x() + 12;
+    const double y = paperZone->y() - wkspLiDBnavigator::navigHeight;
+    for (const auto &s : navigators->spList)
+        if (auto tab = std::dynamic_pointer_cast<wkspLiDBnavigator>(s)) {
+            const double w = tab->tabWidth(g);
+            tab->frame = bRect(x, y, w, wkspLiDBnavigator::navigHeight);
+            x += w + 12;
+        }
+}
+
+void wkspLiDBView::recalcBounds() {
+    const bRect &p = *paperZone;
+    bounds = bRect(p.x() - 4, p.y() - wkspLiDBnavigator::navigHeight - 4, p.w() + 8,
+                   p.h() + wkspLiDBnavigator::navigHeight + 8);
+}
+
+// ---- drawing ------------------------------------------------------------------------------------
+
+void wkspLiDBView::drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    decorate();
+    placeTabs(&g);
+    zunView::drawVisible(event, g, finder);
+}
+
+void wkspLiDBView::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    decorate();
+    wkspView::draw(event, g, finder);
+}
+
+void wkspLiDBView::drawHeader(bGraphics &g) {
+    if (headerText.isEmpty()) return;
+    g.textSettings(globWksp::theFontWriting, 66, false, true, false);
+    g.setForeColor(myPalette->textBigColor);
+    g.drawString(headerText, paperZone->x() + 5, paperZone->y() + g.textAscent() - 10);
+}
+
+// ---- cards and fields ---------------------------------------------------------------------------
+
+zunRecordPtr wkspLiDBView::recordNew(const zunRecordPtr &record, bool asTemplate) {
+    zunRecordPtr from = record;
+    if (!from && !templates.empty())
+        from = templates[size_t(std::clamp(currentTemplate, 0, int(templates.size()) - 1))];
+    if (!from) return nullptr;
+    zunRecordPtr card =
+        asTemplate ? from->cloneTemplate() : std::static_pointer_cast<zunRecord>(from->clone());
+    return card;
+}
+
+zunRecordPtr wkspLiDBView::addNewRecord(uiEvent &event, bool numbered) {
+    if (!hasIndex()) return nullptr;
+    const bool cardShown = currentRecIndex >= 0;
+    selectClear(event);
+    if (const auto canvas = event.canvas(); canvas && canvas->theEditor())
+        canvas->activateEditor(event, nullptr);
+    zunRecordPtr card = recordNew(nullptr, true);
+    if (!card) return nullptr;
+    content = stack->content;
+    setSpriteVisible(1, content);
+    prepareCard(*card);
+    if (numbered && !colPrincipale.isEmpty())
+        if (const zunFieldPtr name = card->findField(colPrincipale)) {
+            uiEvent none(nullptr);
+            name->setValue(none, colAutoTag0 + QString::number(stack->recordCount() + 1));
+        }
+    actionInsert(event, card, undos::label(QStringLiteral("undoNewRec")));
+    prepareCard(*card);
+    if (cardShown)
+        showRecord(card);
+    else
+        showIndex();
+    lastRecordAdded = card;
+    needDecoration = true;
+    mustRedraw(event, 2);
+    return card;
+}
+
+zunRecordPtr wkspLiDBView::appendCard(uiEvent &event, const QList<QPair<QString, QString>> &valuesByTag) {
+    const bool cardShown = currentRecIndex >= 0;
+    zunRecordPtr card = recordNew(nullptr, true);
+    if (!card) return nullptr;
+    prepareCard(*card);
+    uiEvent none(nullptr);
+    for (const auto &[tag, value] : valuesByTag)
+        if (const zunFieldPtr f = card->findField(tag)) f->setValue(none, value);
+    content = stack->content;
+    setSpriteVisible(1, content);
+    actionInsert(event, card, undos::label(QStringLiteral("undoNewRec")));
+    prepareCard(*card);
+    if (cardShown)
+        showRecord(card);
+    else
+        showIndex();
+    lastRecordAdded = card;
+    mustRedraw(event, 2);
+    return card;
+}
+
+zunFieldPtr wkspLiDBView::addNewField(uiEvent &event) {
+    if (!currentRecord) return nullptr;
+    selectClear(event);
+    auto f = std::make_shared<zunFldText>();
+    f->prepareNew(QStringLiteral("tplLABEL"), labelStyle(false), QString(), globLiDB::styles().styOthers,
+                  zunField::startWidth, false);
+    applyPalette(*f);
+    actionInsert(event, f, undos::label(QStringLiteral("undoNewFld")));
+    needDecoration = true;
+    decorate();
+    if (const auto canvas = event.canvas()) {
+        canvas->activateEditor(event, f->myLabel);
+        f->myLabel->selectAll(event);
+    }
+    mustRedraw(event, 2);
+    return f;
+}
+
+void wkspLiDBView::contentObjectInsertPostProcessing(const zunObjectPtr &obj, int) {
+    if (auto r = std::dynamic_pointer_cast<zunRecord>(obj)) {
+        r->setContainer(stack);
+        prepareCard(*r);
+    } else if (auto f = std::dynamic_pointer_cast<zunField>(obj); f && currentRecord) {
+        f->setContainer(currentRecord);
+        applyPalette(*f);
+    }
+    needDecoration = true;
+}
+
+undoInsertPtr wkspLiDBView::undoINS(uiEvent &event, const undoInsertPtr &rec) {
+    bool records = false;
+    zunRecordPtr owner;
+    for (const auto &o : rec->obj) {
+        if (std::dynamic_pointer_cast<zunRecord>(o))
+            records = true;
+        else if (auto f = std::dynamic_pointer_cast<zunField>(o))
+            owner = std::dynamic_pointer_cast<zunRecord>(f->container());
+    }
+    if (records) {
+        content = stack->content;
+    } else if (owner && owner != currentRecord) {
+        showRecord(owner);
+    }
+    auto red = wkspView::undoINS(event, rec);
+    // The mode the page asked for, on the cards as they are now.
+    if (currentRecIndex >= 0 && currentRecord && stack->content->has(currentRecord) >= 0)
+        showRecord(currentRecord);
+    else
+        showIndex();
+    needDecoration = true;
+    return red;
+}
+
+void wkspLiDBView::action(uiEvent &event, uiSprite *sender, const QVariant &) {
+    if (sender && btnAddRecord && sender == btnAddRecord.get())
+        addNewRecord(event, true);
+    else if (sender && btnAddField && sender == btnAddField.get())
+        addNewField(event);
+}
+
+void wkspLiDBView::actionNavig(uiEvent &event, int index) {
+    if (const auto canvas = event.canvas(); canvas && canvas->theEditor())
+        canvas->activateEditor(event, nullptr);
+    if (index < 0)
+        showIndex();
+    else
+        showRecord(index);
+    mustRedraw(event, 2);
+    if (const auto canvas = event.canvas()) canvas->pleaseRedraw(2);
+}
+
+zunFieldPtr wkspLiDBView::findField(const QString &tag) const {
+    return stack ? stack->findField(tag) : nullptr;
+}
+
+QString wkspLiDBView::findFieldValue(const QString &tag) const {
+    const zunFieldPtr f = findField(tag);
+    return f ? f->value() : QString();
+}
+
+zunRecordPtr wkspLiDBView::findRecord(const zunFieldPtr &field) const {
+    const int i = findRecordIndex(field);
+    return i >= 0 ? stack->record(i) : nullptr;
+}
+
+int wkspLiDBView::findRecordIndex(const zunFieldPtr &field) const {
+    if (!field || !stack) return -1;
+    for (int i = 0; i < stack->recordCount(); ++i)
+        if (const auto r = stack->record(i); r && r->content->has(field) >= 0) return i;
+    return -1;
+}
+
+bool wkspLiDBView::hasField(const QString &fieldName) const { return findField(fieldName) != nullptr; }
+
+void wkspLiDBView::openFieldEditor(uiEvent &event, const QString &fieldName, int card) {
+    zunFieldPtr f;
+    if (stack && card >= 0 && card < stack->recordCount()) f = stack->record(card)->findField(fieldName);
+    if (!f) f = findField(fieldName);
+    if (!f) return;
+    showRecord(findRecord(f));
+    decorate();
+    const auto ed = f->valueEditor();
+    const auto canvas = event.canvas();
+    if (!ed || !canvas) return;
+    scrollForEditor(event, f->getBounds(), ed.get());
+    canvas->activateEditor(event, ed);
+    ed->selectAll(event);
+    mustRedraw(event, 2);
+}
+
+// ---- import, translation, export ----------------------------------------------------------------
+
+int wkspLiDBView::importCards(const std::shared_ptr<ddStuff> &otherView, int fromLanguage) {
+    if (!otherView || !stack) return 0;
+    const ddIDPtr otherId = otherView->at(stackIdRead).id();
+    if (!otherId || otherId->no() == 0) return 0;
+    auto other = std::make_shared<zunStack>();
+    other->setPID(otherId);
+    trace::put(nameOfView() + QStringLiteral(".import() --> Stack contient ") +
+               QString::number(other->recordCount()) + QStringLiteral(" items."));
+    const int to = globWksp::theApplicationLanguage;
+    int n = 0;
+    for (int i = 0; i < other->recordCount(); ++i) {
+        const zunRecordPtr r = other->record(i);
+        if (!r) continue;
+        auto copy = std::static_pointer_cast<zunRecord>(r->clone());
+        for (const auto &f : fieldsOf(*copy))
+            if (fromLanguage != to) translateField(*f, fromLanguage, to);
+        prepareCard(*copy);
+        appendDefault(copy);
+        prepareCard(*copy);
+        ++n;
+    }
+    needDecoration = true;
+    return n;
+}
+
+void wkspLiDBView::importStuff(const std::shared_ptr<ddStuff> &otherView) {
+    importCards(otherView, globWksp::theApplicationLanguage);
+}
+
+void wkspLiDBView::translateField(zunField &field, int from, int to) {
+    if (!field.myLabel) return;
+    QString tag = field.tag();
+    const QString label = field.label();
+    const auto defaultOf = [&](const QString &key) {
+        return !key.isEmpty() && (label == globWksp::MU(key, 0) || label == globWksp::MU(key, 1));
+    };
+    // A label the pupil typed is kept: only labels that still read as a default label change.
+    if (!defaultOf(tag)) tag = globWksp::getTagDictionary(label, from);
+    if (tag.isEmpty()) return;
+    const QString text = globWksp::MU(tag, to);
+    if (text.isEmpty() || text == tag) return;
+    uiEvent none(nullptr);
+    if (text != label) field.myLabel->changeSrcData(none, text);
+    field.setTag(tag);
+}
+
+void wkspLiDBView::translateContent(int from, int to) {
+    if (!stack) return;
+    for (int i = 0; i < stack->recordCount(); ++i)
+        if (const auto r = stack->record(i))
+            for (const auto &f : fieldsOf(*r))
+                translateField(*f, from, to);
+    needDecoration = true;
+}
+
+QString wkspLiDBView::exportAsTXT(uiEvent &event) {
+    QString out = makeExportTXTHeader(event);
+    if (currentRecIndex < 0 && hasIndex()) {
+        for (const QString &h : heads)
+            out += h + QLatin1Char('\t');
+        out += QLatin1Char('\n');
+        for (int i = 0; i < stack->recordCount(); ++i) {
+            const zunRecordPtr r = stack->record(i);
+            if (!r) continue;
+            for (const QString &h : heads)
+                out += exportValue(r->value(h)) + QLatin1Char('\t');
+            out += QLatin1Char('\n');
+        }
+        return out;
+    }
+    if (!currentRecord) return out;
+    for (const auto &f : fieldsOf(*currentRecord)) {
+        if (std::dynamic_pointer_cast<zunFldImage>(f) || f->hidden) continue;
+        out += f->label() + QLatin1Char('\t') + exportValue(f->value()) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString wkspLiDBView::singularName() const { return wkspView::nameOfView(); }
+
+QString wkspLiDBView::nameOfView() const {
+    if (currentRecIndex < 0) return wkspView::nameOfView();
+    return singularName() + QLatin1Char(' ') + QString::number(currentRecIndex + 1);
+}
+
+// ---- framework ----------------------------------------------------------------------------------
+
+void wkspLiDBView::viewEntering(uiEvent &event) {
+    wkspView::viewEntering(event);
+    needDecoration = true;
+}
+
+void wkspLiDBView::prepareSerialize(ddSerializable &what) {
+    wkspView::prepareSerialize(what);
+    if (stack && stack->pID() && stuff && &what == contentID.get())
+        stuff->setAt(stackIdWritten, stack->pID());
+}
+
+zunObjectPtr wkspLiDBView::getNextObject(uiEvent &, const zunObjectPtr &obj) {
+    // Every field of every card, card after card; none after the last.
+    if (!stack) return nullptr;
+    bool takeNext = !obj;
+    for (int i = 0; i < stack->recordCount(); ++i) {
+        const auto r = stack->record(i);
+        if (!r) continue;
+        for (const auto &f : fieldsOf(*r)) {
+            if (takeNext && !f->hidden && f->valueEditor()) return f;
+            if (f == obj) takeNext = true;
+        }
+    }
+    return nullptr;
+}
+
+void wkspLiDBView::selectionToFront(const uiList &list) {
+    // Cards keep their order in the stack and fields their order on the card.
+    (void)list;
+}
+
+void wkspLiDBView::internalChange(uiEvent &event, const QVariant &value) {
+    needDecoration = true;
+    wkspView::internalChange(event, value);
+    mustRedraw(event, 1);
+}
+
+uiSpritePtr wkspLiDBView::toolSensible(uiEvent &, const uiSpritePtr &tool) {
+    // In the index a press opens its card, whatever the tool.
+    if (currentRecIndex < 0 && hasIndex()) {
+        if (auto editing = zunViewTools::tool(zunViewTools::named::editing)) return editing;
+    }
+    return tool;
+}
