@@ -5,7 +5,9 @@
 #include "docframe/zunFldText.h"
 #include "docframe/zunRecord.h"
 #include "docframe/zunStack.h"
+#include "workspace/wkspCards.h"
 #include "workspace/wkspFixture.h"
+#include "workspace/wkspLiDBView.h"
 
 namespace {
 struct HelpPlace : WorkspaceFixture {};
@@ -45,4 +47,26 @@ TEST_F(HelpPlace, AProjectSheetFieldIsKnownByItsTagOnTheFirstCard) {
         globBulle::contextualizeHelp(place);
         EXPECT_EQ(globBulle::getAppropriateHelp(), c.page) << c.what;
     }
+}
+
+TEST_F(HelpPlace, TheProjectSheetsOwnFieldsAndTheCardOnShowGiveTheirPages) {
+    auto d = newDocument();
+    d->viewActivate(bVContext(d->viewByName("zon1"), -999));
+    const auto sheet = wkspCards::cardView(*d, "zon1");
+    ASSERT_TRUE(sheet);
+    sheet->showRecord(0);
+    struct Case {
+        const char *tag, *page;
+    };
+    for (const Case &c : {Case{"tplSuj", "T1-02"}, Case{"tplTit", "T5-02"}, Case{"tplTypReci", "T1-09"},
+                          Case{"tplIntent", "T1-06"}, Case{"tplDest", "T1-07"}, Case{"tplMire", "T1-08"}}) {
+        const auto field = wkspCards::sheetField(*d, c.tag);
+        ASSERT_TRUE(field) << c.tag;
+        canvas->activateEditor(event(), field->valueEditor());
+        globBulle::contextualizeHelp(globApp::helpPlace(*d));
+        EXPECT_EQ(globBulle::getAppropriateHelp(), c.page) << c.tag;
+    }
+    canvas->activateEditor(event(), nullptr);
+    globBulle::contextualizeHelp(globApp::helpPlace(*d));
+    EXPECT_EQ(globBulle::getAppropriateHelp(), "IG-1") << "the first card on show, nothing edited";
 }
