@@ -104,15 +104,15 @@ public:
     void sharePaperWith(wkspLiDBView &first);
 
     // ---- Showing --------------------------------------------------------------------------------
-    void showIndex();
-    void showRecord(const zunRecordPtr &record);
-    void showRecord(int index);
+    virtual void showIndex();
+    virtual void showRecord(const zunRecordPtr &record);
+    virtual void showRecord(int index);
     int currentPage() const override { return currentRecIndex; }
     void setCurrentPage(int page) override;
     // Lays out the current mode now when it was asked for.
     void decorate();
     void arrangeCard();
-    void arrangeIndex();
+    virtual void arrangeIndex();
     // Tabs along the paper's top edge (widths measured in g when given).
     void placeTabs(bGraphics *g);
     // The width of index column c (the flexible one takes what the others leave).
@@ -124,7 +124,7 @@ public:
     // "ico NEWRECORD": a new card, its name numbered when numbered; one undo step.
     zunRecordPtr addNewRecord(uiEvent &event, bool numbered);
     // "ico NEWFIELD": a free field on the card shown (nothing in index mode); one undo step.
-    zunFieldPtr addNewField(uiEvent &event);
+    virtual zunFieldPtr addNewField(uiEvent &event);
     // A new card filled with values by tag (missing tags ignored), appended as one undo step
     // labelled like a new card; answers it.
     zunRecordPtr appendCard(uiEvent &event, const QList<QPair<QString, QString>> &valuesByTag);

@@ -7,6 +7,7 @@
 #include "workspace/wkspCardViews.h"
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspPlanView.h"
+#include "workspace/wkspWPview.h"
 
 namespace wkspViews {
 namespace {
@@ -35,7 +36,8 @@ wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
     if (storedName == QLatin1String("WKSP_VOCA_VIEW")) return zunView::create<wkspVocaView>(id);
     if (storedName == QLatin1String("WKSP_HINT_VIEW")) return zunView::create<wkspHintView>(id);
     if (storedName == QLatin1String("WKSP_PLAN_VIEW")) return zunView::create<wkspPlanView>(id);
-    // The sections whose views are still to come: the work schedule and the page layout.
+    if (storedName == QLatin1String("WKSP_WP2_VIEW")) return zunView::create<wkspWPview>(id);
+    // The section whose view is still to come: the page layout.
     return makePlaceholderView(id);
 }
 

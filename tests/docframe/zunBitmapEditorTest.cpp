@@ -1,6 +1,8 @@
 // The picture editor of documents: every change of picture one undo step, named for what it did,
 // swapping the pictures both ways; bound to the stored picture of a picture field, whose frame
-// follows each change and whose view hears of it.
+// follows each change and whose view hears of it; pressed and pasted into inside a document view.
+#include "../docframe/rectView.h"
+#include "docframe/toolTextedit.h"
 #include "docframe/zunBitmapObjectPart.h"
 #include "docframe/zunFldImage.h"
 #include "docframe/zunView.h"
@@ -158,4 +160,38 @@ TEST_F(BitmapUndoTest, BindingTakesTheStoredPictureOrStoresTheEditorsAndLeavesAn
     EXPECT_FALSE(copy->hasPicture());
     EXPECT_TRUE(f->hasPicture());
     EXPECT_EQ(copy->myValue->resp.lock(), copy);
+}
+
+
+TEST(PictureEditorInAView, APressFocusesItAndAPasteIsOneStepOfTheDocumentThatReframesTheField) {
+    rectFixture f;
+    f.tools.editing = std::make_shared<toolTextedit>();
+    f.tools.current = f.tools.editing;
+    auto field = std::make_shared<zunFldImage>();
+    field->prepareNew("z3 pho", someParams(), QImage(), 200, false);
+    field->moveTo(-100, -100);
+    f.view()->contentObjectInsert(field, -1);
+    f.view()->recalcBounds();
+    f.redraw();
+    const auto &ctx = *f.view()->ctx;
+    const int px = int(0 * ctx.z + ctx.sx), py = int(25 * ctx.z + ctx.sy); // the frame's middle
+    f.press(px, py);
+    f.release(px, py);
+    ASSERT_EQ(f.canvas->theEditor(), field->myValue);
+    EXPECT_TRUE(field->myValue->inEdition);
+    EXPECT_TRUE(f.key("a")); // taken, and nothing changes
+    EXPECT_FALSE(field->hasPicture());
+
+    bClipboard::theClipboard().clean();
+    bClipboard::theClipboard().cPic = plain(400, 300, Qt::red);
+    uiEvent e = f.event();
+    field->myValue->clipPaste(e);
+    EXPECT_EQ(field->viewer.h(), 150);
+    EXPECT_EQ(f.history().undoGetText(), "Paste Image");
+    f.undo();
+    EXPECT_FALSE(field->hasPicture());
+    EXPECT_EQ(field->viewer.h(), 250);
+    f.redo();
+    EXPECT_EQ(field->viewer.h(), 150);
+    bClipboard::theClipboard().clean();
 }

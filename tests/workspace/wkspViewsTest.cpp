@@ -114,7 +114,9 @@ TEST_F(WorkspaceViews, HeldKeysChooseTheBrowseZoomOrTheOtherEditingToolButNotWhi
 }
 
 TEST_F(WorkspaceViews, TheToolBarShowsTheButtonsOfTheViewOnScreenAfterItsFixedPart) {
+    // The start view (the work schedule) without buttons of its own, so that only the plan brings some.
     wkspViews::setMaker([](const ddIDPtr &id, const QString &name) -> wkspViewPtr {
+        if (name == "WKSP_WP2_VIEW") return wkspViews::makePlaceholderView(id);
         return name == "WKSP_PLAN_VIEW" ? zunView::create<buttonsView>(id) : nullptr;
     });
     auto doc = newDocument();
