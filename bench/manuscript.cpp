@@ -104,6 +104,38 @@ void BM_FullLayout_ManuscriptText(benchmark::State &state) {
 }
 BENCHMARK(BM_FullLayout_ManuscriptText)->Unit(benchmark::kMillisecond);
 
+// One character typed through the canvas up to its redraw, with 300 elastickers spread through the
+// story and 50 notes beside it, against none: what the marks add to a keystroke (their anchors move,
+// the edit keeps where they stood, the tabs and the label column are drawn again).
+void typeWithMarks(benchmark::State &state, int elastickers, int notes) {
+    if (projectPath().isEmpty()) return state.SkipWithError("the project could not be made");
+    shown s;
+    if (!openAndDraw(s)) return state.SkipWithError("the project could not be opened");
+    auto &editor = *s.view->thePage->myEditor;
+    uiEvent e(s.canvas);
+    const int length = editor.src->length();
+    for (int i = 0; i < elastickers; ++i)
+        s.view->placeElastickerAt(e, 1 + int((double(i) + 0.5) * length / elastickers));
+    for (int i = 0; i < notes; ++i)
+        s.view->placeNewNoteThere(e, 400, 200.0 * i);
+    s.canvas->activateEditor(e, s.view->thePage->myEditor);
+    editor.setCaret(length / 2);
+    s.canvas->forceRedraw = true;
+    s.canvas->drawOwn();
+    for (auto _ : state) {
+        s.canvas->KeyDown(QStringLiteral("x"));
+        s.canvas->drawOwn();
+    }
+    state.counters["elastickers"] = double(s.view->elasLIST.size());
+    state.counters["notes"] = double(s.view->noteList.size());
+}
+void BM_TypeOneCharacter_Manuscript_NoMarks(benchmark::State &state) { typeWithMarks(state, 0, 0); }
+void BM_TypeOneCharacter_Manuscript_300Elastickers50Notes(benchmark::State &state) {
+    typeWithMarks(state, 300, 50);
+}
+BENCHMARK(BM_TypeOneCharacter_Manuscript_NoMarks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeOneCharacter_Manuscript_300Elastickers50Notes)->Unit(benchmark::kMicrosecond);
+
 // One character typed through the canvas up to its redraw; with spelling, the story's text is
 // checked in its language (English) as the program does it (the whole text known first, as after a few idle moments),
 // so that the difference is what spelling adds to a keystroke.

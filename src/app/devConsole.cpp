@@ -8,6 +8,7 @@
 #include "app/devHelpCommands.h"
 #include "app/devHtmlCommand.h"
 #include "app/devIdeasCommand.h"
+#include "app/devMarksCommand.h"
 #include "app/devNewDocument.h"
 #include "app/devTextCommand.h"
 #include "app/devUpdateCommand.h"
@@ -37,6 +38,7 @@ const std::map<QString, Entry> &commands() {
           exportCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
         {"find", {"find FILE.pim ZONE TEXT", findCommand}},
+        {"marks", {"marks FILE.pim", marksCommand}},
         {"cards", {"cards FILE.pim KEY", cardsCommand}},
         {"import", {"import FILE.pim OTHER.pim cards|words OUT.pim", importCommand}},
         {"help", {"help CODE [en|fr]", helpCommand}},

@@ -26,6 +26,8 @@
 #include "text/bClipboard.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
+#include "workspace/globElastikers.h"
+#include "workspace/globNotes.h"
 #include "workspace/globPlan.h"
 
 #include <QApplication>
@@ -118,8 +120,12 @@ std::vector<StartupStage> programStages() {
         {18, "initRelationWords", [] { globWksp::initRelationWords(docTexts::interfaceLanguage()); }},
         {19, "initPreferences", bySequence}, // the preferences stage reads nothing
         {20, "initTheTools", theTools::initTheTools},
-        {21, "initGlobNotes", {}},
-        {22, "initGlobElastickersAndPlan", [] { globPlan::initGlobPlan(); }},
+        {21, "initGlobNotes", globNotes::init},
+        {22, "initGlobElastickersAndPlan",
+         [] {
+             globElastikers::init();
+             globPlan::initGlobPlan();
+         }},
         {23, "initGlobCharsAndLiDB", {}},
         {24, "initGlobWkspStyles", {}},
         {25, "initBulleLibrary", globBulle::initBulleLibrary},

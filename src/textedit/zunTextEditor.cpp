@@ -42,6 +42,7 @@ void zunTextEditor::recordEdit(uiEvent &event, editKind kind, int at, const std:
         const int insertedNow = cancel->inserted ? cancel->inserted->length() : 0;
         if (kind == editKind::typing && at == cancel->at + insertedNow) {
             cancel->inserted = src->copy(cancel->at, insertedNow + inserted);
+            lastRecord = cancel;
             return;
         }
         if (kind == editKind::deleting && inserted == 0) {
@@ -49,10 +50,12 @@ void zunTextEditor::recordEdit(uiEvent &event, editKind kind, int at, const std:
                 removed->paste(removed->length() + 1, 0, *cancel->removed);
                 cancel->removed = removed;
                 cancel->at = at;
+                lastRecord = cancel;
                 return;
             }
             if (at == cancel->at) { // delete: what went lies after
                 cancel->removed->paste(cancel->removed->length() + 1, 0, *removed);
+                lastRecord = cancel;
                 return;
             }
         }
@@ -71,6 +74,7 @@ void zunTextEditor::recordEdit(uiEvent &event, editKind kind, int at, const std:
     else
         undos::doAdd(event, r); // the history of the document the editor is shown in
     cancel = (kind == editKind::typing || kind == editKind::deleting) ? r : nullptr;
+    lastRecord = r;
 }
 
 std::shared_ptr<undoContext> zunTextEditor::undo(uiEvent &event, const std::shared_ptr<undoContext> &ctx) {

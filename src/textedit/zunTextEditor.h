@@ -18,6 +18,9 @@ public:
     std::shared_ptr<textObj> inserted;
     int caretBefore = 1;
     std::weak_ptr<textPresenter> text; // the text edited, which the editor may have left since
+    // What the editor's owner keeps with the edit and needs back when it is undone (the
+    // manuscript: where its marks stood before and after); none for most texts.
+    std::shared_ptr<void> companion;
 };
 
 class zunTextEditor : public uiTextEditor, public undoABLE {
@@ -27,6 +30,7 @@ public:
 
     std::weak_ptr<undoStack> history;     // none: the history of the document the event comes from
     std::shared_ptr<undoTextEdit> cancel; // the open record that collects typing or deleting
+    std::weak_ptr<undoTextEdit> lastRecord; // the record the last edit went into (new or grown)
 
     void cancelClose() override { cancel.reset(); }
     std::shared_ptr<undoContext> undo(uiEvent &event, const std::shared_ptr<undoContext> &ctx) override;

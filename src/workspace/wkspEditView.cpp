@@ -11,7 +11,11 @@
 #include "docframe/zunList.h"
 #include "geometry/bGraphics.h"
 #include "geometry/mathAndGraphics.h"
+#include "docframe/theTools.h"
+#include "workspace/btnMenuElastickers.h"
 #include "workspace/btnMenuStyles.h"
+#include "workspace/globElastikers.h"
+#include "workspace/toolNotetaker.h"
 #include "workspace/btnRewo.h"
 #include "workspace/rewoDialog.h"
 #include "workspace/stylesDialog.h"
@@ -29,17 +33,19 @@ wkspEditView::wkspEditView(ddIDPtr id) : wkspView(std::move(id)) {
 }
 
 zunObjectPtr wkspEditView::newAnyObject(const QString &classCode) {
-    if (classCode == QLatin1String("mPAG")) {
-        const auto self = std::static_pointer_cast<zunView>(shared_from_this());
-        return std::make_shared<wkspPage>(self);
-    }
+    const auto self = std::static_pointer_cast<zunView>(shared_from_this());
+    if (classCode == QLatin1String("mPAG")) return std::make_shared<wkspPage>(self);
+    if (classCode == QLatin1String("mELS")) return std::make_shared<wkspElasticker>(self);
+    if (classCode == QLatin1String("mNOT")) return std::make_shared<wkspNote>(self);
     return nullptr;
 }
 
 void wkspEditView::loadContent() {
     veryFirstTime = true;
     thePage.reset();
-    notesAside.clear();
+    elasLIST.clear();
+    noteList.clear();
+    std::vector<std::pair<zunObjectPtr, ddIDPtr>> aside; // elastickers and notes, in stored order
     const auto depot = store();
     if (depot) {
         for (const qint32 no : contentID->a) {
@@ -49,7 +55,8 @@ void wkspEditView::loadContent() {
             const auto code = rows.at(zunObject::classProperty).as<pClassID>();
             if (!code) continue;
             if (code->k4() == QLatin1String("mNOT") || code->k4() == QLatin1String("mELS")) {
-                notesAside.append(no); // the pupil's notes stay in the view's list until they are shown
+                if (std::none_of(aside.begin(), aside.end(), [&](const auto &a) { return a.second == id; }))
+                    aside.emplace_back(newAnyObject(code->k4()), id);
                 continue;
             }
             if (code->k4() != QLatin1String("mPAG") || thePage) continue; // other classes, a second page
@@ -60,24 +67,38 @@ void wkspEditView::loadContent() {
         }
     }
     if (!thePage) newPage();
+    for (const auto &[obj, id] : aside) {
+        if (const auto elasticker = std::dynamic_pointer_cast<wkspElasticker>(obj)) {
+            elasticker->linkPage(thePage);
+            elasticker->setPID(id);
+            elasticker->active();
+            content->add(elasticker);
+            elasLIST.push_back(elasticker);
+        } else if (const auto note = std::dynamic_pointer_cast<wkspNote>(obj)) {
+            note->setPID(id);
+            note->active();
+            content->add(note);
+            noteList.push_back(note);
+        }
+    }
+    sortElastickers();
+    sortNotes();
     recalcBounds();
-}
-
-void wkspEditView::prepareSerialize(ddSerializable &what) {
-    wkspView::prepareSerialize(what);
-    if (&what != contentID.get()) return;
-    for (const qint32 no : std::as_const(notesAside))
-        if (!contentID->a.contains(no)) contentID->a.append(no);
 }
 
 void wkspEditView::makeButtons() {
     if (btnStyles) return;
-    btnStyles = std::make_shared<btnMenuStyles>(std::static_pointer_cast<wkspEditView>(shared_from_this()),
-                                                globWksp::ROtoptoolDisplay);
-    myButtons->add(btnStyles);
-    btnLinkingWords = std::make_shared<btnRewo>(std::static_pointer_cast<wkspEditView>(shared_from_this()),
-                                                globWksp::ROtoptoolDisplay);
+    // Linking words, elasticker menu, note tool, paragraph styles.
+    const auto self = std::static_pointer_cast<wkspEditView>(shared_from_this());
+    btnLinkingWords = std::make_shared<btnRewo>(self, globWksp::ROtoptoolDisplay);
     myButtons->add(btnLinkingWords);
+    btnMenu = std::make_shared<btnMenuElastickers>(self, globWksp::ROtoptoolDisplay);
+    myButtons->add(btnMenu);
+    btnNote = theTools::newBtnForTool(QStringLiteral("ico NEWNOTE"), toolNotetaker::instance(),
+                                      globWksp::ROtoptoolDisplay, docTexts::text(QStringLiteral("ro note")));
+    if (btnNote) myButtons->add(btnNote);
+    btnStyles = std::make_shared<btnMenuStyles>(self, globWksp::ROtoptoolDisplay);
+    myButtons->add(btnStyles);
 }
 
 void wkspEditView::newPage() {
@@ -94,6 +115,7 @@ void wkspEditView::viewEntering(uiEvent &event) {
     makeButtons();
     wkspView::viewEntering(event);
     if (!thePage) return;
+    prepMenuNeeded = true; // the plan may have changed meanwhile
     if (veryFirstTime) {
         veryFirstTime = false;
         const auto canvas = event.canvas();
@@ -103,20 +125,45 @@ void wkspEditView::viewEntering(uiEvent &event) {
             thePage->myEditor->selectCaretAtEnd();
             thePage->scrollAutoCheck(event);
         }
+        sortElastickers();
     }
+    placeElastickers(&event);
     mustRedraw(event, 1);
 }
 
 void wkspEditView::recalcBounds() {
-    bounds = zun::getMinBoundsOf(*content);
-    // The section's title stands above the page.
-    if (thePage) bounds.addRect(bRect(thePage->paper().x(), thePage->paper().y() - 80, 1, 80));
+    bounds = bRect();
+    bool any = false;
+    for (const auto &s : content->spList) {
+        const auto obj = std::dynamic_pointer_cast<zunObject>(s);
+        if (!obj || std::dynamic_pointer_cast<wkspElasticker>(obj)) continue;
+        const auto r = obj->getBounds();
+        if (!r) continue;
+        if (any)
+            bounds.addRect(*r);
+        else
+            bounds = *r;
+        any = true;
+    }
+    if (thePage) {
+        // The section's title stands above the page; the label column left of it counts in width.
+        const bRect paper = thePage->paper();
+        bounds.addRect(bRect(paper.x(), paper.y() - 80, 1, 80));
+        if (!elasLIST.empty()) {
+            const double w = thePage->maxWidth * globElastikers::siderWratio;
+            const double x = -thePage->maxWidth / 2.0 - globElastikers::distanceFromPage - w;
+            bounds.addRect(bRect(thePage->textLeft() + thePage->maxWidth / 2.0 + x, paper.y(), w, 1));
+        }
+    }
     bounds.normalize();
 }
 
 bool wkspEditView::toolDoubleClicEdit(uiEvent &event) {
-    // A double click beside the page will place a note there, once notes have their objects.
-    return wkspView::toolDoubleClicEdit(event);
+    if (wkspView::toolDoubleClicEdit(event)) return true;
+    // A double click on the table beside the page places a note there.
+    if (event.sprite()) return false;
+    placeNewNote(event);
+    return true;
 }
 
 std::shared_ptr<zunDocument> wkspEditView::document(uiEvent *event) const {

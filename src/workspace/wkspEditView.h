@@ -2,16 +2,33 @@
 // holding the story; its exports (the story as a web page, as text and as a picture) and the
 // commands that act on the story (paragraph styles, page break, word count).
 //
-// Of the stored objects of the view only the first page ("mPAG") is shown; the pupil's notes and
-// elastickers ("mELS", "mNOT") are kept in the rows as they are until they have objects of their
-// own. A view without a page gets a new one.
+// Of the stored objects of the view the first page ("mPAG") is shown, with the pupil's elastickers
+// ("mELS") and notes ("mNOT") beside it; other classes and further pages are left out. A view
+// without a page gets a new one.
+//
+// Elastickers keep their anchors on the story: every edit of the page's text moves them once, a
+// style change moves none, and the edit's undo record keeps where the anchors it moved stood
+// before and after, so undo and redo put every anchor back exactly. Deleting a stretch of more than
+// one character that holds an anchor removes its elasticker in the same undo step (wkspEditViewMarks.cpp).
 #pragma once
+#include "workspace/wkspElasticker.h"
+#include "workspace/wkspNote.h"
 #include "workspace/wkspPage.h"
+#include "workspace/wkspPlanLabelSource.h"
 #include "workspace/wkspView.h"
 
 #include <memory>
+#include <vector>
 
+class btnMenuElastickers;
 class btnMenuStyles;
+class btnTool;
+class menuAnchor;
+class menuPopup;
+class menuPopupSection;
+class menuPopupable;
+class undoContext;
+class undoTextEdit;
 class btnRewo;
 class rewoDialog;
 class stylesDialog;
@@ -34,13 +51,80 @@ public:
     void loadContent() override;
     // The tool bar's buttons of the manuscript (made once the view is shared).
     void makeButtons();
-    // The content list is written with the notes and elastickers read but not shown yet.
-    void prepareSerialize(ddSerializable &what) override;
-    // A page for "mPAG"; none for any other class (notes and elastickers come later).
+    // A page, an elasticker or a note by class code; none for any other class.
     zunObjectPtr newAnyObject(const QString &classCode);
     void viewEntering(uiEvent &event) override;
+    // The page's, every note's, and the label column's width (never its height: the labels follow
+    // the visible middle, so counting them would grow the range at every scroll).
     void recalcBounds() override;
     bool toolDoubleClicEdit(uiEvent &event) override;
+    void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
+
+    // ---- Elastickers (wkspEditViewMarks.cpp) ----------------------------------------------------
+    std::vector<wkspElastickerPtr> elasLIST; // placed, in placing order
+    std::vector<int> elasOrder;              // elasLIST indexes in text order, ties in placing order
+    std::shared_ptr<menuAnchor> menuElas;    // the elasticker menu
+    std::vector<wkspElastickerPtr> userList; // blank elastickers the menu offers
+    std::vector<wkspElastickerPtr> planList; // elastickers of plan labels not placed yet
+    std::shared_ptr<menuPopupSection> sectionList;
+    bool prepMenuNeeded = true;
+    double deltaElastickers = 0;
+    std::shared_ptr<btnMenuElastickers> btnMenu;
+    std::shared_ptr<btnTool> btnNote;
+
+    // A blank elasticker on the page, anchored at `at` when given; not in the content yet.
+    wkspElastickerPtr newElastickerObject(uiEvent &event, const textLocator *at);
+    void sortElastickers();
+    int elasticK(int k) const; // the elasLIST index of the k-th elasticker in text order
+    std::vector<wkspElastickerPtr> elastickersInTextOrder() const;
+    // The label column beside the page, centred on the visible middle, in text order.
+    void placeElastickers(uiEvent *event);
+    wkspElastickerPtr floatSticker() const { return privfloatSticker; }
+    void setFloatSticker(const wkspElastickerPtr &e) { privfloatSticker = e; }
+    // The menu: two blank elastickers, the separator, then the plan's labels not placed yet.
+    void prepareElasMenu(uiEvent &event);
+    void preparePlanList(uiEvent &event);
+    bool popupShowElas(uiEvent &event, double x, double y);
+    void popupSelectElas(uiEvent &event, menuPopup *popup, menuPopupable *item);
+    // The floating elasticker (or a new blank one) anchored at ch and placed as one undoable step;
+    // answers it.
+    wkspElastickerPtr placeElastickerAt(uiEvent &event, int ch);
+    // A press on a tab: the elasticker leaves the text (undoable) and floats with the tool.
+    void pickUp(uiEvent &event, const wkspElastickerPtr &elasticker);
+    // The index in elasLIST of the placed elasticker standing for that plan label; -1 when none.
+    int elasIndexOfPlan(const ddIDPtr &planLabel) const;
+    // The plan's labels changed: the menu is built again before it next shows.
+    void planChanged() { prepMenuNeeded = true; }
+    // The document's plan, when it has one.
+    std::shared_ptr<wkspPlanLabelSource> planSource(uiEvent *event) const;
+    // The plan's labels as read at the last draw or menu; the one with that identifier, or none.
+    std::vector<wkspPlanLabel> planLabelsNow;
+    const wkspPlanLabel *planLabelFor(const ddIDPtr &id) const;
+
+    // The page's editor tells every edit of the story (after it is recorded) and every undo or
+    // redo of one (redo: the record that reverses it).
+    void textEdited(uiEvent &event, int kind, int at, int removed, int inserted,
+                    const std::shared_ptr<undoTextEdit> &record);
+    void textUndone(uiEvent &event, const std::shared_ptr<undoContext> &undone,
+                    const std::shared_ptr<undoContext> &redo);
+
+    // ---- Notes (wkspEditViewMarks.cpp) ----------------------------------------------------------
+    std::vector<wkspNotePtr> noteList; // in order of making
+    wkspNotePtr newNoteObject(uiEvent &event, double x, double y);
+    void placeNewNote(uiEvent &event); // at the mouse
+    wkspNotePtr placeNewNoteThere(uiEvent &event, double x, double y);
+    void sortNotes();
+    int noteIndex(const wkspNote *note) const; // -1 when not listed
+    int noteUBound() const { return int(noteList.size()) - 1; }
+
+    // Content hooks.
+    void contentObjectInsertPostProcessing(const zunObjectPtr &obj, int index) override;
+    void contentObjectRemovePreProcessing(const zunObjectPtr &obj) override;
+    void contentPostProcessing(const zunObjects &objs, bool inserted) override;
+    zunObjectPtr getNextObject(uiEvent &event, const zunObjectPtr &from) override;
+    undoInsertPtr undoINS(uiEvent &event, const undoInsertPtr &rec) override;
+    void toolSelectPick(uiEvent &event, bool b) override;
+    void toolSelectDrop(uiEvent &event, bool b) override;
 
     // The story as a whole web page; the developer trace also gets the fragment beside path
     // (".php"). The text export: header, story, two line ends.
@@ -64,8 +148,8 @@ public:
 
 private:
     std::shared_ptr<zunDocument> document(uiEvent *event) const;
-    QList<qint32> notesAside; // stored ids of the notes and elastickers, in stored order
     void newPage();
+    wkspElastickerPtr privfloatSticker;
 };
 using wkspEditViewPtr = std::shared_ptr<wkspEditView>;
 

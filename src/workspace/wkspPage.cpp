@@ -13,6 +13,10 @@
 #include "text/paragStyle.h"
 #include "text/textStyle.h"
 #include "text/textUtils.h"
+#include "docframe/zunViewTools.h"
+#include "workspace/toolElasticker.h"
+#include "workspace/toolNotetaker.h"
+#include "workspace/wkspEditView.h"
 
 namespace {
 const QString positionProperty = QStringLiteral("POSITION");
@@ -50,8 +54,35 @@ public:
         zunTextObjectPart::clipClear(event);
         tellPage(event);
     }
+    // With the elasticker or note tool, a press on the story is the tool's.
+    bool mouseDown(uiEvent &event) override {
+        const auto tool = zunViewTools::current();
+        if (tool && (tool == toolElasticker::instance() || tool == toolNotetaker::instance())) {
+            event.target = tool;
+            return tool->mouseDown(event);
+        }
+        return zunTextObjectPart::mouseDown(event);
+    }
+    // The manuscript's elastickers follow every edit, and come back with every undo and redo.
+    std::shared_ptr<undoContext> undo(uiEvent &event, const std::shared_ptr<undoContext> &ctx) override {
+        auto redo = zunTextObjectPart::undo(event, ctx);
+        if (const auto view = manuscript()) view->textUndone(event, ctx, redo);
+        return redo;
+    }
+
+protected:
+    void recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed, int inserted,
+                    int caretBefore) override {
+        zunTextObjectPart::recordEdit(event, kind, at, removed, inserted, caretBefore);
+        if (const auto view = manuscript())
+            view->textEdited(event, int(kind), at, removed ? removed->length() : 0, inserted, lastRecord.lock());
+    }
 
 private:
+    std::shared_ptr<wkspEditView> manuscript() const {
+        const auto page = std::dynamic_pointer_cast<wkspPage>(resp.lock());
+        return page ? std::dynamic_pointer_cast<wkspEditView>(page->myView.lock()) : nullptr;
+    }
     void tellPage(uiEvent &event) {
         if (const auto page = std::dynamic_pointer_cast<wkspPage>(resp.lock())) page->scrollAutoCheck(event);
     }

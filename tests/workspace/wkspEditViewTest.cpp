@@ -113,7 +113,11 @@ TEST_F(ManuscriptView, OnlyTheFirstStoredPageIsShownAndTheStyledStorySurvivesSav
     contentIDs->append(second);
     auto again = makeView(back);
     ASSERT_TRUE(again->thePage);
-    EXPECT_EQ(again->content->spList.size(), 1u);
+    // The page and the note, listed first but shown beside the page; not the other object nor the
+    // second page.
+    ASSERT_EQ(again->content->spList.size(), 2u);
+    EXPECT_EQ(again->content->spList.front(), again->thePage);
+    EXPECT_EQ(again->noteList.size(), 1u);
     // The note stays listed through the next save; the other object and the second page do not.
     const auto backAgain = saveAndReopen(back);
     auto listed = ddStuff(backAgain->asIDsystem("WKSP_EDIT_VIEW")).at("CONTENT").as<ddArray>();
