@@ -4,6 +4,7 @@
 
 #include "app/SplashWindow.h"
 #include "app/appWindows.h"
+#include "app/findReplaceWindow.h"
 #include "app/globApp.h"
 #include "app/menuTable.h"
 #include "app/startupLinks.h"
@@ -13,6 +14,7 @@
 #include "base/fileUtils.h"
 #include "base/trace.h"
 #include "base/webAddresses.h"
+#include "docframe/zunFind.h"
 
 #include <functional>
 #include <map>
@@ -52,12 +54,14 @@ bool HelpGoWeb() { return visit(makerWebAddress()); }
 
 bool HelpGoWebPim() { return visit(productWebAddress()); }
 
-void SearchText() {
-    trace::put("");
-    trace::put("NEW FIND...");
-}
+void SearchText() { showFindReplaceWindow(); }
 
-void SearchTextNext() { trace::put("SearchTextNext: no find window yet"); }
+void SearchTextNext() {
+    if (zun::theSearch().theSearchString.isEmpty())
+        showFindReplaceWindow();
+    else
+        zun::findTextSearch();
+}
 
 bool runAppCommand(const QString &name) {
     static const std::map<QString, std::function<void()>> commands = {

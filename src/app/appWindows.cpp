@@ -2,6 +2,7 @@
 #include "app/appWindows.h"
 
 #include "app/SplashWindow.h"
+#include "app/findReplaceWindow.h"
 #include "app/globApp.h"
 #include "app/progressWindow.h"
 #include "app/splashViewer.h"
@@ -47,6 +48,7 @@ void releaseWindows() {
     if (hasProgressDisplay()) setProgressDisplay({});
     delete splashPointer().data();
     delete progressPointer().data();
+    releaseFindReplaceWindow();
 }
 
 } // namespace globApp

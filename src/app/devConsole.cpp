@@ -5,6 +5,7 @@
 #include "app/devBookletCommand.h"
 #include "app/devCardsCommand.h"
 #include "app/devExportCommand.h"
+#include "app/devFindCommand.h"
 #include "app/devHelpCommands.h"
 #include "app/devHtmlCommand.h"
 #include "app/devIdeasCommand.h"
@@ -37,6 +38,7 @@ const std::map<QString, Entry> &commands() {
           "[--pdf OUT.pdf]",
           exportCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
+        {"find", {"find FILE.pim ZONE TEXT", findCommand}},
         {"marks", {"marks FILE.pim", marksCommand}},
         {"cards", {"cards FILE.pim KEY", cardsCommand}},
         {"import", {"import FILE.pim OTHER.pim cards|words OUT.pim", importCommand}},

@@ -2,6 +2,7 @@
 #include "app/globApp.h"
 
 #include "app/appWindows.h"
+#include "app/findReplaceWindow.h"
 #include "app/startupLinks.h"
 #include "app/updateLinks.h"
 #include "base/appIdentity.h"
@@ -103,7 +104,7 @@ std::vector<StartupStage> programStages() {
         {10, "startProfiler", {}},
         {11, "setVersionNumbers", setVersionNumbers},
         {12, "showSplash", showSplashAsProgressDisplay},
-        {13, "placeFindReplaceWindow", {}},
+        {13, "placeFindReplaceWindow", placeFindReplaceWindow},
         {14, "checkFolderPDF",
          [] {
              fileUtils::checkFolderPDF();

@@ -8,6 +8,7 @@
 #include "canvas/ui.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
+#include "docframe/zunFind.h"
 #include "docframe/zunView.h"
 #include "docframe/zunWindowHost.h"
 #include "textedit/bEContext.h"
@@ -20,7 +21,7 @@ namespace {
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 } // namespace
 
-zunDocument::~zunDocument() = default;
+zunDocument::~zunDocument() { zun::findTextDocumentGone(this); }
 
 bool zunDocument::constructNew(int number) {
     trace::put(QString());
@@ -234,7 +235,10 @@ bool zunDocument::writeCopy(const QString &path) {
     return false;
 }
 
-void zunDocument::close() { trace::put(QStringLiteral("zunDocument.close ") + docName_); }
+void zunDocument::close() {
+    trace::put(QStringLiteral("zunDocument.close ") + docName_);
+    zun::findTextDocumentGone(this);
+}
 
 void zunDocument::convertToTemplate(const QString &name, bool retitle) {
     filePath_.clear();

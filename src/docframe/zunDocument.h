@@ -12,6 +12,7 @@
 #include <QString>
 #include <memory>
 
+class SearchLocator;
 class bEContext;
 class bGContext;
 class bVContext;
@@ -122,6 +123,14 @@ public:
     // The canvas was resized: the workspace lays its view scrollers out again.
     virtual void adjustViewScrollers(uiEvent &) {}
 
+    // Find (zunFind.cpp): findTextBegin fixes where the search starts in the view on screen;
+    // findTextSearch selects the next occurrence of text and answers true when the pass is over
+    // (the caret back where it was) or there is nothing to search. The base searches the view on
+    // the event's canvas when it is one of this document's, else its one view.
+    virtual bool findTextBegin(uiEvent &event, SearchLocator &startedAt, SearchLocator &isThere);
+    virtual bool findTextSearch(uiEvent &event, const QString &text, SearchLocator &startedAt,
+                                SearchLocator &isThere);
+
 protected:
     zunDocument() = default;
 
@@ -150,6 +159,8 @@ protected:
     void setOpenAsTemplate(bool flag) { openAsTemplate_ = flag; }
     // Shows the window once the document is built.
     void openWindow(const QString &title);
+    // The view a search walks.
+    virtual std::shared_ptr<zunView> searchedView(uiEvent &event) const;
 
 private:
     int savedMrk_ = 0;

@@ -12,6 +12,7 @@
 #include "canvas/undos.h"
 #include "docframe/viewPrinting.h"
 #include "docframe/zunDocument.h"
+#include "docframe/zunFind.h"
 #include "docframe/zunListLayered.h"
 #include "docframe/zunObject.h"
 #include "docframe/zunViewTools.h"
@@ -231,9 +232,17 @@ void zunView::contentObjectRemove(const zunObjectPtr &obj) {
     if (!obj) return;
     contentObjectRemovePreProcessing(obj);
     content->remove(obj);
-    // An object out of the content is out of the selection too.
+    // An object out of the content is out of the selection too, and out of a search.
     selection->remove(obj);
     obj->setSelected(false);
+    zun::findTextObjectGone(obj.get());
+}
+
+zunObjectPtr zunView::getNextObject(uiEvent &, const zunObjectPtr &obj) {
+    if (!obj) return content->getObj(0);
+    const auto o = respConcerned(obj);
+    const int i = o ? content->has(o) : -1;
+    return i >= 0 ? content->getObj(i + 1) : nullptr;
 }
 
 void zunView::contentObjectReorder(const zunObjectPtr &obj, int index) {

@@ -209,7 +209,10 @@ public:
     virtual bool keyDown32space(uiEvent &event, const QString &key, int code);
     virtual bool keyDown09tab(uiEvent &event, const QString &key, int code);
     virtual bool keyDown1_4_11_12scroll(uiEvent &event, const QString &key, int code);
-    virtual zunObjectPtr getNextObject(uiEvent &, const zunObjectPtr &) { return nullptr; }
+    // The object after obj in the view's own order (Tab, find): here the content list's order,
+    // the first one for none, none after the last. Views whose texts sit inside their objects
+    // (cards and their fields) give their own order.
+    virtual zunObjectPtr getNextObject(uiEvent &event, const zunObjectPtr &obj);
 
     // Drawing.
     virtual void drawBackground(uiEvent &event, bGraphics &g, bGraphics *finder);

@@ -29,7 +29,7 @@ const StyleRow styleRows[] = {
     {"bulle RETRAIT2", 36, 0, 0, 6, 12, false, false, 0x37474F},
     {"bulle VOIRAUSSI", 0, 0, 6, 4, 12, false, true, 0x455A64},
     {"bulle GRDLIGNVID", 0, 0, 0, 0, 13, false, false, 0x263238},
-    {"bulle TITLIGNVID", 0, 0, 0, 0, 6, false, false, 0x263238},
+    {"bulle TITLIGNVID", 0, 0, 8, 2, 12, true, false, 0x546E7A}, // a group heading over a list
 };
 constexpr quint32 linkColour = 0x1565C0;
 

@@ -504,12 +504,29 @@ void uiTextEditor::directInsertReplace(uiEvent &event, const QString &content) {
 
 void uiTextEditor::replaceWord(uiEvent &event, int at, int n, const QString &with) {
     if (!src || with.isEmpty()) return;
+    replaceKeepingStyle(event, editKind::correcting, at, n, with);
+}
+
+bool uiTextEditor::replaceSelection(uiEvent &event, const QString &with) {
+    const int n = selLength();
+    if (!src || with.isEmpty() || n < 1 ||
+        (fieldMaximumLength >= 1 && src->length() - n + int(with.size()) > fieldMaximumLength)) {
+        beep();
+        return false;
+    }
+    const int at = selStart();
+    replaceKeepingStyle(event, editKind::replacing, at, n, with);
+    // A text the field refuses (too wide) is put back by the edit itself, with the beep.
+    return src->copy(at, int(with.size()))->xtractData() == with;
+}
+
+void uiTextEditor::replaceKeepingStyle(uiEvent &event, editKind kind, int at, int n, const QString &with) {
     int pos = at;
     const int i = src->findChop(pos);
     const auto style = i >= 0 ? src->chops[size_t(i)]->styleAt(pos + 1) : nullptr;
     cancelClose();
     edit(
-        event, editKind::correcting, at, n,
+        event, kind, at, n,
         [&] {
             src->paste(at, n, with, nullptr);
             if (style) src->styleApply(at, int(with.size()), nullptr, style);

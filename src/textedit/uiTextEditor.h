@@ -84,6 +84,10 @@ public:
     void typeText(uiEvent &event, const QString &text);
     // Replaces n characters from at by a word in the style of the first of them: one undo record.
     void replaceWord(uiEvent &event, int at, int n, const QString &with);
+    // Replaces the selection by text in the style of its first character: one undo record. The
+    // error beep, and nothing changed, without a selection, with an empty text or beyond the
+    // field's length. Answers whether it replaced.
+    bool replaceSelection(uiEvent &event, const QString &with);
     // The menu on a marked word, while it is open or was last opened.
     std::shared_ptr<textMarksMenu> marksMenu;
     // The texts of document editors get marks (misspelled words) from the program, for the document
@@ -113,5 +117,8 @@ protected:
     void moveVertically(uiEvent &event, int direction, bool shift);
     bool pairAt(int ch) const; // the characters at ch and ch + 1 are the two halves of one character
     QChar pendingHigh;         // first half of a character typed in two halves
+
+private:
+    void replaceKeepingStyle(uiEvent &event, editKind kind, int at, int n, const QString &with);
 };
 using uiTextEditorPtr = std::shared_ptr<uiTextEditor>;

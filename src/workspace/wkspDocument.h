@@ -163,6 +163,11 @@ public:
     // The banner under the top panel with theTargetFieldValue.
     void drawTarget(uiEvent &event, bGraphics &g, bGraphics *finder);
 
+    // ---- Find (wkspFind.cpp): the texts of the view on screen, object after object ---------------
+    bool findTextBegin(uiEvent &event, SearchLocator &startedAt, SearchLocator &isThere) override;
+    bool findTextSearch(uiEvent &event, const QString &text, SearchLocator &startedAt,
+                        SearchLocator &isThere) override;
+
     // ---- The view on screen's printing and exports ------------------------------------------
     void print() override;
     void printSetup() override;
