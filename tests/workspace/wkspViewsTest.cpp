@@ -271,11 +271,19 @@ TEST_F(WorkspaceViews, AResizeKeepsEveryViewCentredAndMovesAGroupsSharedScrollOn
     for (const auto &c : cases) {
         doc->zoneGo(c.zone);
         if (c.zone == 2) doc->viewActivate(bVContext(doc->viewByName("zon3b"), -999));
+        // A card view may stand lower than the centre so that its tabs show: a resize keeps that offset.
+        const QPoint before(canvas->width() / 2, canvas->height() / 2);
+        std::vector<QPoint> expected = centres();
+        for (QPoint &p : expected) p += QPoint(c.w / 2, c.h / 2) - before;
         canvas->setSize(c.w, c.h);
         redraw(); // the view on screen hears of it first
         doc->winMovedOrResized();
         redraw();
-        EXPECT_EQ(centres(), std::vector<QPoint>(10, QPoint(c.w / 2, c.h / 2))) << c.w;
+        EXPECT_EQ(centres(), expected) << c.w;
+        for (const QPoint &p : centres()) {
+            EXPECT_EQ(p.x(), c.w / 2) << c.w;
+            EXPECT_GE(p.y(), c.h / 2) << c.w;
+        }
     }
 }
 
