@@ -109,4 +109,11 @@ zunFldImagePtr addImage(zunRecord &card, const QString &key, const someParams &l
     return f;
 }
 
+QString exportValue(QString v) {
+    v.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    v.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    v.replace(QLatin1Char('\n'), QLatin1String("\n\t"));
+    return v;
+}
+
 } // namespace globLiDB

@@ -39,4 +39,7 @@ zunFldImagePtr addImage(zunRecord &card, const QString &key, const someParams &l
 double minHeightOf(const zunField &field);
 void setMinHeight(zunField &field, double h);
 
+// A field's value as the text exports write it: each line end followed by a tab.
+QString exportValue(QString v);
+
 } // namespace globLiDB

@@ -26,14 +26,6 @@ namespace {
 const QString stackIdRead = QStringLiteral("LiDB-ID");
 const QString stackIdWritten = QStringLiteral("liDB-ID");
 
-// Line ends of a value as the export writes them: a line end and a tab.
-QString exportValue(QString v) {
-    v.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    v.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    v.replace(QLatin1Char('\n'), QLatin1String("\n\t"));
-    return v;
-}
-
 std::vector<zunFieldPtr> fieldsOf(const zunRecord &card) {
     std::vector<zunFieldPtr> out;
     for (int i = 0; i < card.fieldCount(); ++i)
@@ -765,7 +757,7 @@ QString wkspLiDBView::exportAsTXT(uiEvent &event) {
             if (!r) continue;
             for (int c = 0; c < heads.size(); ++c) {
                 const zunFieldPtr f = columnField(*r, c);
-                out += exportValue(f ? f->value() : QString()) + QLatin1Char('\t');
+                out += globLiDB::exportValue(f ? f->value() : QString()) + QLatin1Char('\t');
             }
             out += QLatin1Char('\n');
         }
@@ -774,7 +766,7 @@ QString wkspLiDBView::exportAsTXT(uiEvent &event) {
     if (!currentRecord) return out;
     for (const auto &f : fieldsOf(*currentRecord)) {
         if (std::dynamic_pointer_cast<zunFldImage>(f) || f->hidden) continue;
-        out += f->label() + QLatin1Char('\t') + exportValue(f->value()) + QLatin1Char('\n');
+        out += f->label() + QLatin1Char('\t') + globLiDB::exportValue(f->value()) + QLatin1Char('\n');
     }
     return out;
 }

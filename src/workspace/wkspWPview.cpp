@@ -33,14 +33,6 @@ const QStringList &columnTags() {
     return tags;
 }
 
-// Line ends of a value as the export writes them: a line end and a tab.
-QString exportValue(QString v) {
-    v.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    v.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    v.replace(QLatin1Char('\n'), QLatin1String("\n\t"));
-    return v;
-}
-
 std::vector<zunRecordPtr> recordsOf(const zunStack &stack) {
     std::vector<zunRecordPtr> out;
     for (int i = 0; i < stack.recordCount(); ++i)
@@ -351,7 +343,7 @@ QString wkspWPview::exportAsTXT(uiEvent &event) {
         out += step.number + QLatin1Char('.') + step.name + QLatin1Char('\n');
         for (const auto &task : step.tasks) {
             for (const QString &tag : columnTags())
-                out += QLatin1Char('\t') + exportValue(task->value(tag));
+                out += QLatin1Char('\t') + globLiDB::exportValue(task->value(tag));
             out += QLatin1Char('\n');
         }
     }
