@@ -121,6 +121,16 @@ void wkspLiDBnavigator::mouseLeave(uiEvent &event) {
 
 // ---- the paper ----------------------------------------------------------------------------------
 
+void wkspLiDBView::drawPaper(bGraphics &g) {
+    const LiDBcolorPalette &p = *myPalette;
+    const bRect paper = *paperZone;
+    g.setForeColor(p.hiliteColors[0]);
+    g.fillRect(paper.x() - 1, paper.y() - 1, paper.w() + 2, paper.h() + 2);
+    g.setForeColor(g.forPrinting ? QColor(Qt::white) : p.hiliteColors[1]);
+    g.fillRect(paper);
+    drawHeader(g);
+}
+
 wkspLiDBdecorator::wkspLiDBdecorator(std::weak_ptr<wkspLiDBView> v, bool index)
     : view(std::move(v)), isIndex(index) {}
 
@@ -128,12 +138,7 @@ void wkspLiDBdecorator::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     const auto v = view.lock();
     if (!v || !v->myPalette) return;
     const LiDBcolorPalette &p = *v->myPalette;
-    const bRect paper = *v->paperZone;
-    g.setForeColor(p.hiliteColors[0]);
-    g.fillRect(paper.x() - 1, paper.y() - 1, paper.w() + 2, paper.h() + 2);
-    g.setForeColor(g.forPrinting ? QColor(Qt::white) : p.hiliteColors[1]);
-    g.fillRect(paper);
-    v->drawHeader(g);
+    v->drawPaper(g);
     if (!isIndex) {
         if (!v->currentRecord) return;
         g.setForeColor(p.headerColor);

@@ -152,6 +152,8 @@ public:
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     void drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     virtual void drawHeader(bGraphics &g);
+    // The coloured sheet of paper with its frame, then the header (needs the palette).
+    void drawPaper(bGraphics &g);
     QString exportAsTXT(uiEvent &event) override;
     QString nameOfView() const override;
     // The name of one card: the singular of the view's name and its number from 1.

@@ -91,12 +91,7 @@ void wkspWPdecorator::draw(uiEvent &event, bGraphics &g, bGraphics *) {
     const auto v = view.lock();
     if (!v || !v->myPalette) return;
     const LiDBcolorPalette &p = *v->myPalette;
-    const bRect paper = *v->paperZone;
-    g.setForeColor(p.hiliteColors[0]);
-    g.fillRect(paper.x() - 1, paper.y() - 1, paper.w() + 2, paper.h() + 2);
-    g.setForeColor(g.forPrinting ? QColor(Qt::white) : p.hiliteColors[1]);
-    g.fillRect(paper);
-    v->drawHeader(g);
+    v->drawPaper(g);
     g.textSettings(globWksp::theFontSystem, 10, true, false, false);
     g.setForeColor(p.textColors[0]);
     double hx = headerRect.x();

@@ -1,6 +1,7 @@
 // The linking words picker over a manuscript: its zones and word grid for the canvas width, the
 // word taken in lower case, nothing taken without a chosen word, closing by a click outside, cells
 // without a word, and the interface language's table.
+#include "storyTestSetUp.h"
 #include "workspace/rewoDialog.h"
 
 #include "base/DialogService.h"
@@ -30,12 +31,7 @@ struct LinkingWordsPicker : ::testing::Test {
     wkspEditViewPtr view;
 
     void SetUp() override {
-        dialogs::install(dialogs);
-        if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
-        pValueTypes::registerAll();
-        textUtils::registerValueClasses();
-        textUtils::setMeasurer(std::make_shared<fixedTextMeasurer>(10, 16, 12));
-        zun::hooks() = {};
+        prepareStoryTest(dialogs);
         docTexts::setInterfaceLanguage(0);
         canvas->sleep();
         globWksp::topPanelHeight = 54;

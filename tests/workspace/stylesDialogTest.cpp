@@ -1,6 +1,7 @@
 // The paragraph styles dialog over a manuscript: typed values and their bounds, Cancel and Escape
 // leaving the story untouched, OK changing every paragraph of a style as one undo step that keeps
 // the pupil's own emphasis, and the styles kept across saving. Every character is 10 pixels wide.
+#include "storyTestSetUp.h"
 #include "support/storeRoundTrip.h"
 #include "workspace/stylesDialog.h"
 
@@ -36,12 +37,7 @@ struct StylesDialog : ::testing::Test {
     QTemporaryDir dir;
 
     void SetUp() override {
-        dialogs::install(dialogs);
-        if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
-        pValueTypes::registerAll();
-        textUtils::registerValueClasses();
-        textUtils::setMeasurer(std::make_shared<fixedTextMeasurer>(10, 16, 12));
-        zun::hooks() = {};
+        prepareStoryTest(dialogs);
         docTexts::setInterfaceLanguage(0);
         canvas->sleep();
         doc = std::make_shared<wkspDocument>();

@@ -1,5 +1,6 @@
 // The manuscript view: its page, loading what is stored, the caret on first entry, the exports of
 // the story (text, web page, picture) and the Word Count window.
+#include "storyTestSetUp.h"
 #include "support/storeRoundTrip.h"
 #include "workspace/wkspEditView.h"
 
@@ -33,12 +34,7 @@ struct ManuscriptView : ::testing::Test {
     QTemporaryDir dir;
 
     void SetUp() override {
-        dialogs::install(dialogs);
-        if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
-        pValueTypes::registerAll();
-        textUtils::registerValueClasses();
-        textUtils::setMeasurer(std::make_shared<fixedTextMeasurer>(10, 16, 12));
-        zun::hooks() = {};
+        prepareStoryTest(dialogs);
         canvas->sleep();
         useLanguage(0);
     }

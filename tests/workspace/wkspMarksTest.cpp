@@ -1,6 +1,7 @@
 // The manuscript's elastickers and notes: anchors that follow the story's edits and come back with
 // undo and redo, removal with the deleted text, the label column, the menu, the notes' counter and
 // order, and what is stored.
+#include "storyTestSetUp.h"
 #include "support/storeRoundTrip.h"
 
 #include "base/DialogService.h"
@@ -38,12 +39,7 @@ struct Marks : ::testing::Test {
     QTemporaryDir dir;
 
     void SetUp() override {
-        dialogs::install(dialogs);
-        if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
-        pValueTypes::registerAll();
-        textUtils::registerValueClasses();
-        textUtils::setMeasurer(std::make_shared<fixedTextMeasurer>(10, 16, 12));
-        zun::hooks() = {};
+        prepareStoryTest(dialogs);
         docTexts::setInterfaceLanguage(0);
         globWksp::topPanelHeight = globWksp::botPanelHeight = 0;
         canvas->sleep();

@@ -1,6 +1,7 @@
 // The storyline plan: its columns, the stage of a position, the labels' order and numbers (left of
 // the middle too), dragging, the plan and markers that nothing can remove, the text export, and
 // what saving keeps.
+#include "storyTestSetUp.h"
 #include "support/storeRoundTrip.h"
 #include "workspace/wkspPlanView.h"
 
@@ -37,12 +38,7 @@ struct PlanView : ::testing::Test {
     QTemporaryDir dir;
 
     void SetUp() override {
-        dialogs::install(dialogs);
-        if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
-        pValueTypes::registerAll();
-        textUtils::registerValueClasses();
-        textUtils::setMeasurer(std::make_shared<fixedTextMeasurer>(10, 16, 12));
-        zun::hooks() = {};
+        prepareStoryTest(dialogs);
         canvas->sleep();
         docTexts::setInterfaceLanguage(0);
         doc = std::make_shared<wkspDocument>();
