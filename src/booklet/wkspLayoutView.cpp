@@ -136,6 +136,7 @@ void wkspLayoutView::changePhase(uiEvent *event, int p, int countdown) {
     phase = std::max(p, 0);
     framesDrawn = 0;
     toDo = countdown;
+    addingPages = cancelAdding = false; // a restart flows again from the first page
     if (!event) return;
     if (const auto canvas = event->canvas())
         canvas->cursor(phase == 2 ? std::optional<QCursor>(theCursorUTILS::cursChrono()) : theCursorUTILS::cursFleche);
@@ -153,12 +154,12 @@ void wkspLayoutView::nextFrame(uiEvent &event) {
         switch (toDo) {
         case 4: P00_textInit(event); break;
         case 3: P01_textResize(event); break;
-        case 2: P02_pagesArrange(event); break;
+        case 2: addingPages ? addFreshPages(event) : P02_pagesArrange(event); break;
         case 1: P03_sheetsArrange(event); break;
         default: break;
         }
         if (toDo > 0) {
-            --toDo;
+            if (!(toDo == 2 && addingPages)) --toDo; // the flow goes on at the next frame
             redrawAll(event);
         } else {
             finishedLoading = true;
@@ -182,7 +183,7 @@ void wkspLayoutView::computeNow(uiEvent &event) {
         recalcZoomPaperLayout(&event);
         if (hasSetup()) changePhase(&event, 2, textFormated ? 3 : 4);
     }
-    for (int guard = 0; phase == 2 && guard < 10; ++guard) {
+    for (int guard = 0; phase == 2 && guard < 1000000; ++guard) {
         ++framesDrawn;
         nextFrame(event);
     }
@@ -301,18 +302,32 @@ void wkspLayoutView::P02_pagesArrange(uiEvent &event) {
         }
         ++i;
     }
-    // The story goes on: fresh pages until it ends, or until a page takes nothing.
-    while (flows && !finished) {
+    // The story goes on: fresh pages, a few per frame, until it ends.
+    addingPages = flows && !finished;
+    cancelAdding = false;
+    addFreshPages(event);
+}
+
+void wkspLayoutView::addFreshPages(uiEvent &) {
+    const bool rv = infoLayout->rectoVerso;
+    for (int made = 0; addingPages && made < pagesPerFrame; ++made) {
+        if (cancelAdding || !textFormated) {
+            trace::put(QStringLiteral("layout: adding pages stopped by the user; the rest waits for the next computation"));
+            addingPages = cancelAdding = false;
+            break;
+        }
         const textLocator before = textPointer;
         const auto page = gimmeFreshPage();
         page->isVerso = rv && pagesCount() % 2 == 1;
         page->prepareRect(*infoLayout);
         page->calcPage(textFormated.get(), textPointer);
-        if (!textPointer.inactive) break;
-        if (samePlace(before, textPointer)) {
+        if (!textPointer.inactive) {
+            addingPages = false; // the story is all placed
+        } else if (samePlace(before, textPointer)) {
+            // A page that takes nothing would be followed by others that take nothing.
             trace::put(QStringLiteral("layout: a fresh page took no text; the rest waits for the next computation"));
             pagesRemove(pagesCount());
-            break;
+            addingPages = false;
         }
     }
 }
@@ -357,6 +372,21 @@ void wkspLayoutView::selectPage(uiEvent &event, int n) {
     trace::put(QStringLiteral("PAGE SELECTED: ") + QString::number(n));
     trace::put(QStringLiteral("PAGE rect: ") + page->txtR.toStr());
     trace::put(QStringLiteral("PAGE loc:  ") + page->myStart.toStr());
+    updateNoPage(event);
+}
+
+void wkspLayoutView::updateNoPage(uiEvent &event) {
+    makeControls();
+    if (s1_noPage->inEdition) return;
+    const int here = workPage();
+    const QString number = here >= 0 ? QString::number(here + 1) : QString();
+    s1_noPage->shown = number;
+    if (s1_noPage->text() != number) s1_noPage->changeSrcData(event, number);
+}
+
+bool wkspLayoutView::noPageInEdition(uiEvent &event) const {
+    const auto canvas = event.canvas();
+    return s1_noPage && s1_noPage->inEdition && canvas && canvas->theEditor() == s1_noPage;
 }
 
 void wkspLayoutView::selectAdd(const zunObjectPtr &obj) {
@@ -577,7 +607,17 @@ void wkspLayoutView::setWorkScreen(uiEvent &event, int screen) {
 // ---- Keys -----------------------------------------------------------------------------------
 
 bool wkspLayoutView::keyDown(uiEvent &event, const QString &key) {
-    if (phase == 1 && !key.isEmpty()) keyCode(event, key.at(0).unicode());
+    if (key.isEmpty()) return true;
+    if (noPageInEdition(event)) {
+        trace::put(QStringLiteral("oups: noPage editor inEdition... skip keyCode()"));
+        return true;
+    }
+    const bool stop = keyOf(key) == uiKey::Escape || (event.commandDown && key == QLatin1String("."));
+    if (phase == 2 && stop) {
+        if (addingPages) cancelAdding = true; // seen before the next page is added
+        return true;
+    }
+    if (phase == 1) keyCode(event, key.at(0).unicode());
     return true;
 }
 
@@ -603,6 +643,13 @@ void wkspLayoutView::keyCode(uiEvent &event, int code) {
     case '3': setWorkScreen(event, code - '1'); break;
     case 8:
     case 127: deletePage(event); break;
+    case 9:
+        // The page number is shown on the pages and printing screens.
+        updateNoPage(event);
+        if (workScreen > 0)
+            if (const auto canvas = event.canvas())
+                canvas->activateEditor(event, std::static_pointer_cast<focusABLE>(s1_noPage));
+        break;
     case 27: dropEditor(event); break;
     case 1:
     case 30: selectPage(event, 0); break;
@@ -634,6 +681,7 @@ void wkspLayoutView::viewEntering(uiEvent &event) {
 }
 
 void wkspLayoutView::viewLeaving(uiEvent &event) {
+    if (noPageInEdition(event)) dropEditor(event);
     wkspView::viewLeaving(event);
     textFormated.reset();
 }

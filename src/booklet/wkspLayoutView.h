@@ -12,6 +12,7 @@
 #include "booklet/layoutPage.h"
 #include "canvas/uiButton.h"
 #include "text/textLocator.h"
+#include "textedit/uiField.h"
 #include "workspace/wkspView.h"
 
 #include <array>
@@ -36,6 +37,22 @@ public:
     static int locate(double d); // the arrangement under an x offset from the strip's left edge
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     void mouseUp(uiEvent &click, uiEvent &over) override;
+};
+
+// The page number of the navigator: a pupil types a number and goes to that page with Return,
+// Enter or Tab. Only digits are typed (anything else beeps); a click or Tab selects the number.
+class noPageField : public uiField {
+public:
+    explicit noPageField(std::weak_ptr<ActionnABLE> owner);
+    static constexpr int fieldWidth = 35; // right-aligned in a box this wide
+    bRect box;                             // where the box was last placed
+    QString shown;                         // the selected page's number, as the view last set it
+    bool keyDown(uiEvent &event, const QString &key) override;
+    void focusLoosing(uiEvent &event) override; // an unconfirmed number goes back to the page's
+    bool mouseDown(uiEvent &event) override;
+    void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
+    // The page that a confirmed text asks for (0-based, not clamped); none when it is no number.
+    std::optional<int> asked() const;
 };
 
 // The undo record of the view: settings, arrangements or a page's picture.
@@ -65,6 +82,10 @@ public:
     std::shared_ptr<textPresenter> textFormated;
     textLocator textPointer;
     int toDo = 0;
+    // Fresh pages are added a few per frame, so that a long story shows its pages coming and the
+    // pupil can stop it (Escape); the text left over waits for the next computation.
+    static constexpr int pagesPerFrame = 8;
+    bool addingPages = false, cancelAdding = false;
     int workScreen = 0;
     int phase = 0, framesDrawn = 0;
     bool finishedLoading = false;
@@ -91,6 +112,7 @@ public:
     void P00_textInit(uiEvent &event);
     void P01_textResize(uiEvent &event);
     void P02_pagesArrange(uiEvent &event);
+    void addFreshPages(uiEvent &event); // up to pagesPerFrame pages while text remains
     void P03_sheetsArrange(uiEvent &event);
     void P04_coversArrange(uiEvent &event);
     bool hasSetup() const { return bool(printerSettings); }
@@ -138,6 +160,16 @@ public:
     // ---- Keys and controls ----------------------------------------------------------------
     bool keyDown(uiEvent &event, const QString &key) override;
     void keyCode(uiEvent &event, int code);
+    bool noPageInEdition(uiEvent &event) const; // the page-number field has the keyboard
+    void updateNoPage(uiEvent &event);          // the field shows the selected page's number
+    std::shared_ptr<noPageField> pageNumberField() const { return s1_noPage; }
+    // The bottom panel's parts for a canvas this wide on the current work screen, left to right:
+    // step pictures, controls with their captions, the totals line (canvas coordinates).
+    struct panelPart {
+        QString name;
+        bRect r;
+    };
+    std::vector<panelPart> panelParts(uiEvent &event);
     void action(uiEvent &event, uiSprite *sender, const QVariant &value) override;
 
     // ---- Entering, drawing ----------------------------------------------------------------
@@ -174,13 +206,17 @@ private:
     std::array<std::shared_ptr<btnRadioCheck>, 2> s0_pgSheet, s0_rectoverso;
     std::shared_ptr<btnTool> s1_goPrev, s1_goNext, s1_txtTop, s1_txtBot;
     std::shared_ptr<btnStylePanel> s1_pageStyle;
+    std::shared_ptr<noPageField> s1_noPage;
     std::shared_ptr<btnRadioCheck> s1_addImage, s2_withCover, s2_withBack;
     std::array<std::shared_ptr<btnRadioCheck>, 3> s2_whichSheets;
     std::array<bPicturePtr, 3> icoLayout, icoHereLayout;
     bPicturePtr panelBackground;
     bGContextPtr panCtx;
     int s1_xInfo = 0, s1_yInfo = 0;
-    double rowLeft = 0; // canvas x where the screen's controls start
+    double rowLeft = 0;      // canvas x where the screen's controls start
+    double hereX = 0, hereW = 0; // the current step's picture
+    bRect prevZone, nextZone;    // the previous and the next step's pictures
+    std::vector<panelPart> placed; // what placeControls laid out
     bool controlsMade = false;
 };
 using wkspLayoutViewPtr = std::shared_ptr<wkspLayoutView>;

@@ -17,6 +17,7 @@
 #include "geometry/mathAndGraphics.h"
 #include "store/appLibrary.h"
 #include "text/textPresenter.h"
+#include "text/textStyle.h"
 #include "workspace/globWkspViews.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@
 namespace {
 constexpr double gap = 30;          // between the pages or sheets of the row
 constexpr int scrollerHeight = 16;  // the view's scroll bars
-constexpr int stepsMargin = 44;     // the previous step's picture at the panel's left edge
+constexpr int breathing = 8;        // at least this much between two parts of the panel
 const QColor warningColour(0x993300);
 
 bPicturePtr picture(const QString &name) {
@@ -87,6 +88,83 @@ void btnStylePanel::mouseUp(uiEvent &, uiEvent &over) {
     if (auto r = resp.lock()) r->action(over, this, value);
 }
 
+// ---- The page-number field ------------------------------------------------------------------
+
+namespace {
+std::shared_ptr<textPresenter> numberText() {
+    auto t = std::make_shared<textPresenter>();
+    auto style = std::make_shared<textStyle>();
+    style->set(globWksp::theFontSystem, 16, false, false, false, 0);
+    t->defaultTextStyle = style;
+    t->chopInParags(QString());
+    t->setWrapAndWidth(200, false);
+    return t;
+}
+} // namespace
+
+noPageField::noPageField(std::weak_ptr<ActionnABLE> owner)
+    : uiField(numberText(), bPoint(0, 0), 2, std::move(owner)) {
+    fieldMaximumLength = 4;
+    selectOnOpeningStyle = 1; // Tab or a click: the number selected, ready to be typed over
+    minDim = bPoint(fieldWidth, 22);
+    active();
+}
+
+bool noPageField::keyDown(uiEvent &event, const QString &key) {
+    if (key.isEmpty()) return false;
+    const char16_t first = key.front().unicode();
+    const bool printable = first >= 32 && first != 127;
+    if (printable && !event.commandDown &&
+        !std::all_of(key.begin(), key.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        ui::beepError(); // a page number is made of digits only
+        return true;
+    }
+    return uiField::keyDown(event, key);
+}
+
+bool noPageField::mouseDown(uiEvent &event) {
+    const auto canvas = event.canvas();
+    if (canvas && canvas->theEditor().get() != static_cast<focusABLE *>(this)) {
+        canvas->activateEditor(event, std::dynamic_pointer_cast<focusABLE>(shared_from_this()));
+        return true;
+    }
+    return uiField::mouseDown(event);
+}
+
+void noPageField::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    if (box.w() <= 0) return;
+    if (inEdition) {
+        g.setForeColor(Qt::white);
+        g.fillRect(box);
+        g.setPen(1);
+        g.setForeColor(QColor(0x2244BB));
+        g.drawRect(box);
+    }
+    // Right-aligned in its box, the text's top a little below the box's.
+    const QString t = text();
+    g.textSettings(globWksp::theFontSystem, 16, false, false, false);
+    const double w = t.isEmpty() ? 0 : g.stringWidth(t);
+    topX = (box.x() + box.w()) - 4 - w;
+    topY = box.y() + 2;
+    uiField::draw(event, g, nullptr);
+    if (finder && CLKID) {
+        finder->setForeColor(QColor::fromRgb(QRgb(identity())));
+        finder->fillRect(box);
+    }
+}
+
+void noPageField::focusLoosing(uiEvent &event) {
+    uiField::focusLoosing(event);
+    if (text() != shown) changeSrcData(event, shown);
+}
+
+std::optional<int> noPageField::asked() const {
+    bool ok = false;
+    const long long n = text().trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return int(std::clamp<long long>(n, 0, 1000000) - 1);
+}
+
 // ---- Controls -------------------------------------------------------------------------------
 
 void wkspLayoutView::makeControls() {
@@ -120,6 +198,7 @@ void wkspLayoutView::makeControls() {
     s1_txtTop = tool(QStringLiteral("ico txtTop"));
     s1_txtBot = tool(QStringLiteral("ico txtBot"));
     s1_pageStyle = std::make_shared<btnStylePanel>(me);
+    s1_noPage = std::make_shared<noPageField>(me);
     s1_addImage = check(docTexts::text(QStringLiteral("LAYBTNima")));
     s2_withCover = check(docTexts::text(QStringLiteral("LAYcov")));
     s2_withBack = check(docTexts::text(QStringLiteral("LAYback")));
@@ -159,6 +238,18 @@ void wkspLayoutView::action(uiEvent &event, uiSprite *sender, const QVariant &va
         selectPage(event, here - 1);
     else if (sender == s1_goNext.get())
         selectPage(event, here + 1);
+    else if (sender == s1_noPage.get()) {
+        // Return, Enter or Tab in the page number: go to that page (kept within the pages).
+        const auto n = s1_noPage->asked();
+        if (!n) {
+            if (!s1_noPage->text().trimmed().isEmpty()) ui::beepError();
+            dropEditor(event);
+            updateNoPage(event); // the selected page's number again
+        } else {
+            trace::put(QStringLiteral("action : noPage = ") + QString::number(*n));
+            selectPage(event, *n);
+        }
+    }
     else if (sender == s1_pageStyle.get())
         setPageStyle(event, value.toInt());
     else if (sender == s1_txtTop.get() || sender == s1_txtBot.get())
@@ -293,11 +384,41 @@ void wkspLayoutView::drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder
 
 void wkspLayoutView::recalcBounds() {}
 
+namespace {
+// What a control covers on the panel: its frame or icon, and its caption.
+double ownWidth(uiButton *b) {
+    if (const auto *r = dynamic_cast<btnRadioCheck *>(b)) return r->width;
+    if (const auto *j = dynamic_cast<btnJumbo *>(b)) return std::max(j->width, j->tMet.width);
+    if (const auto *t = dynamic_cast<btnTool *>(b)) {
+        int w = t->width;
+        for (const auto &i : t->icon)
+            if (i) w = std::max(w, i->width());
+        return w;
+    }
+    return b ? b->width : noPageField::fieldWidth + 9;
+}
+double ownHeight(uiButton *b) {
+    if (const auto *r = dynamic_cast<btnRadioCheck *>(b)) return r->height;
+    if (const auto *t = dynamic_cast<btnTool *>(b)) {
+        int h = t->height;
+        for (const auto &i : t->icon)
+            if (i) h = std::max(h, i->height());
+        return h;
+    }
+    return b ? b->height : 24;
+}
+} // namespace
+
 void wkspLayoutView::placeControls(uiEvent &event) {
+    makeControls();
     const int cw = canvasWidth(&event);
-    const double bandY = yBot + 8;
-    std::vector<std::pair<uiButton *, double>> row; // button, its width
-    const auto add = [&](uiButton *b, double w) { row.emplace_back(b, w); };
+    const double midY = yBot + 8 + 36;
+    struct entry {
+        uiButton *b; // none: the page number
+        QString name;
+        double gapAfter;
+    };
+    std::vector<entry> row;
     const int here = workPage();
     const auto page = selectedPage();
     const bool one = page && selection->uBound() == 0;
@@ -306,57 +427,106 @@ void wkspLayoutView::placeControls(uiEvent &event) {
         s0_pgSheet[1]->state = infoLayout->pagesBySheet == 2;
         s0_rectoverso[0]->state = !infoLayout->rectoVerso;
         s0_rectoverso[1]->state = infoLayout->rectoVerso;
-        add(s0_psetup.get(), 90);
-        add(s0_pgSheet[0].get(), s0_pgSheet[0]->width + 24);
-        add(s0_pgSheet[1].get(), s0_pgSheet[1]->width + 40);
-        add(s0_rectoverso[0].get(), s0_rectoverso[0]->width + 24);
-        add(s0_rectoverso[1].get(), s0_rectoverso[1]->width + 24);
+        row = {{s0_psetup.get(), "setup", 14},
+               {s0_pgSheet[0].get(), "one page", 20},
+               {s0_pgSheet[1].get(), "two pages", 36},
+               {s0_rectoverso[0].get(), "one side", 20},
+               {s0_rectoverso[1].get(), "both sides", 0}};
     } else {
-        add(s1_goPrev.get(), 40);
-        add(nullptr, 44); // the page number
-        add(s1_goNext.get(), 50);
+        row = {{s1_goPrev.get(), "previous page", 4}, {nullptr, "page number", 4}, {s1_goNext.get(), "next page", 18}};
         s1_goPrev->inactif = here <= 0;
         s1_goNext->inactif = here < 0 || here >= pagesCount();
         if (workScreen == 1) {
             s1_pageStyle->inactif = !one;
             s1_pageStyle->value = one ? page->layStyle : 0;
             s1_pageStyle->textTop = one && page->textOnTop;
-            add(s1_pageStyle.get(), s1_pageStyle->width + 16);
             btnTool *position = one && page->textOnTop ? s1_txtBot.get() : s1_txtTop.get();
             position->inactif = !one || page->layStyle == 0 || page->layStyle == 4;
-            add(position, 52);
             s1_addImage->state = one && page->picture();
             s1_addImage->inactif = !one || page->layStyle == 0;
-            add(s1_addImage.get(), s1_addImage->width + 16);
+            row.push_back({s1_pageStyle.get(), "arrangements", 16});
+            row.push_back({position, "text position", 16});
+            row.push_back({s1_addImage.get(), "with picture", 0});
         } else {
             if (!infoLayout->rectoVerso && infoLayout->whichSheetsToPrint == 2) infoLayout->whichSheetsToPrint = 0;
             s2_withCover->state = infoLayout->withCover;
             s2_withBack->state = infoLayout->withBack;
-            add(s2_withCover.get(), s2_withCover->width + 16);
-            add(s2_withBack.get(), s2_withBack->width + 24);
-            add(s2_print.get(), 90);
+            row.push_back({s2_withCover.get(), "cover", 14});
+            row.push_back({s2_withBack.get(), "back cover", 18});
+            row.push_back({s2_print.get(), "print", 18});
+            const char *names[3] = {"all sheets", "fronts", "backs"};
             for (int i = 0; i < 3; ++i) {
                 s2_whichSheets[size_t(i)]->state = infoLayout->whichSheetsToPrint == i;
                 s2_whichSheets[size_t(i)]->inactif = i > 0 && !infoLayout->rectoVerso;
-                add(s2_whichSheets[size_t(i)].get(), s2_whichSheets[size_t(i)]->width + 16);
+                row.push_back({s2_whichSheets[size_t(i)].get(), names[i], i < 2 ? 14.0 : 0.0});
             }
         }
     }
-    double total = 0;
-    for (const auto &[b, w] : row)
-        total += w;
-    // Centred, but clear of the current step's picture and of the previous step's.
+    // The step pictures: the previous one cut by the left edge, the next one at the right edge.
+    prevZone = nextZone = bRect();
+    if (workScreen > 0)
+        if (const auto &pic = icoLayout[size_t(workScreen - 1)])
+            prevZone = bRect(-20 - 2, yBot + 1 - 2, pic->width() + 4, pic->height() - 16 + 4);
+    if (workScreen < 2)
+        if (const auto &pic = icoLayout[size_t(workScreen + 1)]) {
+            const double px = cw - scrollerHeight - pic->width() + 4;
+            nextZone = bRect(px - 2, yBot + 1 - 2, pic->width() + 4, pic->height() - 16 + 4);
+        }
     const auto &step = icoHereLayout[size_t(workScreen)];
-    const double hereW = step && step->height() > 0 ? step->width() * double(hBot) / step->height() : 0;
-    double x = std::max(cw / 2.0 - total / 2, stepsMargin + hereW + 4);
-    rowLeft = x;
-    for (const auto &[b, w] : row) {
-        const bool big = dynamic_cast<btnJumbo *>(b) || dynamic_cast<btnStylePanel *>(b);
-        if (b) b->moveTo(x + (big ? w / 2 : (dynamic_cast<btnRadioCheck *>(b) ? 12 : w / 2)), bandY + 36);
-        if (!b) s1_xInfo = int(x + w - 6); // the page number's right edge
-        x += w;
+    hereW = step && step->height() > 0 ? step->width() * double(hBot) / step->height() : 0;
+
+    // The row centred between them; in a narrow window the current step's picture goes first,
+    // then the room between the controls shrinks, so that nothing touches.
+    double own = 0, gaps = 0;
+    for (const auto &e : row) {
+        own += ownWidth(e.b);
+        gaps += e.gapAfter;
     }
-    s1_yInfo = int(bandY + 36);
+    const double left = (prevZone.w() > 0 ? prevZone.x() + prevZone.w() : 0) + breathing;
+    const double right = (nextZone.w() > 0 ? nextZone.x() : cw - scrollerHeight) - breathing;
+    if (hereW > 0 && own + gaps + hereW + 4 > right - left) hereW = 0;
+    const double rowRoom = right - left - (hereW > 0 ? hereW + 4 : 0);
+    const double squeeze = gaps > 0 ? std::clamp((rowRoom - own) / gaps, 0.5, 1.0) : 1.0;
+    const double total = own + gaps * squeeze;
+    double x = cw / 2.0 - total / 2;
+    x = std::min(x, right - total);
+    x = std::max(x, left + (hereW > 0 ? hereW + 4 : 0));
+    rowLeft = x;
+    hereX = x - hereW - 4;
+
+    placed.clear();
+    if (prevZone.w() > 0) placed.push_back({QStringLiteral("previous step"), prevZone});
+    if (hereW > 0) placed.push_back({QStringLiteral("current step"), bRect(hereX, yBot, hereW, hBot)});
+    for (const auto &e : row) {
+        const double w = ownWidth(e.b), h = ownHeight(e.b);
+        if (!e.b) {
+            s1_noPage->box = bRect(x + w - 4 - noPageField::fieldWidth, midY - 12, noPageField::fieldWidth, 24);
+            s1_xInfo = int(x + w - 6);
+            placed.push_back({e.name, s1_noPage->box});
+        } else if (auto *r = dynamic_cast<btnRadioCheck *>(e.b)) {
+            r->moveTo(x + r->topX, midY);
+            placed.push_back({e.name, bRect(x, midY - r->topY, w, h)});
+        } else {
+            e.b->moveTo(x + w / 2, midY);
+            placed.push_back({e.name, bRect(x, midY - h / 2, w, h)});
+        }
+        x += w + e.gapAfter * squeeze;
+    }
+    s1_yInfo = int(midY);
+    if (nextZone.w() > 0) placed.push_back({QStringLiteral("next step"), nextZone});
+    textMetrics totals;
+    totals.set(information, globWksp::theFontSystem, 11, false, false);
+    totals.recalc();
+    placed.push_back({QStringLiteral("totals"), bRect(cw - scrollerHeight - 8 - totals.width,
+                                                      yBot + hBot - 6 - totals.ascent, totals.width, totals.height)});
+    if (workScreen > 0) updateNoPage(event);
+}
+
+std::vector<wkspLayoutView::panelPart> wkspLayoutView::panelParts(uiEvent &event) {
+    const int ch = canvasHeight(&event);
+    yBot = ch - globWksp::botPanelHeight - scrollerHeight - hBot;
+    placeControls(event);
+    return placed;
 }
 
 void wkspLayoutView::drawPanels(uiEvent &event, bGraphics &canvasG, bGraphics *canvasFinder) {
@@ -381,24 +551,16 @@ void wkspLayoutView::drawPanels(uiEvent &event, bGraphics &canvasG, bGraphics *c
     }
     // The steps: the current one large, the previous and the next small at the edges.
     placeControls(event);
-    if (const auto &here = icoHereLayout[size_t(workScreen)]) {
-        const double h = hBot, w = here->height() > 0 ? here->width() * h / here->height() : 0;
-        g.drawPicture(here, rowLeft - w - 4, yBot, w, h);
-    }
+    if (const auto &here = icoHereLayout[size_t(workScreen)]; here && hereW > 0)
+        g.drawPicture(here, hereX, yBot, hereW, hBot);
     auto *prev = static_cast<zoneButton *>(btnScreenPrev.get());
     auto *next = static_cast<zoneButton *>(btnScreenNext.get());
-    prev->zone = bRect(), next->zone = bRect();
-    if (workScreen > 0)
-        if (const auto &pic = icoLayout[size_t(workScreen - 1)]) {
-            g.drawPicture(pic, -20, yBot + 1, pic->width(), pic->height() - 16, 0, 0, pic->width(), pic->height() - 16);
-            prev->zone = bRect(-20 - 2, yBot + 1 - 2, pic->width() + 4, pic->height() - 16 + 4);
-        }
-    if (workScreen < 2)
-        if (const auto &pic = icoLayout[size_t(workScreen + 1)]) {
-            const double px = cw - scrollerHeight - pic->width() + 4;
-            g.drawPicture(pic, px, yBot + 1, pic->width(), pic->height() - 16, 0, 0, pic->width(), pic->height() - 16);
-            next->zone = bRect(px - 2, yBot + 1 - 2, pic->width() + 4, pic->height() - 16 + 4);
-        }
+    prev->zone = prevZone, next->zone = nextZone;
+    for (const auto &[zone, pic] : {std::pair{prevZone, workScreen > 0 ? icoLayout[size_t(workScreen - 1)] : nullptr},
+                                    std::pair{nextZone, workScreen < 2 ? icoLayout[size_t(workScreen + 1)] : nullptr}})
+        if (pic && zone.w() > 0)
+            g.drawPicture(pic, zone.x() + 2, zone.y() + 2, pic->width(), pic->height() - 16, 0, 0, pic->width(),
+                          pic->height() - 16);
     prev->draw(event, g, finder);
     next->draw(event, g, finder);
 
@@ -415,11 +577,8 @@ void wkspLayoutView::drawPanels(uiEvent &event, bGraphics &canvasG, bGraphics *c
     } else {
         drawIt(s1_goPrev.get());
         drawIt(s1_goNext.get());
-        g.textSettings(globWksp::theFontSystem, 16, false, false, false);
         g.setForeColor(Qt::black);
-        const int here = workPage();
-        const QString number = here >= 0 ? QString::number(here + 1) : QString();
-        g.drawString(number, s1_xInfo - g.stringWidth(number), s1_yInfo + 6);
+        s1_noPage->draw(event, g, finder);
         if (workScreen == 1) {
             drawIt(s1_pageStyle.get());
             const auto page = selectedPage();

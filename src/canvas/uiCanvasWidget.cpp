@@ -3,6 +3,7 @@
 
 #include "canvas/uiEvent.h"
 #include "geometry/bPainterSurface.h"
+#include "text/bClipboard.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -63,6 +64,9 @@ void uiCanvasWidget::canvasHideCursorUntilMoved() {
 }
 
 QString uiCanvasWidget::canvasWindowTitle() const { return window() ? window()->windowTitle() : QString(); }
+
+// What another program copied meanwhile becomes what Paste gives here.
+void uiCanvasWidget::canvasFocusGained() { bClipboard::theClipboard().getSystemClipboard(); }
 
 void uiCanvasWidget::canvasBringIntoFocus() {
     window()->show();

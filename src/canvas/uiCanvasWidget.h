@@ -41,6 +41,7 @@ public:
     void canvasHideCursorUntilMoved() override;
     QString canvasWindowTitle() const override;
     void canvasBringIntoFocus() override;
+    void canvasFocusGained() override;
 
 protected:
     bool event(QEvent *event) override;

@@ -260,6 +260,7 @@ void wkspLiDBView::loadContent() {
 
 void wkspLiDBView::prepareCard(const zunRecord &card) {
     auto &r = const_cast<zunRecord &>(card);
+    r.active(); // a card made in memory needs its place in the hit-test picture, as a card read does
     r.dontSelect = true;
     r.dontDrag = true;
     r.indexEditor = opener;

@@ -9,12 +9,17 @@
 #include "app/registryLinks.h"
 #include "canvas/uiCanvasWidget.h"
 #include "canvas/uiScroller.h"
+#include "docframe/theTools.h"
+#include "geometry/bGContext.h"
 #include "registryFixture.h"
 #include "store/ddFile.h"
 #include "store/ddStoreFormat.h"
 #include "support/scratchProgramFolder.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspLiDBView.h"
 #include "workspace/wkspView.h"
+
+#include <QTest>
 
 namespace {
 class WorkspaceRegistry : public RegistryTest {
@@ -211,5 +216,97 @@ TEST_F(WorkspaceRegistry, TheEnvironmentMenuShowsTheSectionsAndTheMenusFollowThe
     window->fillMenuState(state);
     EXPECT_TRUE(state.modalSprite);
     window->canvas()->showDialog(nullptr);
+}
+} // namespace
+
+namespace {
+// A click on a row of a new document's index, on its name or beside it, opens that card, whatever
+// tool was chosen; the view's own tab brings the index back.
+TEST_F(WorkspaceRegistry, AClickOnAnIndexRowOpensItsCard) {
+    theTools::initTheTools();
+    theTools::install();
+    theTools::setTool(theTools::theSelecting); // whatever tool the pupil left chosen
+    auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
+    ASSERT_TRUE(doc);
+    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+    ASSERT_TRUE(window);
+    uiCanvasWidget *widget = window->theCanvas();
+    struct rowCase {
+        int zone;
+        double across; // where in the row, from its left end (0) to its right end (1)
+    };
+    for (const rowCase c : {rowCase{2, 0.05}, rowCase{2, 0.9}, rowCase{3, 0.05}, rowCase{3, 0.7}}) {
+        ASSERT_TRUE(window->handleCommand("ZoneGo", c.zone));
+        auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        ASSERT_TRUE(view) << c.zone;
+        view->showIndex();
+        widget->canvas()->forceRedraw = true;
+        widget->canvas()->drawOwn();
+        ASSERT_EQ(view->currentRecIndex, -1) << c.zone;
+        ASSERT_FALSE(view->stkDecorator->rows.empty()) << c.zone;
+        const auto first = view->stack->record(0);
+        const int cards = view->stack->recordCount();
+        bRect row = view->stkDecorator->rows[0];
+        mathAndGraphics::world2pixRect(row, view->ctx.get());
+        const QPoint at(int(row.x() + row.w() * c.across), int(row.y() + row.h() / 2));
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(view->currentRecIndex, 0) << "zone " << c.zone << " at " << at.x() << "," << at.y();
+        EXPECT_EQ(view->stack->recordCount(), cards) << "a click never adds cards";
+        EXPECT_EQ(view->stack->record(0), first) << "nor reorders them";
+        // The tab of the view itself, no longer current, brings its index back.
+        widget->canvas()->forceRedraw = true;
+        widget->canvas()->drawOwn();
+        std::shared_ptr<wkspLiDBnavigator> own;
+        for (const auto &s : view->navigators->spList)
+            if (auto tab = std::dynamic_pointer_cast<wkspLiDBnavigator>(s);
+                tab && !own && (tab->swapView == view->pID() || (tab->swapView == 0 && tab->navigator == -1)))
+                own = tab;
+        ASSERT_TRUE(own) << c.zone;
+        bRect tab = own->frame;
+        mathAndGraphics::world2pixRect(tab, view->ctx.get());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(tab.x() + tab.w() / 2), int(tab.y() + tab.h() / 2)));
+        EXPECT_EQ(view->currentRecIndex, -1) << "zone " << c.zone << ": back to the index";
+    }
+}
+} // namespace
+
+namespace {
+// On a card opened in a new document, a click in a field with the text tool puts the caret there
+// and the keys type into it; no click, with either tool, moves the card's fields.
+TEST_F(WorkspaceRegistry, AClickInACardFieldWithTheTextToolTakesTheTyping) {
+    theTools::initTheTools();
+    theTools::install();
+    auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
+    ASSERT_TRUE(doc);
+    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+    ASSERT_TRUE(window);
+    uiCanvasWidget *widget = window->theCanvas();
+    struct toolCase {
+        uiSpritePtr tool;
+        int field;
+        QString typed;
+    };
+    for (const auto &c : {toolCase{theTools::theEditing, 0, "Lila"}, toolCase{theTools::theEditing, 1, "Red"},
+                          toolCase{theTools::theSelecting, 0, ""}}) {
+        theTools::setTool(c.tool);
+        ASSERT_TRUE(window->handleCommand("ZoneGo", 2));
+        auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        ASSERT_TRUE(view);
+        view->showRecord(0);
+        widget->canvas()->forceRedraw = true;
+        widget->canvas()->drawOwn();
+        const auto order = view->currentRecord->content->spList;
+        const zunFieldPtr field = view->currentRecord->field(c.field);
+        ASSERT_TRUE(field);
+        const QString before = field->value();
+        bRect value = field->bounds;
+        mathAndGraphics::world2pixRect(value, view->ctx.get());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(value.x() + value.w() - 4), int(value.y() + value.h() / 2)));
+        QTest::keyClicks(widget, c.typed);
+        EXPECT_EQ(field->value().toStdString(), (before + c.typed).toStdString()) << c.field;
+        EXPECT_EQ(view->currentRecord->content->spList, order) << "the fields keep their places";
+    }
 }
 } // namespace

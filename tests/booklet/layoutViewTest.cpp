@@ -1,29 +1,38 @@
 // layoutViewTest.cpp — the page layout view: the story flowed into pages, kept and removed pages,
-// deletion and undo, what is saved, and the booklet printed to PDF through a scripted print dialog.
+// deletion and undo, what is saved, and the booklet printed to PDF through a scripted print dialog;
+// the page number typed in the navigator, stopping the page adding, the bottom panel's layout, the
+// cover from the project sheet.
 #include "booklet/booklet.h"
 #include "booklet/wkspLayoutView.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
 #include "canvas/uiCanvas.h"
+#include "canvas/uiCanvasWidget.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undos.h"
 #include "docframe/docTexts.h"
 #include "docframe/viewPrinting.h"
 #include "docframe/zun.h"
+#include "store/appLibrary.h"
+#include "store/appLibraryPacker.h"
 #include "store/pValueTypes.h"
 #include "text/textMeasurer.h"
 #include "text/textPresenter.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
+#include "workspace/wkspCards.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspViews.h"
 
+#include <QDir>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +134,24 @@ struct LayoutView : ::testing::Test {
         return path;
     }
     int printed = 0;
+};
+
+// The view on the canvas of a real widget, driven by key presses.
+struct LayoutViewKeys : LayoutView {
+    std::unique_ptr<uiCanvasWidget> widget;
+    void SetUp() override {
+        widget = std::make_unique<uiCanvasWidget>();
+        widget->resize(1000, 700);
+        widget->show();
+        canvas = widget->canvas();
+        LayoutView::SetUp();
+    }
+    void TearDown() override {
+        canvas->theDocument = nullptr;
+        LayoutView::TearDown();
+    }
+    void press(Qt::Key key) { QTest::keyClick(widget.get(), key); }
+    void type(const QString &text) { QTest::keyClicks(widget.get(), text); }
 };
 
 bool hasPoppler() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
@@ -291,4 +318,152 @@ TEST_F(LayoutView, ACancelledOrEmptyPrintRunStartsNoJob) {
     auto e = event();
     view->print(e);
     EXPECT_EQ(view->lastPrintedSides, 0);
+}
+
+TEST_F(LayoutViewKeys, APageNumberTypedInTheNavigatorGoesToThatPage) {
+    letterBooklet(false);
+    tell(pagedStory(6));
+    compute();
+    press(Qt::Key_2); // the pages screen
+    ASSERT_EQ(view->workScreen, 1);
+    ASSERT_EQ(view->workPage(), 0);
+    const auto field = view->pageNumberField();
+    struct Case {
+        const char *typed;
+        Qt::Key then;
+        int page, beeps;
+    };
+    const Case cases[] = {
+        {"4", Qt::Key_Return, 3, 0},  {"2", Qt::Key_Enter, 1, 0}, {"6", Qt::Key_Tab, 5, 0},
+        {"0", Qt::Key_Return, 0, 0},  // before the first page: the first
+        {"99", Qt::Key_Return, 5, 0}, // past the last page: the last
+        {"c5", Qt::Key_Return, 4, 1}, // a letter beeps and does nothing (no arrangement key)
+        {"", Qt::Key_Return, 4, 0},   // the number as it stands
+        {"3", Qt::Key_Escape, 4, 0},  // given up: the page stays, and its number
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(canvas->theEditor(), field);
+        EXPECT_TRUE(field->hasSelection()) << "the number selected, ready to be typed over";
+        const int beeps = script->beeps;
+        type(QString::fromLatin1(c.typed));
+        press(c.then);
+        EXPECT_EQ(view->workPage(), c.page);
+        EXPECT_EQ(field->text(), QString::number(c.page + 1));
+        EXPECT_EQ(script->beeps, beeps + c.beeps);
+        EXPECT_FALSE(canvas->theEditor()) << "the keyboard goes back to the pages";
+        EXPECT_EQ(view->pages(c.page)->layStyle, 0);
+    }
+    press(Qt::Key_Right); // the keys reach the view again
+    EXPECT_EQ(view->workPage(), 5);
+}
+
+TEST_F(LayoutView, EscapeStopsAddingPagesAndTheNextComputationPlacesTheRest) {
+    view->printerSettings = std::make_shared<QPageLayout>(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                                          QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    view->infoLayout->rectoVerso = true;
+    QStringList parags;
+    for (int i = 0; i < 40; ++i)
+        parags << (i ? QStringLiteral("\f") : QString()) + QStringLiteral("Page %1 of a long story.").arg(i + 1);
+    tell(parags.join(u'\r'));
+    compute();
+    const int all = pageCount();
+    ASSERT_GT(all, 3 * wkspLayoutView::pagesPerFrame);
+    // Again from an empty booklet, one frame at a time, as on screen.
+    while (view->pagesCount() >= 0)
+        view->pagesRemove(view->pagesCount());
+    auto e = event();
+    const auto frame = [&] {
+        ++view->framesDrawn;
+        view->nextFrame(e);
+    };
+    view->changePhase(&e, 2, 2);
+    frame();
+    EXPECT_EQ(pageCount(), wkspLayoutView::pagesPerFrame) << "a few pages per frame";
+    EXPECT_TRUE(view->addingPages);
+    frame();
+    EXPECT_EQ(pageCount(), 2 * wkspLayoutView::pagesPerFrame);
+    canvas->KeyDown(QString(QChar(27)));
+    for (int guard = 0; view->phase == 2 && guard < 10; ++guard)
+        frame();
+    ASSERT_EQ(view->phase, 1);
+    const int kept = pageCount();
+    EXPECT_EQ(kept, 2 * wkspLayoutView::pagesPerFrame) << "no page after the Escape";
+    EXPECT_TRUE(view->textPointer.inactive) << "the rest of the story waits";
+    // The pages made so far: recto and verso in turn, one after the other, imposed.
+    for (int i = 1; i < kept; ++i) {
+        EXPECT_EQ(view->pages(i)->isVerso, i % 2 == 1) << i;
+        EXPECT_GT(view->pages(i)->myStart.wrapLine + 1000 * view->pages(i)->myStart.pgiNo,
+                  view->pages(i - 1)->myStart.wrapLine + 1000 * view->pages(i - 1)->myStart.pgiNo);
+    }
+    EXPECT_EQ(view->sheets.size(), size_t(kept));
+    EXPECT_NE(view->information.indexOf(QString::number(kept)), -1) << view->information.toStdString();
+    // The next computation (here: both sides again) goes on to the end of the story.
+    view->setRectoVerso(e, false);
+    view->setRectoVerso(e, true);
+    for (int guard = 0; view->phase == 2 && guard < 100; ++guard)
+        frame();
+    EXPECT_EQ(pageCount(), all);
+    EXPECT_FALSE(view->textPointer.inactive) << "text left over";
+}
+
+TEST_F(LayoutView, NothingInTheBottomPanelTouchesAnythingElse) {
+    // The panel's own pictures and button frames, as the program has them.
+    QStringList paths;
+    const QDir pictures(QStringLiteral(PIM_SOURCE_DIR "/resources/pictures"));
+    const QRegularExpression panel(QStringLiteral("layout|5pages|goPrev|goNext|txtTop|txtBot|PRINT|jumbo|little|"
+                                                  "tool|radio|checked|arrow|marqrela"));
+    for (const QString &name : pictures.entryList({QStringLiteral("*.svg")}))
+        if (panel.match(name).hasMatch()) paths << pictures.filePath(name);
+    ASSERT_TRUE(appLibraryPacker::pack(paths, dir.filePath("panel.vPref"), nullptr) &&
+                zun::loadAppLibrary(dir.filePath("panel.vPref"), nullptr));
+    letterBooklet(true);
+    tell(pagedStory(6));
+    compute();
+    auto e0 = event();
+    view->selectPage(e0, 2);
+    for (const QSize size : {QSize(767, 560), QSize(1000, 700), QSize(1280, 740)})
+        for (int screen = 0; screen < 3; ++screen) {
+            const auto c = uiCanvas::create(size.width(), size.height());
+            c->sleep();
+            c->theDocument = view;
+            uiEvent e(c);
+            view->workScreen = screen;
+            const auto parts = view->panelParts(e);
+            const std::string where = QStringLiteral("%1 x %2, screen %3").arg(size.width()).arg(size.height())
+                                          .arg(screen).toStdString();
+            ASSERT_GE(parts.size(), 6u) << where;
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const bRect &r = parts[i].r;
+                const std::string name = where + ": " + parts[i].name.toStdString();
+                EXPECT_GT(r.w(), 0) << name;
+                EXPECT_LE(r.x() + r.w(), size.width()) << name;
+                if (parts[i].name != "previous step") { // that one is cut by the canvas's edge
+                    EXPECT_GE(r.x(), 0) << name;
+                }
+                for (size_t k = i + 1; k < parts.size(); ++k) {
+                    bRect grown(r.x() - 1, r.y() - 1, r.w() + 2, r.h() + 2); // touching counts
+                    EXPECT_FALSE(grown.intersects(parts[k].r)) << name << " and " << parts[k].name.toStdString();
+                }
+            }
+        }
+    zun::closeAppLibrary();
+}
+
+TEST_F(LayoutView, TheCoverShowsTheTitleAndAuthorOfTheProjectSheet) {
+    wkspCards::install();
+    letterBooklet(true);
+    tell(pagedStory(2));
+    auto e = event();
+    ASSERT_TRUE(wkspCards::setSheetValue(e, *doc, "tplTit", "The Lighthouse"));
+    ASSERT_TRUE(wkspCards::setSheetValue(e, *doc, "tplNom", "Zoé"));
+    compute();
+    ASSERT_TRUE(view->coverFront);
+    EXPECT_EQ(view->coverFront->texts.title, "The Lighthouse");
+    EXPECT_EQ(view->coverFront->texts.author, "ZOÉ");
+    // Changed on the sheet later: the next computation shows the new title.
+    ASSERT_TRUE(wkspCards::setSheetValue(e, *doc, "tplTit", "The Storm"));
+    compute();
+    EXPECT_EQ(view->coverFront->texts.title, "The Storm");
 }

@@ -3,7 +3,10 @@
 #include "canvas/uiCanvasWidget.h"
 #include "canvasFixture.h"
 
+#include "text/bClipboard.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -181,4 +184,33 @@ TEST(CanvasWidget, ACanvasMovedIntoAnotherWindowFollowsThatWindow) {
     modal.hide();
     QApplication::processEvents();
     EXPECT_FALSE(canvasWidget->canvas()->havingBadDreams);
+}
+
+// Coming back to the window, Paste gives what another program copied meanwhile; what this program
+// copied itself stays as it was, richer than the system's copy of it.
+TEST(CanvasWidget, RegainingTheFocusAdoptsWhatAnotherProgramCopied) {
+    uiCanvasWidget widget;
+    bClipboard &clip = bClipboard::theClipboard();
+    const auto focusIn = [&widget] {
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(&widget, &in);
+    };
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QGuiApplication::clipboard()->setImage(picture);
+    focusIn();
+    ASSERT_TRUE(clip.hasPicture());
+    EXPECT_EQ(clip.cPic.size(), QSize(40, 30));
+    EXPECT_EQ(clip.cPic.pixelColor(5, 5), QColor(Qt::blue));
+
+    clip.open();
+    clip.cString = "ours";
+    clip.close(); // published with the program's mark
+    focusIn();
+    EXPECT_EQ(clip.cString, "ours");
+    EXPECT_FALSE(clip.hasPicture());
+
+    QGuiApplication::clipboard()->setText("theirs\nline two");
+    focusIn();
+    EXPECT_EQ(clip.cString, "theirs\rline two");
 }
