@@ -16,7 +16,9 @@ std::shared_ptr<pTextPresenter> emptyTextIn(const someParams &params) {
 
 zunTextObjectPart::zunTextObjectPart(const someParams &params, const bPoint &loc,
                                      std::shared_ptr<undoStack> h)
-    : zunTextEditor(emptyTextIn(params), loc, 0, std::move(h)) {}
+    : zunTextEditor(emptyTextIn(params), loc, 0, std::move(h)) {
+    toolSheep = true; // a press on the text goes to the view's current tool, which opens the editor
+}
 
 std::shared_ptr<pTextPresenter> zunTextObjectPart::storedText() const {
     auto text = stored.lock();

@@ -270,3 +270,43 @@ TEST_F(WorkspaceRegistry, AClickOnAnIndexRowOpensItsCard) {
     }
 }
 } // namespace
+
+namespace {
+// On a card opened in a new document, a click in a field with the text tool puts the caret there
+// and the keys type into it; no click, with either tool, moves the card's fields.
+TEST_F(WorkspaceRegistry, AClickInACardFieldWithTheTextToolTakesTheTyping) {
+    theTools::initTheTools();
+    theTools::install();
+    auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
+    ASSERT_TRUE(doc);
+    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+    ASSERT_TRUE(window);
+    uiCanvasWidget *widget = window->theCanvas();
+    struct toolCase {
+        uiSpritePtr tool;
+        int field;
+        QString typed;
+    };
+    for (const auto &c : {toolCase{theTools::theEditing, 0, "Lila"}, toolCase{theTools::theEditing, 1, "Red"},
+                          toolCase{theTools::theSelecting, 0, ""}}) {
+        theTools::setTool(c.tool);
+        ASSERT_TRUE(window->handleCommand("ZoneGo", 2));
+        auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        ASSERT_TRUE(view);
+        view->showRecord(0);
+        widget->canvas()->forceRedraw = true;
+        widget->canvas()->drawOwn();
+        const auto order = view->currentRecord->content->spList;
+        const zunFieldPtr field = view->currentRecord->field(c.field);
+        ASSERT_TRUE(field);
+        const QString before = field->value();
+        bRect value = field->bounds;
+        mathAndGraphics::world2pixRect(value, view->ctx.get());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(value.x() + value.w() - 4), int(value.y() + value.h() / 2)));
+        QTest::keyClicks(widget, c.typed);
+        EXPECT_EQ(field->value().toStdString(), (before + c.typed).toStdString()) << c.field;
+        EXPECT_EQ(view->currentRecord->content->spList, order) << "the fields keep their places";
+    }
+}
+} // namespace
