@@ -220,6 +220,7 @@ void wkspLayoutView::action(uiEvent &event, uiSprite *sender, const QVariant &va
         return;
     }
     if (!readyForControls(event, sender)) {
+        if (sender == s1_noPage.get()) dropEditor(event);
         redrawAll(event);
         return;
     }
