@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -47,17 +48,18 @@ QStringList wrap(bGraphics &g, const QString &paragraph, double width, double fi
     return lines;
 }
 
-// Draws the lines of a show card from y, in width from x; answers the y below them.
+// Draws the lines of a show card from y, in width from x, their type scaled by scale; answers the y
+// below them.
 double drawLines(bGraphics &g, const std::vector<hazLine> &lines, double x, double y, double width,
-                 double bottom) {
+                 double bottom, double scale) {
     for (const hazLine &l : lines) {
-        g.textSettings(globWksp::theFontWriting, l.size, l.bold, l.italic, false);
+        g.textSettings(globWksp::theFontWriting, l.size * scale, l.bold, l.italic, false);
         g.setForeColor(l.colour);
-        const double lineHeight = g.textHeight() + (l.size >= 30 ? 3 : 1);
-        const QStringList wrapped = wrap(g, l.text, width, l.indent);
+        const double lineHeight = g.textHeight() + (l.size >= 30 ? 3 : 1) * scale;
+        const QStringList wrapped = wrap(g, l.text, width, l.indent * scale);
         for (qsizetype i = 0; i < wrapped.size(); ++i) {
             if (y + lineHeight > bottom + lineHeight / 3) return y;
-            const double indent = i == 0 ? l.indent : 0;
+            const double indent = i == 0 ? l.indent * scale : 0;
             const double lw = g.stringWidth(wrapped[i]);
             const double lx = l.align == 2 ? x + (width - lw) / 2 : x + indent;
             g.drawString(wrapped[i], lx, y + g.textAscent());
@@ -66,6 +68,11 @@ double drawLines(bGraphics &g, const std::vector<hazLine> &lines, double x, doub
     }
     return y;
 }
+
+// Kept clear inside the dialog's area, and between two of its pieces.
+constexpr double edge = 12, gap = 8;
+// The list's type and the cards are never made smaller than this.
+constexpr double smallestListScale = 0.3, smallestCardScale = 0.2;
 
 } // namespace
 
@@ -89,18 +96,19 @@ double hazBucket::labelWidth(bGraphics &g) const {
 }
 
 void hazBucket::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
-    g.textSettings(globWksp::theFontWriting, 21, false, false, false);
+    g.textSettings(globWksp::theFontWriting, 21 * scale, false, false, false);
     const double lw = g.stringWidth(label), th = g.textHeight();
+    box = QRectF(x - 2, y - 1, lw + 12, th + 4);
     if (finder) {
         finder->setForeColor(QColor::fromRgb(QRgb(identity())));
-        finder->fillRect(x - 2, y - 1, lw + 12, th + 4);
+        finder->fillRect(box.x(), box.y(), box.width(), box.height());
     }
     if (over) {
         g.setForeColor(QColor(Qt::white));
-        g.fillRect(x - 2, y - 1, lw + 12, th + 4);
+        g.fillRect(box.x(), box.y(), box.width(), box.height());
         g.setPen(1);
         g.setForeColor(listColour());
-        g.drawRect(x - 2, y - 1, lw + 12, th + 4);
+        g.drawRect(box.x(), box.y(), box.width(), box.height());
     }
     g.setForeColor(listColour());
     g.drawString(label, x + 4, y + g.textAscent());
@@ -194,6 +202,13 @@ hazBucketShowTextAndPic::hazBucketShowTextAndPic(int v, const QString &tag, cons
     }
 }
 
+std::vector<std::pair<double, double>> hazBucketShowTextAndPic::fanOffsets() const {
+    std::vector<std::pair<double, double>> offsets;
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i)
+        offsets.emplace_back(xs[i], ys[i]);
+    return offsets;
+}
+
 QString hazBucketShowTextAndPic::defaultHeader() const {
     const qsizetype dash = label.indexOf(QStringLiteral(" - "));
     if (dash >= 0) return label.mid(dash + 3);
@@ -224,13 +239,10 @@ hazBucketSection::hazBucketSection(std::weak_ptr<hazBucket> b, const QString &t)
     : bucket(std::move(b)), text(t), col(headingColour()) {}
 
 void hazBucketSection::draw(uiEvent &, bGraphics &g, bGraphics *) {
-    const auto b = bucket.lock();
-    if (!b) return;
-    g.textSettings(globWksp::theFontWriting, 21, false, false, false);
-    const double bucketAscent = g.textAscent();
-    g.textSettings(globWksp::theFontWriting, 42, false, true, false);
+    if (box.isEmpty()) return;
+    g.textSettings(globWksp::theFontWriting, 42 * scale, false, true, false);
     g.setForeColor(col);
-    g.drawString(text, b->x - 12 - g.stringWidth(text), b->y + bucketAscent - 6 + 12);
+    g.drawString(text, box.x(), box.y() + g.textAscent());
 }
 
 // ---- show cards ------------------------------------------------------------------------------
@@ -244,6 +256,11 @@ hazShowcard::hazShowcard(hazBucket *r, double x, double y, const QString &backPi
     calcDimensions();
 }
 
+void hazShowcard::setScale(double s) {
+    scale = s;
+    calcDimensions();
+}
+
 void hazShowcard::calcDimensions() {
     if (back && back->hasPicture()) {
         w = back->width();
@@ -252,9 +269,12 @@ void hazShowcard::calcDimensions() {
         w = 320;
         h = scaleImage ? 480 : 240;
     }
+    w *= scale;
+    h *= scale;
 }
 
 void hazShowcard::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
+    const double s = scale;
     const double left = std::round(cx - w / 2), top = std::round(cy - h / 2);
     if (finder) {
         finder->setForeColor(QColor::fromRgb(QRgb(identity())));
@@ -270,34 +290,38 @@ void hazShowcard::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
         g.drawRect(left, top, w, h);
     }
     // The header band (16, 16, w − 32, 34) holds the kind of idea.
-    g.textSettings(globWksp::theFontWriting, affi.size() > 24 ? 15 : 17, true, false, false);
+    g.textSettings(globWksp::theFontWriting, (affi.size() > 24 ? 15 : 17) * s, true, false, false);
     g.setForeColor(DKCOLOR.isValid() ? DKCOLOR : QColor(Qt::black));
-    g.drawStringCropped(affi, left + w / 2 - std::min(g.stringWidth(affi), w - 44) / 2,
-                        top + 16 + 17 + g.textAscent() / 2 - 2, w - 44, 30);
-    double y = top + 62;
-    const double bottom = top + h - 34;
+    g.drawStringCropped(affi, left + w / 2 - std::min(g.stringWidth(affi), w - 44 * s) / 2,
+                        top + 33 * s + g.textAscent() / 2 - 2 * s, w - 44 * s, 30 * s);
+    double y = top + 62 * s;
+    const double bottom = top + h - 34 * s;
     if (ima) {
         const QImage picture = ima->picture();
         if (!picture.isNull()) {
             const auto pic = bPicture::fromImage(picture);
             if (scaleImage) {
                 // The cover picture card's window (15, 60, w − 30, h − 82): the picture covers it.
-                const double ww = w - 30, wh = h - 82;
-                const double s = std::max(ww / picture.width(), wh / picture.height());
-                const double sw = ww / s, sh = wh / s;
-                g.drawPicture(pic, left + 15, top + 60, ww, wh, (picture.width() - sw) / 2,
-                              (picture.height() - sh) / 2, sw, sh);
+                const double ww = w - 30 * s, wh = h - 82 * s;
+                if (ww > 0 && wh > 0) {
+                    const double k = std::max(ww / picture.width(), wh / picture.height());
+                    const double sw = ww / k, sh = wh / k;
+                    g.drawPicture(pic, left + 15 * s, top + 60 * s, ww, wh, (picture.width() - sw) / 2,
+                                  (picture.height() - sh) / 2, sw, sh);
+                }
                 y = bottom;
             } else {
-                const double room = std::min(w - 60, (h - 62 - 34) * 0.55);
-                const double s = std::min(room / picture.width(), room / picture.height());
-                const double pw = picture.width() * s, ph = picture.height() * s;
-                g.drawPicture(pic, left + (w - pw) / 2, y, pw, ph);
-                y += ph + 6;
+                const double room = std::min(w - 60 * s, (h - 96 * s) * 0.55);
+                if (room > 0) {
+                    const double k = std::min(room / picture.width(), room / picture.height());
+                    const double pw = picture.width() * k, ph = picture.height() * k;
+                    g.drawPicture(pic, left + (w - pw) / 2, y, pw, ph);
+                    y += ph + 6 * s;
+                }
             }
         }
     }
-    drawLines(g, texte, left + 40, y, w - 80, bottom);
+    if (w > 80 * s) drawLines(g, texte, left + 40 * s, y, w - 80 * s, bottom, s);
 }
 
 bool hazShowcard::mouseDown(uiEvent &event) {
@@ -318,6 +342,12 @@ void hazShowcard::mouseDrag(uiEvent &, uiEvent &over) {
     }
     cx = over.mousex - deltaX;
     cy = over.mousey - deltaY;
+    // The card stays inside the dialog's area, clear of the tool bar and the zone bar.
+    if (const auto d = resp ? resp->dialog.lock() : nullptr) {
+        const QRectF room = d->area().adjusted(edge, edge, -edge, -edge);
+        if (room.width() >= w) cx = std::clamp(cx, room.left() + w / 2, room.right() - w / 2);
+        if (room.height() >= h) cy = std::clamp(cy, room.top() + h / 2, room.bottom() - h / 2);
+    }
     mustRedraw(over, 1);
 }
 
@@ -434,7 +464,7 @@ void hazDialog::firstFrame(uiEvent &event) {
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
     for (size_t i = order.size(); i > 1; --i)
-        std::swap(order[i - 1], order[size_t(mathAndGraphics::aRandom(qint32(i)))]);
+        std::swap(order[i - 1], order[size_t(mathAndGraphics::aRandom(qint32(i - 1)))]); // 0 … i − 1
     mustRedraw(event, 1);
 }
 
@@ -512,6 +542,8 @@ void hazDialog::bucketIsChosen(uiEvent &event, const std::shared_ptr<hazBucket> 
     phase = 2;
     frame = 0;
     bucket->buildShowcards(canvasW, canvasW / 2.0, 2.0 * canvasH / 5.0);
+    placeButtons();
+    placeCards();
     mustRedraw(event, 1);
 }
 
@@ -577,20 +609,247 @@ void hazDialog::drawBack(uiEvent &event, bGraphics &g, bGraphics *) {
     }
 }
 
-void hazDialog::placeButtons(bGraphics &) {
+QRectF hazDialog::area() const {
+    return QRectF(0, globWksp::topPanelHeight, canvasW,
+                  canvasH - globWksp::topPanelHeight - globWksp::botPanelHeight);
+}
+
+QRectF hazDialog::buttonsBox() const {
+    QRectF all;
+    for (const auto &b : btn)
+        all |= QRectF(b->loc.x - b->width / 2.0, b->loc.y - b->height / 2.0, b->width, b->height);
+    return all;
+}
+
+std::vector<hazBox> hazDialog::boxes() const {
+    std::vector<hazBox> all;
+    const char *keys[3] = {"B annul", "B index", "B inser"};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto &b = btn[i];
+        all.push_back({QStringLiteral("button ") + QLatin1String(keys[i]),
+                       QRectF(b->loc.x - b->width / 2.0, b->loc.y - b->height / 2.0, b->width, b->height)});
+    }
+    if (phase == 1) {
+        if (!titleBox.isEmpty()) all.push_back({QStringLiteral("title"), titleBox});
+        if (!hatBox.isEmpty()) all.push_back({QStringLiteral("hat"), hatBox});
+        for (const auto &c : listedChoices())
+            if (c) all.push_back({QStringLiteral("label ") + c->labelKey, c->box});
+        for (const auto &section : decor)
+            if (const auto b = section->bucket.lock(); b && b->listed())
+                all.push_back({QStringLiteral("heading ") + section->text, section->box});
+    } else if (phase >= 3 && chosen) {
+        for (size_t i = 0; i < chosen->showcard.size(); ++i)
+            all.push_back({QStringLiteral("card %1").arg(i), chosen->showcard[i]->rect()});
+    }
+    return all;
+}
+
+namespace {
+// Cards placed around a point: each card's offset from it, and the box around them all.
+struct cardPlan {
+    double scale = 0;
+    std::vector<QPointF> offset;
+    QRectF bounds;
+};
+
+// Largest scale (down to the smallest) at which the cards of size w × h, offsets(scale) from a
+// point, fit inside room.
+cardPlan largestFitting(double w, double h, const QRectF &room,
+                        const std::function<std::vector<QPointF>(double)> &offsets) {
+    cardPlan plan;
+    for (double s = 1;; s = std::max(smallestCardScale, s - 0.02)) {
+        plan.scale = s;
+        plan.offset = offsets(s);
+        plan.bounds = QRectF();
+        for (const QPointF &o : plan.offset)
+            plan.bounds |= QRectF(o.x() - w * s / 2, o.y() - h * s / 2, w * s, h * s);
+        if (s <= smallestCardScale ||
+            (plan.bounds.width() <= room.width() && plan.bounds.height() <= room.height()))
+            return plan;
+    }
+}
+} // namespace
+
+void hazDialog::placeCards() {
+    cardsPlacedFor = QSize(canvasW, canvasH);
+    if (!chosen || chosen->showcard.empty()) return;
+    auto &cards = chosen->showcard;
+    const size_t n = cards.size();
+    auto fan = chosen->fanOffsets();
+    fan.resize(n, {0.0, 0.0});
+    // The room: the area inside its edge, left of the buttons.
+    QRectF room = area().adjusted(edge, edge, -edge, -edge);
+    room.setRight(std::min(room.right(), buttonsBox().left() - gap));
+    double cardW = 0, cardH = 0;
+    for (const auto &c : cards) {
+        c->setScale(1);
+        cardW = std::max(cardW, c->w);
+        cardH = std::max(cardH, c->h);
+    }
+    // The fan as dealt, drawn closer together when it is wider than the room and further apart
+    // when its cards would cover one another.
+    const double across = fan[n - 1].first - fan[0].first;
+    cardPlan plan = largestFitting(cardW, cardH, room, [&](double s) {
+        const double w = cardW * s;
+        double need = 0;
+        for (size_t i = 0; i + 1 < n; ++i) {
+            const double step = (fan[i + 1].first - fan[i].first) * canvasW;
+            if (step > 0) need = std::max(need, (w + gap) / step);
+        }
+        const double fitting = across > 0 ? (room.width() - w) / (across * canvasW) : 1;
+        const double spread = std::max(need, std::min(1.0, fitting));
+        std::vector<QPointF> offset(n);
+        for (size_t i = 0; i < n; ++i)
+            offset[i] = QPointF(fan[i].first * canvasW * spread, fan[i].second * s);
+        return offset;
+    });
+    // Four cards or more in a room too narrow for them side by side: two rows, the first half on
+    // top, when that keeps them larger.
+    if (n >= 4) {
+        const size_t top = (n + 1) / 2;
+        const cardPlan rows = largestFitting(cardW, cardH, room, [&](double s) {
+            const double pitch = cardW * s + gap, down = (cardH * s + gap) / 2;
+            std::vector<QPointF> offset(n);
+            for (size_t i = 0; i < n; ++i) {
+                const bool first = i < top;
+                const size_t inRow = first ? top : n - top, at = first ? i : i - top;
+                offset[i] = QPointF((double(at) - (double(inRow) - 1) / 2) * pitch, first ? -down : down);
+            }
+            return offset;
+        });
+        if (rows.scale > plan.scale + 0.1) plan = rows;
+    }
+    // As dealt: around the canvas's centre, 2/5 of its height down, as far as the room allows.
+    double x = canvasW / 2.0, y = 2.0 * canvasH / 5.0;
+    x = std::max(std::min(x, room.right() - plan.bounds.right()), room.left() - plan.bounds.left());
+    y = std::max(std::min(y, room.bottom() - plan.bounds.bottom()), room.top() - plan.bounds.top());
+    for (size_t i = 0; i < n; ++i) {
+        cards[i]->setScale(plan.scale);
+        cards[i]->cx = x + plan.offset[i].x();
+        cards[i]->cy = y + plan.offset[i].y();
+    }
+}
+
+void hazDialog::placeButtons() {
     double widest = 0;
     for (const auto &b : btn)
         widest = std::max(widest, double(b->width));
     const double x = canvasW - widest / 2 - 36;
     const double bh = btn[0]->height;
-    const double cancelY =
+    double cancelY =
         (canvasH - globWksp::topPanelHeight - std::round(1.5 * globWksp::botPanelHeight)) - bh / 2 - 6;
+    // Inside the area: Insert below the tool bar, Cancel above the zone bar.
+    const QRectF inside = area().adjusted(edge, edge, -edge, -edge);
+    cancelY = std::max(cancelY, inside.top() + 3 * bh + 12 + bh / 2);
+    cancelY = std::min(cancelY, inside.bottom() - bh / 2);
     btn[0]->moveTo(x, cancelY);
     btn[1]->moveTo(x, cancelY - bh - 6);
     btn[2]->moveTo(x, cancelY - 3 * bh - 12);
     btn[0]->inactif = false;
     btn[1]->inactif = phase < 3;
     btn[2]->inactif = phase < 2;
+}
+
+void hazDialog::layoutList(bGraphics &g) {
+    const QRectF inner = area().adjusted(edge, edge, -edge, -edge);
+    const QRectF buttons = buttonsBox().adjusted(-gap, -gap, gap, gap);
+    const auto shown = listedChoices();
+    const int n = std::max<int>(1, int(shown.size()));
+    const QString title = text(QStringLiteral("HazSECT0"));
+    struct heading {
+        hazBucketSection *section;
+        int row;
+        double width = 0;
+    };
+    std::vector<heading> headings;
+    for (const auto &section : decor) {
+        section->box = QRectF();
+        const auto b = section->bucket.lock();
+        const auto it = std::find(shown.begin(), shown.end(), b);
+        if (b && it != shown.end()) headings.push_back({section.get(), int(it - shown.begin())});
+    }
+    std::vector<double> labelWidth(shown.size(), 0);
+    // The largest type at which everything fits; when even the smaller sizes do not, the title
+    // gives its room to the list.
+    for (int withTitle = 1; withTitle >= 0; --withTitle) {
+        const double floor = withTitle ? 0.6 : smallestListScale;
+        for (double s = 1;; s = std::max(floor, s - 0.02)) {
+            g.textSettings(globWksp::theFontWriting, 21 * s, false, false, false);
+            const double th = g.textHeight();
+            for (size_t i = 0; i < shown.size(); ++i)
+                labelWidth[i] = shown[i] ? g.stringWidth(shown[i]->label) : 0;
+            const double row = std::max(28 * s, th + 4); // hover boxes never overlap
+            g.textSettings(globWksp::theFontWriting, 42 * s, false, true, false);
+            const double headingHeight = g.textHeight();
+            for (heading &h : headings)
+                h.width = g.stringWidth(h.section->text);
+            g.textSettings(globWksp::theFontWriting, 76 * s, false, true, false);
+            const double titleHeight = withTitle ? g.textHeight() : 0, titleWidth = g.stringWidth(title);
+
+            // Down: the title, 10 points of space, the rows; a heading's top is 6 points above its row's.
+            const double available =
+                canvasH - globWksp::topPanelHeight - globWksp::botPanelHeight - 120;
+            double y0 = globWksp::topPanelHeight + std::max(-50.0, (available - n * row) / 2) + 80;
+            const double above = withTitle ? 10 * s + titleHeight : 6 * s, headingUp = 6 * s;
+            double below = n * row;
+            for (const heading &h : headings)
+                below = std::max(below, h.row * row - headingUp + headingHeight);
+            y0 = std::min(y0, inner.bottom() - below);
+            y0 = std::max(y0, inner.top() + above);
+            bool fits = y0 + below <= inner.bottom() + 0.01;
+
+            // Across: the labels at 2/5 of the width, further left when one would reach the edge or a button.
+            double x = 2.0 * canvasW / 5.0;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                if (!shown[i]) continue;
+                const double top = y0 + row * double(i) - 1, bottom = top + th + 4;
+                double limit = inner.right();
+                if (bottom > buttons.top() && top < buttons.bottom()) limit = std::min(limit, buttons.left());
+                x = std::min(x, limit - (labelWidth[i] + 10));
+            }
+            double headingsLeft = x - 2;
+            for (const heading &h : headings) {
+                headingsLeft = std::min(headingsLeft, x - 12 * s - h.width);
+                fits = fits && x - 12 * s - h.width >= inner.left();
+            }
+            const double titleX = std::clamp((canvasW - titleWidth) / 2, inner.left(),
+                                             std::max(inner.left(), inner.right() - titleWidth));
+            const QRectF titleRect(titleX, y0 - above, withTitle ? titleWidth : 0, titleHeight);
+            if (withTitle) fits = fits && titleWidth <= inner.width() && !titleRect.intersects(buttons);
+            if (!fits && s > floor) continue;
+            if (!fits && withTitle) break;
+
+            listScale = s;
+            titleBox = titleRect;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                if (!shown[i]) continue;
+                shown[i]->scale = s;
+                shown[i]->x = x;
+                shown[i]->y = y0 + row * double(i);
+                shown[i]->box = QRectF(x - 2, shown[i]->y - 1, labelWidth[i] + 12, th + 4);
+            }
+            for (const heading &h : headings) {
+                h.section->scale = s;
+                h.section->box =
+                    QRectF(x - 12 * s - h.width, y0 + row * h.row - headingUp, h.width, headingHeight);
+            }
+            // The hat: left of the headings, below the title, as large as it is drawn or as fits.
+            hatBox = QRectF();
+            if (chapeau && chapeau->pic && chapeau->width() > 0 && chapeau->height() > 0) {
+                const double colLeft = inner.left(), colRight = headingsLeft - gap;
+                const double colTop = withTitle ? titleRect.bottom() + gap : inner.top();
+                const double k = std::min({1.0, (colRight - colLeft) / chapeau->width(),
+                                           (inner.bottom() - colTop) / chapeau->height()});
+                const double hw = chapeau->width() * k, hh = chapeau->height() * k;
+                if (hw >= 32 && hh >= 32) {
+                    const double hx = std::clamp(canvasW / 5.0 - hw / 2, colLeft, colRight - hw);
+                    const double hy = std::clamp(y0 + n * row / 2 - hh / 2, colTop, inner.bottom() - hh);
+                    hatBox = QRectF(hx, hy, hw, hh);
+                }
+            }
+            return;
+        }
+    }
 }
 
 void hazDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
@@ -607,32 +866,28 @@ void hazDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         finder->setForeColor(QColor::fromRgb(QRgb(identity())));
         finder->fillRect(0, 0, canvasW, canvasH);
     }
+    placeButtons();
     if (phase == 1) {
-        const auto shown = listedChoices();
-        const int n = std::max<int>(1, int(shown.size()));
-        const double available = canvasH - globWksp::topPanelHeight - globWksp::botPanelHeight - 120;
-        const double row = std::min(28.0, available / n);
-        const double y0 = globWksp::topPanelHeight + std::max(-50.0, (available - n * row) / 2) + 80;
-        if (chapeau && chapeau->pic)
-            g.drawPicture(chapeau->pic, canvasW / 5.0 - chapeau->width() / 2.0,
-                          y0 + (n * row) / 2 - chapeau->height() / 2.0);
-        g.textSettings(globWksp::theFontWriting, 76, false, true, false);
-        g.setForeColor(headingColour());
-        const QString title = text(QStringLiteral("HazSECT0"));
-        g.drawString(title, (canvasW - g.stringWidth(title)) / 2, y0 + g.textAscent() - g.textHeight() - 10);
-        for (size_t i = 0; i < shown.size(); ++i) {
-            if (!shown[i]) continue;
-            shown[i]->x = 2.0 * canvasW / 5.0;
-            shown[i]->y = y0 + row * double(i);
-            shown[i]->draw(event, g, finder);
+        layoutList(g);
+        if (chapeau && chapeau->pic && !hatBox.isEmpty())
+            g.drawPicture(chapeau->pic, hatBox.x(), hatBox.y(), hatBox.width(), hatBox.height());
+        if (!titleBox.isEmpty()) {
+            g.textSettings(globWksp::theFontWriting, 76 * listScale, false, true, false);
+            g.setForeColor(headingColour());
+            g.drawString(text(QStringLiteral("HazSECT0")), titleBox.x(), titleBox.y() + g.textAscent());
         }
+        for (const auto &c : listedChoices())
+            if (c) c->draw(event, g, finder);
         for (const auto &section : decor)
             if (const auto b = section->bucket.lock(); b && b->listed()) section->draw(event, g, finder);
     } else if (phase == 2) {
         bucketHasFinished(event);
     }
-    if (phase >= 3 && chosen) chosen->drawCardPicked(event, g, finder, phase == 3 ? frame + 1 : 99);
-    placeButtons(g);
+    if (phase >= 3 && chosen) {
+        if (cardsPlacedFor != QSize(canvasW, canvasH)) placeCards();
+        chosen->drawCardPicked(event, g, finder, phase == 3 ? frame + 1 : 99);
+    }
+    placeButtons(); // the phase may have moved on
     for (const auto &b : btn)
         b->draw(event, g, finder);
 }

@@ -10,6 +10,8 @@
 #include "workspace/hazardable.h"
 
 #include <QColor>
+#include <QRectF>
+#include <QSize>
 #include <array>
 #include <memory>
 #include <optional>
@@ -32,6 +34,13 @@ struct hazLine {
     double indent = 0; // first line
 };
 
+// A piece of the dialog where its last layout put it: what it is ("title", "hat", "label Haz1-1",
+// "heading HazSECT2", "button B inser", "card 0") and its box in canvas pixels.
+struct hazBox {
+    QString what;
+    QRectF r;
+};
+
 // One kind of idea in the list: its label, its deck and where its idea goes.
 class hazBucket : public uiSprite {
 public:
@@ -45,6 +54,8 @@ public:
     QString cardPicture;
     std::optional<hazCard> picked;
     double x = 0, y = 0;
+    double scale = 1; // of the label's type, when the list is short of room
+    QRectF box;       // the label's hover box, as last laid out
     int margin = 40;
     bool over = false;
     std::weak_ptr<hazDialog> dialog;
@@ -61,8 +72,12 @@ public:
     void mouseUp(uiEvent &click, uiEvent &over) override;
     // Deals a card; false (and "errHaz" said) when the deck deals nothing.
     bool deal(uiEvent &event);
-    // The cards showing the dealt idea, around (cx, cy) on a canvas w wide.
+    // The cards showing the dealt idea, around (cx, cy) on a canvas w wide; the dialog then fits
+    // them into its area (hazDialog::placeCards).
     virtual void buildShowcards(double w, double cx, double cy) = 0;
+    // The cards' centres as dealt, as offsets from the first card's: fractions of the canvas width
+    // across, pixels down.
+    virtual std::vector<std::pair<double, double>> fanOffsets() const { return {{0, 0}}; }
     // Draws the first shown cards, back to front.
     void drawCardPicked(uiEvent &event, bGraphics &g, bGraphics *finder, int shown);
     void bringToFront(const hazShowcard *card);
@@ -95,6 +110,7 @@ public:
     std::vector<double> xs, ys; // fan offsets: fractions of the canvas width, pixels
     QString defaultHeader() const;
     void buildShowcards(double w, double cx, double cy) override;
+    std::vector<std::pair<double, double>> fanOffsets() const override;
 };
 
 // A group heading, drawn left of the first bucket of its group.
@@ -104,6 +120,8 @@ public:
     std::weak_ptr<hazBucket> bucket;
     QString text;
     QColor col;
+    double scale = 1;
+    QRectF box; // as last laid out; empty when not shown
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
 };
 
@@ -116,7 +134,8 @@ public:
 
     hazBucket *resp;
     double cx, cy;           // the card's centre
-    double w = 320, h = 240; // its box
+    double w = 320, h = 240; // its box, scaled
+    double scale = 1;        // of the card picture and everything on it, when room is short
     QString affi;            // header
     picFilePtr ima;
     std::shared_ptr<uiBitmap> back;
@@ -128,6 +147,8 @@ public:
     QColor DKCOLOR;
 
     void calcDimensions();
+    void setScale(double s); // the box and everything drawn on it
+    QRectF rect() const { return {cx - w / 2, cy - h / 2, w, h}; }
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     bool mouseDown(uiEvent &event) override;
     void mouseDrag(uiEvent &click, uiEvent &over) override;
@@ -164,6 +185,8 @@ public:
     std::shared_ptr<uiBitmap> chapeau, fond;
     std::array<std::shared_ptr<btnText>, 3> btn; // Cancel, Index, Insert
     int canvasW = 800, canvasH = 600;
+    QRectF titleBox, hatBox; // the list's, as last laid out; the hat's is empty when it has no room
+    double listScale = 1;    // of the list's type: below 1 when the canvas is short of room
 
     // hazardPanelABLE
     void openPanel(uiEvent &event) override;
@@ -189,13 +212,22 @@ public:
     // Chooses the bucket of that key as a click would (tests, console); false when not listed or
     // nothing dealt.
     bool choose(uiEvent &event, const QString &bucketKey);
+    // The part of the canvas the dialog draws in: between the tool bar and the zone bar.
+    QRectF area() const;
+    // What the dialog shows now, where its last drawing put it (buttons, then the list or the cards).
+    std::vector<hazBox> boxes() const;
+    // Scales and places the chosen bucket's cards inside the area, clear of the buttons.
+    void placeCards();
     void insert(uiEvent &event); // Insert, Return, Enter
     void cancel(uiEvent &event); // Cancel, Escape
     void index(uiEvent &event);  // Index
 
 private:
     bool up = false;
-    void placeButtons(bGraphics &g);
+    QSize cardsPlacedFor; // the canvas size the cards were placed for
+    void placeButtons();
+    void layoutList(bGraphics &g);
+    QRectF buttonsBox() const;
 };
 using hazDialogPtr = std::shared_ptr<hazDialog>;
 

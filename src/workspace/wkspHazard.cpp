@@ -6,6 +6,7 @@
 #include "canvas/uiBitmapEditor.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "canvas/undoStack.h"
 #include "canvas/undos.h"
 #include "docframe/docTexts.h"
 #include "docframe/zunField.h"
@@ -57,8 +58,11 @@ QString separatorBefore(const QString &old, const QString &tag) {
 }
 
 QString fieldTagOf(const QString &fieldName, int language) {
-    const QString key = globWksp::getTagDictionary(fieldName.trimmed(), language);
-    return key.isEmpty() ? fieldName.trimmed() : key;
+    const QString name = fieldName.trimmed();
+    // A typographic apostrophe reads as a plain one, as card fields read their labels.
+    QString key = globWksp::getTagDictionary(QString(name).replace(QChar(0x2019), u'\''), language);
+    if (key.isEmpty()) key = globWksp::getTagDictionary(name, language);
+    return key.isEmpty() ? name : key;
 }
 
 } // namespace wkspHazard
@@ -131,10 +135,13 @@ bool wkspDocument::hazardHasHappened(uiEvent &event, int viewNo, const QString &
         if (!manuscript) return false;
         const QString idea = wkspHazard::ideaText(5, fieldTag, texts, fieldNames);
         // The top centre of the page, a little higher or lower each time.
-        const auto note = manuscript->placeNewNoteThere(event, 0, 4 - mathAndGraphics::aRandom(9));
+        const auto note = manuscript->placeNewNoteThere(event, 0, 4 - mathAndGraphics::aRandom(8));
         if (!note || !note->myEditor) return false;
         note->myEditor->directInsertReplace(event, idea);
         undos::doMerge(event);
+        // One step for the note and its text, named as the note's creation (a merge joins both names).
+        if (undoStack *history = undos::history(event); history && !history->undoList.empty())
+            history->undoList.back()->undoDescription = undos::label(QStringLiteral("undoNewNot"));
         return true;
     }
     return false;

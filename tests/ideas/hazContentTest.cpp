@@ -38,12 +38,12 @@ const std::map<int, QStringList> templateKeys = {
     {7, {"z3newlb", "z3 sitgeo", "z3 desc", "z3 atmos", "z3 carpar", "z3 rol"}},
 };
 
-// As a card field recognises its label: the label itself (a typographic apostrophe in it read as a
-// plain one), or a text whose dictionary key is the field's key.
+// As a card field recognises its label: the label itself (a typographic apostrophe on either side
+// read as a plain one), or a text whose dictionary key is the field's key.
 bool answersTo(const QString &name, const QString &key, int language) {
+    const auto straight = [](QString s) { return s.replace(QChar(0x2019), u'\''); };
     const QString label = globWksp::MU(key, language);
-    if (name.compare(label, Qt::CaseInsensitive) == 0) return true;
-    if (name.compare(QString(label).replace(QChar(0x2019), u'\''), Qt::CaseInsensitive) == 0) return true;
+    if (straight(name).compare(straight(label), Qt::CaseInsensitive) == 0) return true;
     return globWksp::getTagDictionary(name, language).compare(key, Qt::CaseInsensitive) == 0;
 }
 
@@ -155,6 +155,33 @@ TEST_P(Banks, EveryRecordIsWholeAndEveryFieldNameIsAFieldOfItsCard) {
             for (const QString &value : card.txt)
                 EXPECT_FALSE(value.isEmpty()) << deckText << ": " << card.text().toStdString();
     }
+}
+
+// French texts pupils read in the idea banks and the dialog are written with the typographic
+// apostrophe (’), never the straight one.
+TEST(BanksFrench, UseTheTypographicApostrophe) {
+    if (globWksp::dictionaryKeyCount() == 0) {
+        ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
+    }
+    const QDir folder(sourceFolder(languages[1]));
+    const QStringList files = folder.entryList({"*.u8"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << folder.path().toStdString();
+    for (const QString &name : files) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_FALSE(lines[i].contains(u'\'')) << name.toStdString() << ":" << i + 1 << ": "
+                                                   << lines[i].toStdString();
+    }
+    QStringList keys = {"HazSECT0", "HazSECT1", "HazSECT2", "HazSECT3", "errHaz", "hazMissing", "ro haz",
+                        "B annul",  "B index",  "B inser"};
+    for (const char *group : {"Haz1-%1", "Haz2-%1", "Haz3-%1"})
+        for (int i = 1; i <= 5; ++i)
+            if (const QString key = QString(group).arg(i); !globWksp::MU(key, 1).isEmpty()) keys << key;
+    for (const QString &key : keys)
+        EXPECT_FALSE(globWksp::MU(key, 1).contains(u'\'')) << key.toStdString() << ": "
+                                                           << globWksp::MU(key, 1).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Banks, ::testing::ValuesIn(languages),

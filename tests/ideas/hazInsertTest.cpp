@@ -10,6 +10,7 @@
 #include "workspace/wkspNote.h"
 
 #include "canvas/undoStack.h"
+#include "canvas/undos.h"
 #include "docframe/zunFldImage.h"
 #include "geometry/mathAndGraphics.h"
 #include "text/textStore.h"
@@ -128,8 +129,10 @@ TEST_F(HazInsert, AStoryBeginningIsANewNoteAtTheTopOfThePage) {
     ASSERT_EQ(manuscript->noteList.size(), 1u);
     const auto note = manuscript->noteList.front();
     EXPECT_EQ(note->myEditor->text(), "The door was open.");
-    EXPECT_TRUE(doc->undoHistory().undoGetText().startsWith("New Note"));
+    // The Edit menu names the step once, as the note's creation.
+    EXPECT_EQ(undos::doUndoGetText(event()), "New Note");
     doc->undoHistory().undo(event());
+    EXPECT_EQ(undos::doRedoGetText(event()), "New Note");
     EXPECT_TRUE(manuscript->noteList.empty() || manuscript->content->has(manuscript->noteList.front()) < 0)
         << "one undo takes the note and its text away";
 }

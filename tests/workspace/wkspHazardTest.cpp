@@ -65,6 +65,9 @@ TEST(WkspHazard, FieldNamesOfEitherLanguageGiveTheirTag) {
     EXPECT_EQ(wkspHazard::fieldTagOf(globWksp::MU("Haz1-1", 1), 1),
               globWksp::getTagDictionary(globWksp::MU("Haz1-1", 1), 1));
     EXPECT_EQ(wkspHazard::fieldTagOf("No such label at all", 0), "No such label at all");
+    // The banks write the typographic apostrophe; the card templates' labels may hold either.
+    EXPECT_EQ(wkspHazard::fieldTagOf(QString::fromUtf8("R\u00f4le dans l\u2019histoire"), 1), "z3 rol");
+    EXPECT_EQ(wkspHazard::fieldTagOf(QString::fromUtf8("N\u2019aime pas"), 1), "z3 aimpa");
 }
 
 // A stand-in dialog: it says whether it is up and records being released.
