@@ -220,6 +220,7 @@ void wkspLayoutView::action(uiEvent &event, uiSprite *sender, const QVariant &va
         return;
     }
     if (!readyForControls(event, sender)) {
+        if (sender == s1_noPage.get()) dropEditor(event);
         redrawAll(event);
         return;
     }
@@ -475,8 +476,8 @@ void wkspLayoutView::placeControls(uiEvent &event) {
     const auto &step = icoHereLayout[size_t(workScreen)];
     hereW = step && step->height() > 0 ? step->width() * double(hBot) / step->height() : 0;
 
-    // The row centred between them; in a narrow window the current step's picture goes first,
-    // then the room between the controls shrinks, so that nothing touches.
+    // The row centred between them; in a narrow window the room between the controls shrinks
+    // first (to half), then the current step's picture goes, so that nothing touches.
     double own = 0, gaps = 0;
     for (const auto &e : row) {
         own += ownWidth(e.b);
@@ -484,7 +485,7 @@ void wkspLayoutView::placeControls(uiEvent &event) {
     }
     const double left = (prevZone.w() > 0 ? prevZone.x() + prevZone.w() : 0) + breathing;
     const double right = (nextZone.w() > 0 ? nextZone.x() : cw - scrollerHeight) - breathing;
-    if (hereW > 0 && own + gaps + hereW + 4 > right - left) hereW = 0;
+    if (hereW > 0 && own + gaps / 2 + hereW + 4 > right - left) hereW = 0;
     const double rowRoom = right - left - (hereW > 0 ? hereW + 4 : 0);
     const double squeeze = gaps > 0 ? std::clamp((rowRoom - own) / gaps, 0.5, 1.0) : 1.0;
     const double total = own + gaps * squeeze;

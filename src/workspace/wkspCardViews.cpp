@@ -202,20 +202,6 @@ void wkspCharView::loadDefaultContent() {
     appendDefault(card);
 }
 
-void wkspCharView::drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) {
-    // The group's three tabs, made once the document's views are known.
-    if (navigators->spList.empty())
-        if (const auto doc = wkspDocument::of(event)) {
-            for (const auto &v : doc->charDBView) {
-                if (!v) continue;
-                auto tab = std::make_shared<wkspLiDBnavigator>(self(), -1, v->nameOfViewPro, v->pID());
-                tab->active();
-                navigators->add(tab);
-            }
-        }
-    wkspLiDBView::drawVisible(event, g, finder);
-}
-
 // ---- vocabulary and strategies -----------------------------------------------------------------
 
 wkspVocaView::wkspVocaView(ddIDPtr id)

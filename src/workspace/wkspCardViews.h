@@ -29,8 +29,6 @@ public:
     QString paperGroup() const override { return QStringLiteral("zon3"); }
     QString singularName() const override;
     void ConstructorInitButtons() override; // the characters' random idea button
-    // The characters, objects and places views' tabs (the document knows them).
-    void drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) override;
 };
 
 class wkspPropView : public wkspCharView {

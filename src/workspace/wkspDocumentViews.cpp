@@ -136,6 +136,22 @@ void wkspDocument::linkCardGroups() {
     paper(charDBView[0], charDBView[1]);
     paper(charDBView[0], charDBView[2]);
     paper(vocaDBView[0], vocaDBView[1]);
+    // Every view of a group shows one tab per view of the group, each going to that view's index.
+    const auto tabs = [](const std::array<std::shared_ptr<wkspView>, 3> &group) {
+        for (const auto &member : group) {
+            const auto view = std::dynamic_pointer_cast<wkspLiDBView>(member);
+            if (!view) continue;
+            view->navigators->removeAll();
+            for (const auto &other : group) {
+                if (!other) continue;
+                auto tab = std::make_shared<wkspLiDBnavigator>(view, -1, other->nameOfView(), other->pID());
+                tab->active();
+                view->navigators->add(tab);
+            }
+        }
+    };
+    tabs(charDBView);
+    tabs(vocaDBView);
 }
 
 void wkspDocument::makeSectionButtons() {

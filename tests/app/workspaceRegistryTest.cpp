@@ -310,3 +310,49 @@ TEST_F(WorkspaceRegistry, AClickInACardFieldWithTheTextToolTakesTheTyping) {
     }
 }
 } // namespace
+
+namespace {
+// The characters, objects and places views show one tab per view of their group, and so do the
+// vocabulary and strategies views: a click on another view's tab shows that view's index.
+TEST_F(WorkspaceRegistry, EachCardGroupShowsATabPerViewThatLeadsToIt) {
+    theTools::initTheTools();
+    theTools::install();
+    auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
+    ASSERT_TRUE(doc);
+    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+    ASSERT_TRUE(window);
+    uiCanvasWidget *widget = window->theCanvas();
+    struct groupCase {
+        int zone;
+        QStringList tabs;
+        int click;
+        QString shows;
+    };
+    const groupCase cases[] = {{2, {"Characters", "Objects", "Places"}, 2, "zon3b"}, // the places
+                               {3, {"Vocabulary", "Strategies"}, 1, "zon4b"}};
+    for (const auto &c : cases) {
+        ASSERT_TRUE(window->handleCommand("ZoneGo", c.zone));
+        auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        ASSERT_TRUE(view);
+        widget->canvas()->forceRedraw = true;
+        widget->canvas()->drawOwn();
+        QStringList texts;
+        std::vector<std::shared_ptr<wkspLiDBnavigator>> tabs;
+        for (const auto &s : view->navigators->spList)
+            if (auto tab = std::dynamic_pointer_cast<wkspLiDBnavigator>(s)) {
+                texts << tab->text;
+                tabs.push_back(tab);
+            }
+        EXPECT_EQ(texts, c.tabs);
+        ASSERT_GT(int(tabs.size()), c.click);
+        bRect tab = tabs[size_t(c.click)]->frame;
+        mathAndGraphics::world2pixRect(tab, view->ctx.get());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(tab.x() + tab.w() / 2), int(tab.y() + tab.h() / 2)));
+        EXPECT_EQ(doc->viewFindName().toStdString(), c.shows.toStdString());
+        auto shown = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->currentRecIndex, -1);
+    }
+}
+} // namespace
