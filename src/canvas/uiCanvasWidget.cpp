@@ -5,7 +5,9 @@
 #include "geometry/bPainterSurface.h"
 #include "text/bClipboard.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +23,12 @@ uiCanvasWidget::uiCanvasWidget(QWidget *parent) : QWidget(parent) {
     theCanvas->setHost(this);
     theCanvas->Open();
     watchWindow();
+    // A copy made in another program while this window keeps the keyboard (a screenshot tool, a
+    // clipboard manager) is adopted at once by the window in use.
+    if (QClipboard *system = QGuiApplication::clipboard())
+        connect(system, &QClipboard::dataChanged, this, [this] {
+            if (isActiveWindow()) canvasFocusGained();
+        });
 }
 
 uiCanvasWidget::~uiCanvasWidget() {

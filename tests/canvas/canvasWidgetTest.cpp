@@ -186,8 +186,8 @@ TEST(CanvasWidget, ACanvasMovedIntoAnotherWindowFollowsThatWindow) {
     EXPECT_FALSE(canvasWidget->canvas()->havingBadDreams);
 }
 
-// Coming back to the window, Paste gives what another program copied meanwhile; what this program
-// copied itself stays as it was, richer than the system's copy of it.
+// Coming back to the window (or at once in the window in use), Paste gives what another program
+// copied; what this program copied itself stays as it was, richer than the system's copy of it.
 TEST(CanvasWidget, RegainingTheFocusAdoptsWhatAnotherProgramCopied) {
     uiCanvasWidget widget;
     bClipboard &clip = bClipboard::theClipboard();
@@ -213,4 +213,12 @@ TEST(CanvasWidget, RegainingTheFocusAdoptsWhatAnotherProgramCopied) {
     QGuiApplication::clipboard()->setText("theirs\nline two");
     focusIn();
     EXPECT_EQ(clip.cString, "theirs\rline two");
+
+    // While the window is in use, a copy made elsewhere is adopted without waiting for the focus.
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    ASSERT_TRUE(widget.isActiveWindow());
+    QGuiApplication::clipboard()->setImage(picture);
+    EXPECT_TRUE(clip.hasPicture());
+    EXPECT_TRUE(clip.cString.isEmpty());
 }
