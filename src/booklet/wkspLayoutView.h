@@ -170,6 +170,9 @@ public:
         bRect r;
     };
     std::vector<panelPart> panelParts(uiEvent &event);
+    // The line at the panel's bottom right: the totals, or while many pages are being added, how
+    // to stop that.
+    QString panelNote() const;
     void action(uiEvent &event, uiSprite *sender, const QVariant &value) override;
 
     // ---- Entering, drawing ----------------------------------------------------------------

@@ -516,11 +516,18 @@ void wkspLayoutView::placeControls(uiEvent &event) {
     s1_yInfo = int(midY);
     if (nextZone.w() > 0) placed.push_back({QStringLiteral("next step"), nextZone});
     textMetrics totals;
-    totals.set(information, globWksp::theFontSystem, 11, false, false);
+    totals.set(panelNote(), globWksp::theFontSystem, 11, false, false);
     totals.recalc();
     placed.push_back({QStringLiteral("totals"), bRect(cw - scrollerHeight - 8 - totals.width,
                                                       yBot + hBot - 6 - totals.ascent, totals.width, totals.height)});
     if (workScreen > 0) updateNoPage(event);
+}
+
+QString wkspLayoutView::panelNote() const {
+    // Shown once the adding has lasted a few frames, so that a short story does not flash it.
+    if (phase == 2 && addingPages && pagesCount() + 1 >= 2 * pagesPerFrame)
+        return docTexts::text(QStringLiteral("LAYadding"));
+    return information;
 }
 
 std::vector<wkspLayoutView::panelPart> wkspLayoutView::panelParts(uiEvent &event) {
@@ -596,5 +603,6 @@ void wkspLayoutView::drawPanels(uiEvent &event, bGraphics &canvasG, bGraphics *c
     // The totals.
     g.textSettings(globWksp::theFontSystem, 11, false, false, false);
     g.setForeColor(QColor(0x222222));
-    g.drawString(information, cw - scrollerHeight - 8 - g.stringWidth(information), yBot + hBot - 6);
+    const QString note = panelNote();
+    g.drawString(note, cw - scrollerHeight - 8 - g.stringWidth(note), yBot + hBot - 6);
 }

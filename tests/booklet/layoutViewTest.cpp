@@ -384,6 +384,7 @@ TEST_F(LayoutView, EscapeStopsAddingPagesAndTheNextComputationPlacesTheRest) {
     EXPECT_TRUE(view->addingPages);
     frame();
     EXPECT_EQ(pageCount(), 2 * wkspLayoutView::pagesPerFrame);
+    EXPECT_EQ(view->panelNote(), docTexts::text("LAYadding")) << "the pupil is told how to stop";
     canvas->KeyDown(QString(QChar(27)));
     for (int guard = 0; view->phase == 2 && guard < 10; ++guard)
         frame();
