@@ -13,6 +13,7 @@
 #include "ideas/hazMachine.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -114,6 +115,17 @@ TEST_F(HazDialog, OpensOverTheCanvasAndListsOnlyDecksThatDeal) {
               QStringList({"Haz1-1", "Haz1-4", "-", "Haz2-1", "-", "Haz3-2", "Haz3-3", "Haz3-4"}));
     EXPECT_TRUE(dialog->btn[1]->inactif);
     EXPECT_TRUE(dialog->btn[2]->inactif);
+    // The shuffled order holds every choice once, whatever the draws.
+    for (quint32 seed = 0; seed < 40; ++seed) {
+        mathAndGraphics::seedRandom(seed);
+        dialog->firstFrame(e());
+        std::vector<int> order = dialog->order;
+        std::sort(order.begin(), order.end());
+        std::vector<int> all(dialog->choices.size());
+        for (size_t i = 0; i < all.size(); ++i)
+            all[i] = int(i);
+        ASSERT_EQ(order, all) << "seed " << seed;
+    }
 }
 
 TEST_F(HazDialog, WithoutDataFolderTheHatSaysSoAndOpensNothing) {
