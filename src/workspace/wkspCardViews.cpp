@@ -113,16 +113,22 @@ void wkspProjView::ConstructorInitNavigators() {
 
 void wkspProjView::ConstructorInitButtons() {
     wkspLiDBView::ConstructorInitButtons();
-    // No new cards on the project sheet: a gap waits for the random idea button, then new field.
+    // No new cards on the project sheet: the random idea button, a gap, new field.
     myButtons->removeAll();
     myButtons->add(std::make_shared<btnMagicHat>(globWksp::ROtoptoolDisplay));
+    myButtons->add(std::make_shared<uiSprite>()); // a gap
     myButtons->add(btnAddField);
     btnAddRecord.reset();
 }
 
 void wkspCharView::ConstructorInitButtons() {
+    // The random idea button, a gap, then the new card and new field buttons, in all three views.
     wkspLiDBView::ConstructorInitButtons();
-    if (what == kind::characters) myButtons->add(std::make_shared<btnMagicHat>(globWksp::ROtoptoolDisplay));
+    myButtons->removeAll();
+    myButtons->add(std::make_shared<btnMagicHat>(globWksp::ROtoptoolDisplay));
+    myButtons->add(std::make_shared<uiSprite>()); // a gap
+    myButtons->add(btnAddRecord);
+    myButtons->add(btnAddField);
 }
 
 std::shared_ptr<wkspField> wkspProjView::findSourceOfTarget() {

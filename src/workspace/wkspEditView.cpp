@@ -89,8 +89,9 @@ void wkspEditView::loadContent() {
 
 void wkspEditView::makeButtons() {
     if (btnStyles) return;
-    // Linking words, elasticker menu, note tool, paragraph styles.
+    // Random ideas, linking words, elasticker menu, note tool, paragraph styles.
     const auto self = std::static_pointer_cast<wkspEditView>(shared_from_this());
+    myButtons->add(std::make_shared<btnMagicHat>(globWksp::ROtoptoolDisplay));
     btnLinkingWords = std::make_shared<btnRewo>(self, globWksp::ROtoptoolDisplay);
     myButtons->add(btnLinkingWords);
     btnMenu = std::make_shared<btnMenuElastickers>(self, globWksp::ROtoptoolDisplay);
@@ -100,7 +101,6 @@ void wkspEditView::makeButtons() {
     if (btnNote) myButtons->add(btnNote);
     btnStyles = std::make_shared<btnMenuStyles>(self, globWksp::ROtoptoolDisplay);
     myButtons->add(btnStyles);
-    myButtons->add(std::make_shared<btnMagicHat>(globWksp::ROtoptoolDisplay));
 }
 
 void wkspEditView::newPage() {
