@@ -217,7 +217,7 @@ private:
     bGContextPtr panCtx;
     int s1_xInfo = 0, s1_yInfo = 0;
     double rowLeft = 0;      // canvas x where the screen's controls start
-    double hereX = 0, hereW = 0; // the current step's picture
+    double hereX = 0, hereW = 0, hereH = 0; // the current step's picture
     bRect prevZone, nextZone;    // the previous and the next step's pictures
     std::vector<panelPart> placed; // what placeControls laid out
     bool controlsMade = false;

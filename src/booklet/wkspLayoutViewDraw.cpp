@@ -475,9 +475,11 @@ void wkspLayoutView::placeControls(uiEvent &event) {
         }
     const auto &step = icoHereLayout[size_t(workScreen)];
     hereW = step && step->height() > 0 ? step->width() * double(hBot) / step->height() : 0;
+    hereH = hBot;
 
     // The row centred between them; in a narrow window the room between the controls shrinks
-    // first (to half), then the current step's picture goes, so that nothing touches.
+    // first (to half), then the current step's picture (down to 60 %), else it goes, so that
+    // nothing touches.
     double own = 0, gaps = 0;
     for (const auto &e : row) {
         own += ownWidth(e.b);
@@ -485,7 +487,11 @@ void wkspLayoutView::placeControls(uiEvent &event) {
     }
     const double left = (prevZone.w() > 0 ? prevZone.x() + prevZone.w() : 0) + breathing;
     const double right = (nextZone.w() > 0 ? nextZone.x() : cw - scrollerHeight) - breathing;
-    if (hereW > 0 && own + gaps / 2 + hereW + 4 > right - left) hereW = 0;
+    if (const double room = right - left - own - gaps / 2 - 4; hereW > 0 && room < hereW) {
+        const double scale = room / hereW;
+        hereW = scale >= 0.6 ? hereW * scale : 0;
+        hereH = scale >= 0.6 ? hereH * scale : 0;
+    }
     const double rowRoom = right - left - (hereW > 0 ? hereW + 4 : 0);
     const double squeeze = gaps > 0 ? std::clamp((rowRoom - own) / gaps, 0.5, 1.0) : 1.0;
     const double total = own + gaps * squeeze;
@@ -497,7 +503,7 @@ void wkspLayoutView::placeControls(uiEvent &event) {
 
     placed.clear();
     if (prevZone.w() > 0) placed.push_back({QStringLiteral("previous step"), prevZone});
-    if (hereW > 0) placed.push_back({QStringLiteral("current step"), bRect(hereX, yBot, hereW, hBot)});
+    if (hereW > 0) placed.push_back({QStringLiteral("current step"), bRect(hereX, yBot + hBot - hereH, hereW, hereH)});
     for (const auto &e : row) {
         const double w = ownWidth(e.b), h = ownHeight(e.b);
         if (!e.b) {
@@ -560,7 +566,7 @@ void wkspLayoutView::drawPanels(uiEvent &event, bGraphics &canvasG, bGraphics *c
     // The steps: the current one large, the previous and the next small at the edges.
     placeControls(event);
     if (const auto &here = icoHereLayout[size_t(workScreen)]; here && hereW > 0)
-        g.drawPicture(here, hereX, yBot, hereW, hBot);
+        g.drawPicture(here, hereX, yBot + hBot - hereH, hereW, hereH);
     auto *prev = static_cast<zoneButton *>(btnScreenPrev.get());
     auto *next = static_cast<zoneButton *>(btnScreenNext.get());
     prev->zone = prevZone, next->zone = nextZone;

@@ -51,7 +51,7 @@ QStringList wrap(bGraphics &g, const QString &paragraph, double width, double fi
 // Draws the lines of a show card from y, in width from x, their type scaled by scale; answers the y
 // below them.
 double drawLines(bGraphics &g, const std::vector<hazLine> &lines, double x, double y, double width,
-                 double bottom, double scale) {
+                 double bottom, double scale, bool measureOnly = false) {
     for (const hazLine &l : lines) {
         g.textSettings(globWksp::theFontWriting, l.size * scale, l.bold, l.italic, false);
         g.setForeColor(l.colour);
@@ -62,7 +62,7 @@ double drawLines(bGraphics &g, const std::vector<hazLine> &lines, double x, doub
             const double indent = i == 0 ? l.indent * scale : 0;
             const double lw = g.stringWidth(wrapped[i]);
             const double lx = l.align == 2 ? x + (width - lw) / 2 : x + indent;
-            g.drawString(wrapped[i], lx, y + g.textAscent());
+            if (!measureOnly && l.size * scale >= 5) g.drawString(wrapped[i], lx, y + g.textAscent());
             y += lineHeight;
         }
     }
@@ -269,8 +269,21 @@ void hazShowcard::calcDimensions() {
         w = 320;
         h = scaleImage ? 480 : 240;
     }
+    h += extra;
     w *= scale;
     h *= scale;
+}
+
+void hazShowcard::fitText(bGraphics &g, double tallest) {
+    extra = 0;
+    if (ima || texte.empty()) return; // a card with a picture keeps its size
+    const double keep = scale;
+    setScale(1);
+    const double top = 62, room = h - top - 34;
+    const double need = drawLines(g, texte, 0, top, w - 80, 1e9, 1, true) - top;
+    // No taller than the room: a card that had to shrink for its text would become unreadable.
+    extra = std::clamp(std::ceil(need - room), 0.0, std::max(0.0, tallest - h));
+    setScale(keep);
 }
 
 void hazShowcard::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
@@ -280,7 +293,17 @@ void hazShowcard::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
         finder->setForeColor(QColor::fromRgb(QRgb(identity())));
         finder->fillRect(left, top, w, h);
     }
-    if (back && back->pic) {
+    if (back && back->pic && extra > 0 && back->height() > 120) {
+        // A taller card: the picture's top and bottom as they are, its middle stretched between them.
+        const auto &pic = back->pic;
+        const double k = double(pic->height()) / back->height(), bandTop = 70, bandBottom = 50;
+        const double middle = back->height() - bandTop - bandBottom;
+        g.drawPicture(pic, left, top, w, bandTop * s, 0, 0, pic->width(), bandTop * k);
+        g.drawPicture(pic, left, top + bandTop * s, w, h - (bandTop + bandBottom) * s, 0, bandTop * k,
+                      pic->width(), middle * k);
+        g.drawPicture(pic, left, top + h - bandBottom * s, w, bandBottom * s, 0, (bandTop + middle) * k,
+                      pic->width(), bandBottom * k);
+    } else if (back && back->pic) {
         g.drawPicture(back->pic, left, top, w, h);
     } else {
         g.setForeColor(QColor(0xFFFBF0));
@@ -321,7 +344,14 @@ void hazShowcard::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
             }
         }
     }
-    if (w > 80 * s) drawLines(g, texte, left + 40 * s, y, w - 80 * s, bottom, s);
+    if (w <= 80 * s) return;
+    // Centred text without a picture stands in the middle of the card's free space.
+    const bool centred = std::all_of(texte.begin(), texte.end(), [](const hazLine &l) { return l.align == 2; });
+    if (centred && y == top + 62 * s) {
+        const double height = drawLines(g, texte, left + 40 * s, y, w - 80 * s, bottom, s, true) - y;
+        y += std::max(0.0, (bottom - y - height) / 2);
+    }
+    drawLines(g, texte, left + 40 * s, y, w - 80 * s, bottom, s);
 }
 
 bool hazShowcard::mouseDown(uiEvent &event) {
@@ -610,8 +640,9 @@ void hazDialog::drawBack(uiEvent &event, bGraphics &g, bGraphics *) {
 }
 
 QRectF hazDialog::area() const {
-    return QRectF(0, globWksp::topPanelHeight, canvasW,
-                  canvasH - globWksp::topPanelHeight - globWksp::botPanelHeight);
+    // The zone bar's section tabs stand about half its height above it.
+    const double bottom = canvasH - std::round(1.5 * globWksp::botPanelHeight);
+    return QRectF(0, globWksp::topPanelHeight, canvasW, std::max(0.0, bottom - globWksp::topPanelHeight));
 }
 
 QRectF hazDialog::buttonsBox() const {
@@ -670,16 +701,20 @@ cardPlan largestFitting(double w, double h, const QRectF &room,
 }
 } // namespace
 
-void hazDialog::placeCards() {
-    cardsPlacedFor = QSize(canvasW, canvasH);
+void hazDialog::placeCards(bGraphics *g) {
+    cardsPlacedFor = g ? QSize(canvasW, canvasH) : QSize();
     if (!chosen || chosen->showcard.empty()) return;
     auto &cards = chosen->showcard;
+
     const size_t n = cards.size();
     auto fan = chosen->fanOffsets();
     fan.resize(n, {0.0, 0.0});
     // The room: the area inside its edge, left of the buttons.
     QRectF room = area().adjusted(edge, edge, -edge, -edge);
-    room.setRight(std::min(room.right(), buttonsBox().left() - gap));
+    room.setRight(std::min(room.right(), buttonsBox().left() - 2 * gap));
+    if (g)
+        for (const auto &c : cards)
+            c->fitText(*g, room.height());
     double cardW = 0, cardH = 0;
     for (const auto &c : cards) {
         c->setScale(1);
@@ -750,16 +785,29 @@ void hazDialog::placeButtons() {
     btn[2]->inactif = phase < 2;
 }
 
+namespace {
+// One way of laying out the list, at one scale of its type.
+struct listPlan {
+    bool fits = false;
+    double scale = 0;
+    QRectF title;                   // empty without title
+    std::vector<QPointF> at;        // each shown row's label origin (none for a gap)
+    std::vector<QRectF> labels;     // each shown row's hover box
+    std::vector<QRectF> headings;   // each heading's box
+    double hatRight = 0, hatTop = 0; // the hat's column ends there; none when hatRight <= 0
+    double listMiddle = 0;
+};
+} // namespace
+
 void hazDialog::layoutList(bGraphics &g) {
     const QRectF inner = area().adjusted(edge, edge, -edge, -edge);
     const QRectF buttons = buttonsBox().adjusted(-gap, -gap, gap, gap);
     const auto shown = listedChoices();
-    const int n = std::max<int>(1, int(shown.size()));
+    const int n = int(shown.size());
     const QString title = text(QStringLiteral("HazSECT0"));
     struct heading {
         hazBucketSection *section;
         int row;
-        double width = 0;
     };
     std::vector<heading> headings;
     for (const auto &section : decor) {
@@ -768,86 +816,142 @@ void hazDialog::layoutList(bGraphics &g) {
         const auto it = std::find(shown.begin(), shown.end(), b);
         if (b && it != shown.end()) headings.push_back({section.get(), int(it - shown.begin())});
     }
-    std::vector<double> labelWidth(shown.size(), 0);
-    // The largest type at which everything fits; when even the smaller sizes do not, the title
-    // gives its room to the list.
-    for (int withTitle = 1; withTitle >= 0; --withTitle) {
-        const double floor = withTitle ? 0.6 : smallestListScale;
-        for (double s = 1;; s = std::max(floor, s - 0.02)) {
-            g.textSettings(globWksp::theFontWriting, 21 * s, false, false, false);
-            const double th = g.textHeight();
-            for (size_t i = 0; i < shown.size(); ++i)
-                labelWidth[i] = shown[i] ? g.stringWidth(shown[i]->label) : 0;
-            const double row = std::max(28 * s, th + 4); // hover boxes never overlap
-            g.textSettings(globWksp::theFontWriting, 42 * s, false, true, false);
-            const double headingHeight = g.textHeight();
-            for (heading &h : headings)
-                h.width = g.stringWidth(h.section->text);
-            g.textSettings(globWksp::theFontWriting, 76 * s, false, true, false);
-            const double titleHeight = withTitle ? g.textHeight() : 0, titleWidth = g.stringWidth(title);
+    // In two columns the second starts with the second group (the gap before it dropped).
+    const int split = headings.size() >= 2 ? headings[1].row : n;
 
-            // Down: the title, 10 points of space, the rows; a heading's top is 6 points above its row's.
-            const double available =
-                canvasH - globWksp::topPanelHeight - globWksp::botPanelHeight - 120;
-            double y0 = globWksp::topPanelHeight + std::max(-50.0, (available - n * row) / 2) + 80;
-            const double above = withTitle ? 10 * s + titleHeight : 6 * s, headingUp = 6 * s;
-            double below = n * row;
-            for (const heading &h : headings)
-                below = std::max(below, h.row * row - headingUp + headingHeight);
-            y0 = std::min(y0, inner.bottom() - below);
-            y0 = std::max(y0, inner.top() + above);
-            bool fits = y0 + below <= inner.bottom() + 0.01;
+    // The layout at scale s: one column (as drawn when there is room) or two; with or without title.
+    const auto plan = [&](double s, int columns, bool withTitle) {
+        listPlan p;
+        p.scale = s;
+        g.textSettings(globWksp::theFontWriting, 21 * s, false, false, false);
+        const double th = g.textHeight();
+        std::vector<double> labelWidth(size_t(n), 0);
+        for (int i = 0; i < n; ++i)
+            labelWidth[size_t(i)] = shown[size_t(i)] ? g.stringWidth(shown[size_t(i)]->label) : 0;
+        const double row = std::max(28 * s, th + 4); // hover boxes never overlap
+        g.textSettings(globWksp::theFontWriting, 42 * s, false, true, false);
+        const double headingHeight = g.textHeight();
+        std::vector<double> headingWidth;
+        for (const heading &h : headings)
+            headingWidth.push_back(g.stringWidth(h.section->text));
+        g.textSettings(globWksp::theFontWriting, 76 * s, false, true, false);
+        const double titleHeight = withTitle ? g.textHeight() : 0, titleWidth = g.stringWidth(title);
 
-            // Across: the labels at 2/5 of the width, further left when one would reach the edge or a button.
-            double x = 2.0 * canvasW / 5.0;
-            for (size_t i = 0; i < shown.size(); ++i) {
-                if (!shown[i]) continue;
-                const double top = y0 + row * double(i) - 1, bottom = top + th + 4;
-                double limit = inner.right();
-                if (bottom > buttons.top() && top < buttons.bottom()) limit = std::min(limit, buttons.left());
-                x = std::min(x, limit - (labelWidth[i] + 10));
-            }
-            double headingsLeft = x - 2;
-            for (const heading &h : headings) {
-                headingsLeft = std::min(headingsLeft, x - 12 * s - h.width);
-                fits = fits && x - 12 * s - h.width >= inner.left();
-            }
+        // Each shown row's column and line.
+        std::vector<int> column(size_t(n), 0), line(size_t(n), 0);
+        int lines = 0;
+        for (int i = 0; i < n; ++i) {
+            const bool second = columns == 2 && i >= split;
+            column[size_t(i)] = second ? 1 : 0;
+            line[size_t(i)] = second ? i - split : i;
+            lines = std::max(lines, line[size_t(i)] + 1);
+        }
+        if (columns == 2) // the gap that ends the first column is dropped
+            lines = std::max(split > 0 && !shown[size_t(split - 1)] ? split - 1 : split, n - split);
+
+        // Down: the title, 10 points of space, the rows; a heading's top is 6 points above its row's.
+        const double available = canvasH - globWksp::topPanelHeight - globWksp::botPanelHeight - 120;
+        double y0 = globWksp::topPanelHeight + std::max(-50.0, (available - lines * row) / 2) + 80;
+        const double above = withTitle ? 10 * s + titleHeight : 6 * s, headingUp = 6 * s;
+        double below = lines * row;
+        for (const heading &h : headings)
+            below = std::max(below, line[size_t(h.row)] * row - headingUp + headingHeight);
+        y0 = std::min(y0, inner.bottom() - below);
+        y0 = std::max(y0, inner.top() + above);
+        bool fits = y0 + below <= inner.bottom() + 0.01;
+
+        // Across: one column's labels at 2/5 of the width, further left when one would reach the edge
+        // or a button; two columns side by side from the left edge, each heading left of its labels.
+        std::vector<double> x(2, 2.0 * canvasW / 5.0), widest(2, 0), widestHeading(2, 0);
+        for (int i = 0; i < n; ++i)
+            widest[size_t(column[size_t(i)])] = std::max(widest[size_t(column[size_t(i)])], labelWidth[size_t(i)] + 10);
+        for (size_t k = 0; k < headings.size(); ++k) {
+            const int c = column[size_t(headings[k].row)];
+            widestHeading[size_t(c)] = std::max(widestHeading[size_t(c)], headingWidth[k]);
+        }
+        if (columns == 2) {
+            x[0] = inner.left() + widestHeading[0] + 12 * s;
+            x[1] = x[0] + widest[0] + 2 * gap + widestHeading[1] + 12 * s;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (!shown[size_t(i)]) continue;
+            const int c = column[size_t(i)];
+            const double top = y0 + row * line[size_t(i)] - 1, bottom = top + th + 4;
+            double limit = inner.right();
+            if (bottom > buttons.top() && top < buttons.bottom()) limit = std::min(limit, buttons.left());
+            if (columns == 1)
+                x[0] = std::min(x[0], limit - (labelWidth[size_t(i)] + 10));
+            else
+                fits = fits && x[size_t(c)] + labelWidth[size_t(i)] + 10 <= limit;
+        }
+        double headingsLeft = x[0] - 2;
+        for (size_t k = 0; k < headings.size(); ++k) {
+            const int c = column[size_t(headings[k].row)];
+            const double left = x[size_t(c)] - 12 * s - headingWidth[k];
+            headingsLeft = std::min(headingsLeft, left);
+            fits = fits && left >= inner.left() - 0.01;
+            p.headings.emplace_back(left, y0 + row * line[size_t(headings[k].row)] - headingUp, headingWidth[k],
+                                    headingHeight);
+        }
+        for (int i = 0; i < n; ++i) {
+            const double bx = x[size_t(column[size_t(i)])], by = y0 + row * line[size_t(i)];
+            p.at.emplace_back(bx, by);
+            p.labels.emplace_back(bx - 2, by - 1, labelWidth[size_t(i)] + 12, th + 4);
+        }
+        if (withTitle) {
             const double titleX = std::clamp((canvasW - titleWidth) / 2, inner.left(),
                                              std::max(inner.left(), inner.right() - titleWidth));
-            const QRectF titleRect(titleX, y0 - above, withTitle ? titleWidth : 0, titleHeight);
-            if (withTitle) fits = fits && titleWidth <= inner.width() && !titleRect.intersects(buttons);
-            if (!fits && s > floor) continue;
-            if (!fits && withTitle) break;
+            p.title = QRectF(titleX, y0 - above, titleWidth, titleHeight);
+            fits = fits && titleWidth <= inner.width() && !p.title.intersects(buttons);
+        }
+        p.hatRight = columns == 1 ? headingsLeft - gap : 0;
+        p.hatTop = withTitle ? p.title.bottom() + gap : inner.top();
+        p.listMiddle = y0 + lines * row / 2;
+        p.fits = fits;
+        return p;
+    };
+    // The largest type that fits, down to a floor.
+    const auto largest = [&](int columns, bool withTitle, double floor) {
+        for (double s = 1;; s = std::max(floor, s - 0.02)) {
+            listPlan p = plan(s, columns, withTitle);
+            if (p.fits || s <= floor) return p;
+        }
+    };
+    // One column with the title as long as its type stays large enough; else whichever of one
+    // column or two, without the title, keeps the type larger.
+    listPlan best = largest(1, true, 0.6);
+    if (!best.fits) {
+        best = largest(1, false, smallestListScale);
+        if (headings.size() >= 2) {
+            const listPlan two = largest(2, false, smallestListScale);
+            if (two.fits && (!best.fits || two.scale > best.scale + 0.05)) best = two;
+        }
+    }
 
-            listScale = s;
-            titleBox = titleRect;
-            for (size_t i = 0; i < shown.size(); ++i) {
-                if (!shown[i]) continue;
-                shown[i]->scale = s;
-                shown[i]->x = x;
-                shown[i]->y = y0 + row * double(i);
-                shown[i]->box = QRectF(x - 2, shown[i]->y - 1, labelWidth[i] + 12, th + 4);
-            }
-            for (const heading &h : headings) {
-                h.section->scale = s;
-                h.section->box =
-                    QRectF(x - 12 * s - h.width, y0 + row * h.row - headingUp, h.width, headingHeight);
-            }
-            // The hat: left of the headings, below the title, as large as it is drawn or as fits.
-            hatBox = QRectF();
-            if (chapeau && chapeau->pic && chapeau->width() > 0 && chapeau->height() > 0) {
-                const double colLeft = inner.left(), colRight = headingsLeft - gap;
-                const double colTop = withTitle ? titleRect.bottom() + gap : inner.top();
-                const double k = std::min({1.0, (colRight - colLeft) / chapeau->width(),
-                                           (inner.bottom() - colTop) / chapeau->height()});
-                const double hw = chapeau->width() * k, hh = chapeau->height() * k;
-                if (hw >= 32 && hh >= 32) {
-                    const double hx = std::clamp(canvasW / 5.0 - hw / 2, colLeft, colRight - hw);
-                    const double hy = std::clamp(y0 + n * row / 2 - hh / 2, colTop, inner.bottom() - hh);
-                    hatBox = QRectF(hx, hy, hw, hh);
-                }
-            }
-            return;
+    listScale = best.scale;
+    titleBox = best.title;
+    for (int i = 0; i < n; ++i) {
+        if (!shown[size_t(i)]) continue;
+        shown[size_t(i)]->scale = best.scale;
+        shown[size_t(i)]->x = best.at[size_t(i)].x();
+        shown[size_t(i)]->y = best.at[size_t(i)].y();
+        shown[size_t(i)]->box = best.labels[size_t(i)];
+    }
+    for (size_t k = 0; k < headings.size(); ++k) {
+        headings[k].section->scale = best.scale;
+        headings[k].section->box = best.headings[k];
+    }
+    // The hat: left of the headings, below the title, no larger than drawn nor than the list's type.
+    hatBox = QRectF();
+    if (chapeau && chapeau->pic && chapeau->width() > 0 && chapeau->height() > 0 && best.hatRight > 0) {
+        const double colLeft = inner.left(), colRight = best.hatRight;
+        const double k = std::min({best.scale, (colRight - colLeft) / chapeau->width(),
+                                   (inner.bottom() - best.hatTop) / chapeau->height()});
+        const double hw = chapeau->width() * k, hh = chapeau->height() * k;
+        if (hw >= 32 && hh >= 32) {
+            const double hx = std::clamp(canvasW / 5.0 - hw / 2, colLeft, colRight - hw);
+            const double hy = std::clamp(best.listMiddle - hh / 2, best.hatTop, inner.bottom() - hh);
+            hatBox = QRectF(hx, hy, hw, hh);
         }
     }
 }
@@ -884,7 +988,7 @@ void hazDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         bucketHasFinished(event);
     }
     if (phase >= 3 && chosen) {
-        if (cardsPlacedFor != QSize(canvasW, canvasH)) placeCards();
+        if (cardsPlacedFor != QSize(canvasW, canvasH)) placeCards(&g);
         chosen->drawCardPicked(event, g, finder, phase == 3 ? frame + 1 : 99);
     }
     placeButtons(); // the phase may have moved on

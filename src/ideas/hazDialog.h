@@ -136,6 +136,7 @@ public:
     double cx, cy;           // the card's centre
     double w = 320, h = 240; // its box, scaled
     double scale = 1;        // of the card picture and everything on it, when room is short
+    double extra = 0;        // added to the card picture's height for a text that needs it (unscaled)
     QString affi;            // header
     picFilePtr ima;
     std::shared_ptr<uiBitmap> back;
@@ -148,6 +149,8 @@ public:
 
     void calcDimensions();
     void setScale(double s); // the box and everything drawn on it
+    // Makes a card without picture tall enough for its whole text (measured with g), up to tallest.
+    void fitText(bGraphics &g, double tallest);
     QRectF rect() const { return {cx - w / 2, cy - h / 2, w, h}; }
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     bool mouseDown(uiEvent &event) override;
@@ -212,12 +215,13 @@ public:
     // Chooses the bucket of that key as a click would (tests, console); false when not listed or
     // nothing dealt.
     bool choose(uiEvent &event, const QString &bucketKey);
-    // The part of the canvas the dialog draws in: between the tool bar and the zone bar.
+    // The part of the canvas the dialog draws in: between the tool bar and the zone bar's tabs.
     QRectF area() const;
     // What the dialog shows now, where its last drawing put it (buttons, then the list or the cards).
     std::vector<hazBox> boxes() const;
-    // Scales and places the chosen bucket's cards inside the area, clear of the buttons.
-    void placeCards();
+    // Scales and places the chosen bucket's cards inside the area, clear of the buttons; with g, first
+    // makes each card tall enough for its text.
+    void placeCards(bGraphics *g = nullptr);
     void insert(uiEvent &event); // Insert, Return, Enter
     void cancel(uiEvent &event); // Cancel, Escape
     void index(uiEvent &event);  // Index

@@ -35,7 +35,7 @@ protected:
         }
         ASSERT_TRUE(zun::loadAppLibrary(QDir(QStringLiteral(PIM_BUILD_DIR)).filePath("appLib.vPref")));
         // The program's tool bar and zone bar.
-        globWksp::topPanelHeight = 46;
+        globWksp::topPanelHeight = 42;
         globWksp::botPanelHeight = 46;
     }
     void TearDown() override {
@@ -71,7 +71,7 @@ TEST_F(HazLayout, EveryPieceStaysInsideTheAreaAndClearOfTheOthers) {
         int w, h;
     };
     // The smallest canvas the window allows, the window as it opens, 1280 × 800, a large screen.
-    const canvasSize sizes[] = {{660, 320}, {767, 590}, {1000, 700}, {1280, 775}, {1920, 1150}};
+    const canvasSize sizes[] = {{660, 320}, {767, 596}, {1000, 700}, {1280, 781}, {1920, 1150}};
     // The list, then one bucket of each kind: text only, a record, a cover picture, three and five cards.
     const char *shown[] = {"", "Haz1-1", "Haz1-3", "Haz2-1", "Haz1-5", "Haz3-2", "Haz1-4"};
     for (const char *language : {"en", "fr"}) {
@@ -111,6 +111,8 @@ TEST_F(HazLayout, EveryPieceStaysInsideTheAreaAndClearOfTheOthers) {
                         EXPECT_FALSE(boxes[i].r.intersects(boxes[j].r))
                             << boxes[i].what.toStdString() << " overlaps " << boxes[j].what.toStdString()
                             << describe(boxes).toStdString();
+                // Even the smallest window keeps the list's type readable (two columns there).
+                EXPECT_GE(dialog->listScale, 0.45);
                 // Room to spare: nothing is made smaller than it is drawn.
                 if (size.w >= 1920) {
                     EXPECT_EQ(dialog->listScale, 1.0);
