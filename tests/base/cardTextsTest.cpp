@@ -113,9 +113,11 @@ QString textFault(const QString &text, int language) {
     if (keyName.match(text).hasMatch()) return "a key name";
     if (const auto found = markup.match(text); found.hasMatch()) return "markup \"" + found.captured() + "\"";
     if (!macRoman::canEncode(text)) return "characters the text export cannot write";
-    if (language == kFrench)
+    if (language == kFrench) {
         if (const auto found = frenchSpacing.match(text); found.hasMatch())
             return "French spacing at \"" + found.captured() + "\"";
+        if (text.contains(u'\'')) return "a straight apostrophe"; // French writes ’
+    }
     return {};
 }
 
@@ -233,7 +235,9 @@ TEST(CardTextChecks, CatchTheFaultsTheyAreFor) {
     EXPECT_EQ(textFault(QString::fromUtf8("Doucement : chuchoter"), kFrench), "French spacing at \" :\"");
     EXPECT_EQ(textFault(QString::fromUtf8("Doucement: chuchoter"), kFrench), "French spacing at \"t:\"");
     EXPECT_EQ(textFault(QString::fromUtf8("« Qui\u00a0?\u00a0»"), kFrench), "French spacing at \"« \"");
-    EXPECT_EQ(textFault(QString::fromUtf8("le pronom «\u00a0l'\u00a0»"), kFrench), "");
+    EXPECT_EQ(textFault(QString::fromUtf8("le pronom «\u00a0l’\u00a0»"), kFrench), "");
+    EXPECT_EQ(textFault(QString::fromUtf8("le pronom «\u00a0l'\u00a0»"), kFrench), "a straight apostrophe");
+    EXPECT_EQ(textFault("I can't", kEnglish), "");
     EXPECT_EQ(textFault(QString::fromUtf8("Doucement\u00a0: chuchoter"), kFrench), "");
 }
 
