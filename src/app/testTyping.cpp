@@ -3,12 +3,14 @@
 
 #include "app/documentList.h"
 #include "app/globApp.h"
+#include "app/recovery.h"
 #include "base/trace.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/zunWindowHost.h"
 #include "workspace/wkspDocument.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTimer>
 
 namespace globApp {
@@ -16,6 +18,19 @@ namespace {
 constexpr int pollMs = 200;
 constexpr int triesLeftAtStart = 150; // 30 s for the first window
 constexpr int quitAfterMs = 3000;     // time for the program's own heartbeat work (an autosave of 1 s)
+
+// Quits once the autosave a test asked for (PIM_AUTOSAVE_SECONDS) has written its copy, so that a
+// slow machine does not quit before it; without that request, at once.
+void quitWhenCopied(int triesLeft) {
+    const bool waitForCopy = qEnvironmentVariableIsSet("PIM_AUTOSAVE_SECONDS");
+    const QString copies = recovery::folder();
+    const bool copied = !copies.isEmpty() && !QDir(copies).entryList(QDir::Files).isEmpty();
+    if (!waitForCopy || copied || triesLeft <= 0) {
+        quitApplication();
+        return;
+    }
+    QTimer::singleShot(pollMs, [=] { quitWhenCopied(triesLeft - 1); });
+}
 
 void typeWhenShown(int section, QString text, bool quitAfter, int triesLeft) {
     const auto doc = std::dynamic_pointer_cast<wkspDocument>(frontDocument());
@@ -34,7 +49,7 @@ void typeWhenShown(int section, QString text, bool quitAfter, int triesLeft) {
     canvas->drawOwn();
     trace::put("Test typing: typed " + QString::number(text.size()) + " characters in section " +
                QString::number(section));
-    if (quitAfter) QTimer::singleShot(quitAfterMs, [] { quitApplication(); });
+    if (quitAfter) QTimer::singleShot(quitAfterMs, [] { quitWhenCopied(triesLeftAtStart); });
 }
 } // namespace
 
