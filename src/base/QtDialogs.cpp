@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,8 +28,28 @@ QMessageBox::Icon qtIcon(DialogService::Icon icon) {
 // The title of every message box.
 QString programName() { return globWksp::theApplicationName; }
 
+// The window in use gets the keyboard back when a dialog closes, whatever the window manager does:
+// without the keyboard a document window pauses its work (a booklet being laid out, say).
+class keyboardKeeper {
+public:
+    keyboardKeeper() : window(QApplication::activeWindow()) {}
+    ~keyboardKeeper() {
+        if (window && !window->isActiveWindow()) window->activateWindow();
+    }
+    keyboardKeeper(const keyboardKeeper &) = delete;
+    keyboardKeeper &operator=(const keyboardKeeper &) = delete;
+
+private:
+    QPointer<QWidget> window;
+};
+
+int runModal(QDialog &dialog) {
+    const keyboardKeeper keeper;
+    return dialog.exec();
+}
+
 QString chosenFile(QFileDialog &dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
 } // namespace
@@ -66,13 +87,13 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(QFileDialog::AcceptMode m
 }
 
 void QtDialogs::alert(Icon icon, const QString &title, const QString &message) {
-    makeAlert(icon, title, message)->exec();
+    runModal(*makeAlert(icon, title, message));
 }
 
 int QtDialogs::question(Icon icon, const QString &message, const QString &explanation, const QString &action,
                         const QString &cancel, const QString &alternate) {
     const auto box = makeQuestion(icon, message, explanation, action, cancel, alternate);
-    box->exec();
+    runModal(*box);
     QAbstractButton *clicked = box->clickedButton();
     if (!clicked) return 0;
     switch (box->buttonRole(clicked)) {
@@ -94,10 +115,12 @@ QString QtDialogs::saveFile(const QString &caption, const QString &suggestedPath
 }
 
 QString QtDialogs::chooseFolder(const QString &caption, const QString &folder) {
+    const keyboardKeeper keeper;
     return QFileDialog::getExistingDirectory(nullptr, caption, folder, QFileDialog::DontUseNativeDialog);
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor &initial, const QString &caption) {
+    const keyboardKeeper keeper;
     const QColor colour = QColorDialog::getColor(initial, nullptr, caption);
     if (!colour.isValid()) return std::nullopt;
     return colour;
@@ -105,12 +128,12 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor &initial, const QStrin
 
 bool QtDialogs::pageSetup(QPrinter &printer) {
     QPageSetupDialog dialog(&printer);
-    return dialog.exec() == QDialog::Accepted;
+    return runModal(dialog) == QDialog::Accepted;
 }
 
 bool QtDialogs::printDialog(QPrinter &printer) {
     QPrintDialog dialog(&printer);
-    return dialog.exec() == QDialog::Accepted;
+    return runModal(dialog) == QDialog::Accepted;
 }
 
 bool QtDialogs::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }

@@ -5,9 +5,11 @@
 #include "base/qtTranslations.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLocale>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,4 +62,19 @@ TEST(QtDialogs, EveryMessageBoxCarriesTheProgramsName) {
                                                   "", "Save", "Cancel", "Close");
     EXPECT_EQ(question->windowTitle(), "Pim! Zuzevuv");
     EXPECT_EQ(buttonTexts(*question), (QStringList{"Cancel", "Close", "Save"}));
+}
+
+// A dialog closed gives the keyboard back to the window that was in use, even where no window
+// manager would.
+TEST(QtDialogs, TheWindowInUseGetsTheKeyboardBackWhenADialogCloses) {
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(window.isActiveWindow());
+    QTimer::singleShot(0, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+    });
+    QtDialogs().alert(DialogService::Icon::Note, {}, "Saved.");
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isActiveWindow());
 }
