@@ -346,7 +346,8 @@ void hazShowcard::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
     }
     if (w <= 80 * s) return;
     // Centred text without a picture stands in the middle of the card's free space.
-    const bool centred = std::all_of(texte.begin(), texte.end(), [](const hazLine &l) { return l.align == 2; });
+    const bool centred =
+        std::all_of(texte.begin(), texte.end(), [](const hazLine &l) { return l.align == 2; });
     if (centred && y == top + 62 * s) {
         const double height = drawLines(g, texte, left + 40 * s, y, w - 80 * s, bottom, s, true) - y;
         y += std::max(0.0, (bottom - y - height) / 2);
@@ -790,10 +791,10 @@ namespace {
 struct listPlan {
     bool fits = false;
     double scale = 0;
-    QRectF title;                   // empty without title
-    std::vector<QPointF> at;        // each shown row's label origin (none for a gap)
-    std::vector<QRectF> labels;     // each shown row's hover box
-    std::vector<QRectF> headings;   // each heading's box
+    QRectF title;                    // empty without title
+    std::vector<QPointF> at;         // each shown row's label origin (none for a gap)
+    std::vector<QRectF> labels;      // each shown row's hover box
+    std::vector<QRectF> headings;    // each heading's box
     double hatRight = 0, hatTop = 0; // the hat's column ends there; none when hatRight <= 0
     double listMiddle = 0;
 };
@@ -864,7 +865,8 @@ void hazDialog::layoutList(bGraphics &g) {
         // or a button; two columns side by side from the left edge, each heading left of its labels.
         std::vector<double> x(2, 2.0 * canvasW / 5.0), widest(2, 0), widestHeading(2, 0);
         for (int i = 0; i < n; ++i)
-            widest[size_t(column[size_t(i)])] = std::max(widest[size_t(column[size_t(i)])], labelWidth[size_t(i)] + 10);
+            widest[size_t(column[size_t(i)])] =
+                std::max(widest[size_t(column[size_t(i)])], labelWidth[size_t(i)] + 10);
         for (size_t k = 0; k < headings.size(); ++k) {
             const int c = column[size_t(headings[k].row)];
             widestHeading[size_t(c)] = std::max(widestHeading[size_t(c)], headingWidth[k]);
@@ -890,8 +892,8 @@ void hazDialog::layoutList(bGraphics &g) {
             const double left = x[size_t(c)] - 12 * s - headingWidth[k];
             headingsLeft = std::min(headingsLeft, left);
             fits = fits && left >= inner.left() - 0.01;
-            p.headings.emplace_back(left, y0 + row * line[size_t(headings[k].row)] - headingUp, headingWidth[k],
-                                    headingHeight);
+            p.headings.emplace_back(left, y0 + row * line[size_t(headings[k].row)] - headingUp,
+                                    headingWidth[k], headingHeight);
         }
         for (int i = 0; i < n; ++i) {
             const double bx = x[size_t(column[size_t(i)])], by = y0 + row * line[size_t(i)];

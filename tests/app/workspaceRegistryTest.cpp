@@ -220,68 +220,79 @@ TEST_F(WorkspaceRegistry, TheEnvironmentMenuShowsTheSectionsAndTheMenusFollowThe
 } // namespace
 
 namespace {
-// A click on a row of a new document's index, on its name or beside it, opens that card, whatever
-// tool was chosen; the view's own tab brings the index back.
-TEST_F(WorkspaceRegistry, AClickOnAnIndexRowOpensItsCard) {
-    theTools::initTheTools();
-    theTools::install();
-    theTools::setTool(theTools::theSelecting); // whatever tool the pupil left chosen
-    auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
-    ASSERT_TRUE(doc);
-    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
-    ASSERT_TRUE(window);
-    uiCanvasWidget *widget = window->theCanvas();
-    struct rowCase {
-        int zone;
-        double across; // where in the row, from its left end (0) to its right end (1)
-    };
-    for (const rowCase c : {rowCase{2, 0.05}, rowCase{2, 0.9}, rowCase{3, 0.05}, rowCase{3, 0.7}}) {
-        ASSERT_TRUE(window->handleCommand("ZoneGo", c.zone));
-        auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
-        ASSERT_TRUE(view) << c.zone;
-        view->showIndex();
+// A new document in a real window, clicked and typed into as a pupil does, with the tools the
+// program installs at start-up.
+class CardClicks : public WorkspaceRegistry {
+protected:
+    std::shared_ptr<wkspDocument> doc;
+    DocumentWindow *window = nullptr;
+    uiCanvasWidget *widget = nullptr;
+
+    void SetUp() override {
+        WorkspaceRegistry::SetUp();
+        theTools::initTheTools();
+        theTools::install();
+        doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
+        ASSERT_TRUE(doc);
+        window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+        ASSERT_TRUE(window);
+        widget = window->theCanvas();
+    }
+    void redraw() {
         widget->canvas()->forceRedraw = true;
         widget->canvas()->drawOwn();
-        ASSERT_EQ(view->currentRecIndex, -1) << c.zone;
+    }
+    // The card view of a section, drawn.
+    std::shared_ptr<wkspLiDBView> show(int zone) {
+        EXPECT_TRUE(window->handleCommand("ZoneGo", zone));
+        auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        redraw();
+        return view;
+    }
+    // A click in a rectangle of the view's world, across its width (0 left end, 1 right end).
+    void clickIn(const wkspLiDBView &view, bRect world, double across = 0.5) {
+        mathAndGraphics::world2pixRect(world, view.ctx.get());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(world.x() + world.w() * across), int(world.y() + world.h() / 2)));
+    }
+};
+
+// A click on a row of a new document's index, on its name or beside it, opens that card, whatever
+// tool was chosen; the view's own tab brings the index back.
+TEST_F(CardClicks, AClickOnAnIndexRowOpensItsCard) {
+    theTools::setTool(theTools::theSelecting); // whatever tool the pupil left chosen
+    struct rowCase {
+        int zone;
+        double across;
+    };
+    for (const rowCase c : {rowCase{2, 0.05}, rowCase{2, 0.9}, rowCase{3, 0.05}, rowCase{3, 0.7}}) {
+        auto view = show(c.zone);
+        ASSERT_TRUE(view) << c.zone;
+        view->showIndex();
+        redraw();
         ASSERT_FALSE(view->stkDecorator->rows.empty()) << c.zone;
         const auto first = view->stack->record(0);
         const int cards = view->stack->recordCount();
-        bRect row = view->stkDecorator->rows[0];
-        mathAndGraphics::world2pixRect(row, view->ctx.get());
-        const QPoint at(int(row.x() + row.w() * c.across), int(row.y() + row.h() / 2));
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_EQ(view->currentRecIndex, 0) << "zone " << c.zone << " at " << at.x() << "," << at.y();
+        clickIn(*view, view->stkDecorator->rows[0], c.across);
+        EXPECT_EQ(view->currentRecIndex, 0) << "zone " << c.zone << " at " << c.across;
         EXPECT_EQ(view->stack->recordCount(), cards) << "a click never adds cards";
         EXPECT_EQ(view->stack->record(0), first) << "nor reorders them";
         // The tab of the view itself, no longer current, brings its index back.
-        widget->canvas()->forceRedraw = true;
-        widget->canvas()->drawOwn();
+        redraw();
         std::shared_ptr<wkspLiDBnavigator> own;
         for (const auto &s : view->navigators->spList)
             if (auto tab = std::dynamic_pointer_cast<wkspLiDBnavigator>(s);
-                tab && !own && (tab->swapView == view->pID() || (tab->swapView == 0 && tab->navigator == -1)))
+                tab && !own && tab->swapView == view->pID())
                 own = tab;
         ASSERT_TRUE(own) << c.zone;
-        bRect tab = own->frame;
-        mathAndGraphics::world2pixRect(tab, view->ctx.get());
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(int(tab.x() + tab.w() / 2), int(tab.y() + tab.h() / 2)));
+        clickIn(*view, own->frame);
         EXPECT_EQ(view->currentRecIndex, -1) << "zone " << c.zone << ": back to the index";
     }
 }
-} // namespace
 
-namespace {
 // On a card opened in a new document, a click in a field with the text tool puts the caret there
 // and the keys type into it; no click, with either tool, moves the card's fields.
-TEST_F(WorkspaceRegistry, AClickInACardFieldWithTheTextToolTakesTheTyping) {
-    theTools::initTheTools();
-    theTools::install();
-    auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
-    ASSERT_TRUE(doc);
-    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
-    ASSERT_TRUE(window);
-    uiCanvasWidget *widget = window->theCanvas();
+TEST_F(CardClicks, AClickInACardFieldWithTheTextToolTakesTheTyping) {
     struct toolCase {
         uiSpritePtr tool;
         int field;
@@ -290,38 +301,24 @@ TEST_F(WorkspaceRegistry, AClickInACardFieldWithTheTextToolTakesTheTyping) {
     for (const auto &c : {toolCase{theTools::theEditing, 0, "Lila"}, toolCase{theTools::theEditing, 1, "Red"},
                           toolCase{theTools::theSelecting, 0, ""}}) {
         theTools::setTool(c.tool);
-        ASSERT_TRUE(window->handleCommand("ZoneGo", 2));
-        auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        auto view = show(2);
         ASSERT_TRUE(view);
         view->showRecord(0);
-        widget->canvas()->forceRedraw = true;
-        widget->canvas()->drawOwn();
+        redraw();
         const auto order = view->currentRecord->content->spList;
         const zunFieldPtr field = view->currentRecord->field(c.field);
         ASSERT_TRUE(field);
         const QString before = field->value();
-        bRect value = field->bounds;
-        mathAndGraphics::world2pixRect(value, view->ctx.get());
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(int(value.x() + value.w() - 4), int(value.y() + value.h() / 2)));
+        clickIn(*view, field->bounds, 0.95);
         QTest::keyClicks(widget, c.typed);
         EXPECT_EQ(field->value().toStdString(), (before + c.typed).toStdString()) << c.field;
         EXPECT_EQ(view->currentRecord->content->spList, order) << "the fields keep their places";
     }
 }
-} // namespace
 
-namespace {
 // The characters, objects and places views show one tab per view of their group, and so do the
 // vocabulary and strategies views: a click on another view's tab shows that view's index.
-TEST_F(WorkspaceRegistry, EachCardGroupShowsATabPerViewThatLeadsToIt) {
-    theTools::initTheTools();
-    theTools::install();
-    auto doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
-    ASSERT_TRUE(doc);
-    auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
-    ASSERT_TRUE(window);
-    uiCanvasWidget *widget = window->theCanvas();
+TEST_F(CardClicks, EachCardGroupShowsATabPerViewThatLeadsToIt) {
     struct groupCase {
         int zone;
         QStringList tabs;
@@ -331,11 +328,8 @@ TEST_F(WorkspaceRegistry, EachCardGroupShowsATabPerViewThatLeadsToIt) {
     const groupCase cases[] = {{2, {"Characters", "Objects", "Places"}, 2, "zon3b"}, // the places
                                {3, {"Vocabulary", "Strategies"}, 1, "zon4b"}};
     for (const auto &c : cases) {
-        ASSERT_TRUE(window->handleCommand("ZoneGo", c.zone));
-        auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        auto view = show(c.zone);
         ASSERT_TRUE(view);
-        widget->canvas()->forceRedraw = true;
-        widget->canvas()->drawOwn();
         QStringList texts;
         std::vector<std::shared_ptr<wkspLiDBnavigator>> tabs;
         for (const auto &s : view->navigators->spList)
@@ -345,10 +339,7 @@ TEST_F(WorkspaceRegistry, EachCardGroupShowsATabPerViewThatLeadsToIt) {
             }
         EXPECT_EQ(texts, c.tabs);
         ASSERT_GT(int(tabs.size()), c.click);
-        bRect tab = tabs[size_t(c.click)]->frame;
-        mathAndGraphics::world2pixRect(tab, view->ctx.get());
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(int(tab.x() + tab.w() / 2), int(tab.y() + tab.h() / 2)));
+        clickIn(*view, tabs[size_t(c.click)]->frame);
         EXPECT_EQ(doc->viewFindName().toStdString(), c.shows.toStdString());
         auto shown = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
         ASSERT_TRUE(shown);

@@ -171,17 +171,17 @@ TEST(BanksFrench, UseTheTypographicApostrophe) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
         for (qsizetype i = 0; i < lines.size(); ++i)
-            EXPECT_FALSE(lines[i].contains(u'\'')) << name.toStdString() << ":" << i + 1 << ": "
-                                                   << lines[i].toStdString();
+            EXPECT_FALSE(lines[i].contains(u'\''))
+                << name.toStdString() << ":" << i + 1 << ": " << lines[i].toStdString();
     }
-    QStringList keys = {"HazSECT0", "HazSECT1", "HazSECT2", "HazSECT3", "errHaz", "hazMissing", "ro haz",
-                        "B annul",  "B index",  "B inser"};
+    QStringList keys = {"HazSECT0",   "HazSECT1", "HazSECT2", "HazSECT3", "errHaz",
+                        "hazMissing", "ro haz",   "B annul",  "B index",  "B inser"};
     for (const char *group : {"Haz1-%1", "Haz2-%1", "Haz3-%1"})
         for (int i = 1; i <= 5; ++i)
             if (const QString key = QString(group).arg(i); !globWksp::MU(key, 1).isEmpty()) keys << key;
     for (const QString &key : keys)
-        EXPECT_FALSE(globWksp::MU(key, 1).contains(u'\'')) << key.toStdString() << ": "
-                                                           << globWksp::MU(key, 1).toStdString();
+        EXPECT_FALSE(globWksp::MU(key, 1).contains(u'\''))
+            << key.toStdString() << ": " << globWksp::MU(key, 1).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Banks, ::testing::ValuesIn(languages),

@@ -80,7 +80,12 @@ TEST_F(HazLayout, EveryPieceStaysInsideTheAreaAndClearOfTheOthers) {
         globWksp::initHasardSystem(dataFolder(language), docTexts::interfaceLanguage());
         for (const canvasSize &size : sizes) {
             for (const char *key : shown) {
-                SCOPED_TRACE(QStringLiteral("%1 %2 x %3 %4").arg(language).arg(size.w).arg(size.h).arg(key).toStdString());
+                SCOPED_TRACE(QStringLiteral("%1 %2 x %3 %4")
+                                 .arg(language)
+                                 .arg(size.w)
+                                 .arg(size.h)
+                                 .arg(key)
+                                 .toStdString());
                 const auto canvas = uiCanvas::create(size.w, size.h);
                 canvas->sleep();
                 canvas->theDocument = std::make_shared<uiLayer>();
@@ -103,8 +108,8 @@ TEST_F(HazLayout, EveryPieceStaysInsideTheAreaAndClearOfTheOthers) {
                 ASSERT_GE(boxes.size(), *key ? 4u : 15u) << describe(boxes).toStdString();
                 for (const hazBox &b : boxes) {
                     EXPECT_TRUE(b.r.width() > 0 && b.r.height() > 0) << b.what.toStdString();
-                    EXPECT_TRUE(area.contains(b.r)) << b.what.toStdString() << " leaves the area"
-                                                    << describe(boxes).toStdString();
+                    EXPECT_TRUE(area.contains(b.r))
+                        << b.what.toStdString() << " leaves the area" << describe(boxes).toStdString();
                 }
                 for (size_t i = 0; i < boxes.size(); ++i)
                     for (size_t j = i + 1; j < boxes.size(); ++j)
@@ -116,7 +121,8 @@ TEST_F(HazLayout, EveryPieceStaysInsideTheAreaAndClearOfTheOthers) {
                 // Room to spare: nothing is made smaller than it is drawn.
                 if (size.w >= 1920) {
                     EXPECT_EQ(dialog->listScale, 1.0);
-                    for (const auto &card : *key ? dialog->chosen->showcard : decltype(dialog->chosen->showcard){})
+                    for (const auto &card :
+                         *key ? dialog->chosen->showcard : decltype(dialog->chosen->showcard){})
                         EXPECT_EQ(card->scale, 1.0);
                 }
                 dialog->cancel(e);

@@ -236,17 +236,17 @@ namespace {
 TEST_F(CardViews, EachCardViewHasItsToolBarButtonsInOrder) {
     auto d = newIn(0);
     const std::pair<const char *, QString> cases[] = {
-        {"zon1", "hat gap field"},         {"zon3a", "hat gap card field"}, {"zon3b", "hat gap card field"},
-        {"zon3c", "hat gap card field"},   {"zon4a", "card gap field"},     {"zon4b", "card gap field"}};
+        {"zon1", "hat gap field"},       {"zon3a", "hat gap card field"}, {"zon3b", "hat gap card field"},
+        {"zon3c", "hat gap card field"}, {"zon4a", "card gap field"},     {"zon4b", "card gap field"}};
     for (const auto &[zone, expected] : cases) {
         const auto v = view(*d, zone);
         ASSERT_TRUE(v) << zone;
         QStringList kinds;
         for (const auto &b : v->myButtons->spList)
             kinds << (std::dynamic_pointer_cast<btnMagicHat>(b) ? "hat"
-                      : b == v->btnAddRecord                   ? "card"
-                      : b == v->btnAddField                    ? "field"
-                                                               : "gap");
+                      : b == v->btnAddRecord                    ? "card"
+                      : b == v->btnAddField                     ? "field"
+                                                                : "gap");
         EXPECT_EQ(kinds.join(' ').toStdString(), expected.toStdString()) << zone;
     }
 }
