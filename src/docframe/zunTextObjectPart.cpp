@@ -4,6 +4,7 @@
 #include "base/trace.h"
 #include "canvas/uiEvent.h"
 #include "docframe/zunObject.h"
+#include "docframe/zunView.h"
 
 namespace {
 std::shared_ptr<pTextPresenter> emptyTextIn(const someParams &params) {
@@ -56,6 +57,13 @@ bool zunTextObjectPart::linkStuff(const QString &name, const bPoint &loc) {
     uiEvent none(nullptr);
     changeSrc(none, text);
     return true;
+}
+
+const bGContext *zunTextObjectPart::mouseContext(uiEvent &event) const {
+    if (src && src->ctx()) return src->ctx().get();
+    const auto owner = std::dynamic_pointer_cast<zunObject>(resp.lock());
+    const auto view = owner ? owner->myView.lock() : nullptr;
+    return view && view->ctx ? view->ctx.get() : zunTextEditor::mouseContext(event);
 }
 
 std::shared_ptr<zunTextObjectPart> zunTextObjectPart::clone() const {

@@ -23,6 +23,8 @@ public:
     // A copy with a text of its own (a value, not shared), unbound, not editing.
     virtual std::shared_ptr<zunTextObjectPart> clone() const;
     virtual void becomes(const zunTextObjectPart &other);
+    // The text is drawn in its owner's view: the view's zoom and scroll turn the mouse into it.
+    const bGContext *mouseContext(uiEvent &event) const override;
 
 private:
     std::weak_ptr<pTextPresenter> stored;

@@ -12,13 +12,9 @@
 bool textMarksMenu::openOn(uiEvent &event, uiTextEditor &ed) {
     const auto &text = ed.src;
     if (!text || !text->marks || !text->marks->marksShown() || text->chops.empty()) return false;
-    double x = event.mousex, y = event.mousey;
-    if (const auto &ctx = text->ctx()) {
-        x = (x - ctx->sx) / ctx->z;
-        y = (y - ctx->sy) / ctx->z;
-    }
+    const bPoint at = ed.mouseInText(event);
     textLocator l;
-    text->loc2char(x - ed.topX, y - ed.topY, l);
+    text->loc2char(at.x, at.y, l);
     int pos = l.ch;
     const int i = text->findChop(pos);
     if (i < 0) return false;

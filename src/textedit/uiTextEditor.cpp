@@ -264,15 +264,22 @@ void uiTextEditor::focusLoosing(uiEvent &event) {
     mustRedraw(event, 1);
 }
 
-int uiTextEditor::pointToChar(uiEvent &event) {
+const bGContext *uiTextEditor::mouseContext(uiEvent &) const { return src ? src->ctx().get() : nullptr; }
+
+bPoint uiTextEditor::mouseInText(uiEvent &event) const {
     double x = event.mousex, y = event.mousey;
-    if (const auto &ctx = src->ctx()) {
+    if (const bGContext *ctx = mouseContext(event)) {
         x = (x - ctx->sx) / ctx->z;
         y = (y - ctx->sy) / ctx->z;
     }
+    return bPoint(x - topX, y - topY);
+}
+
+int uiTextEditor::pointToChar(uiEvent &event) {
+    const bPoint at = mouseInText(event);
     textLocator l;
-    src->loc2char(x - topX, y - topY, l);
-    mx0 = x - topX;
+    src->loc2char(at.x, at.y, l);
+    mx0 = at.x;
     return l.ch;
 }
 

@@ -96,6 +96,11 @@ public:
     using marksMaker = std::function<std::shared_ptr<textMarksABLE>(uiEvent &event)>;
     static void setMarksMaker(marksMaker maker);
     void recalcLocators();
+    // The context that turns the canvas's mouse pixels into the text's world units: the text's
+    // own; none when pixels are world units (an editor drawn straight on the canvas).
+    virtual const bGContext *mouseContext(uiEvent &event) const;
+    // Where the mouse of the event stands in the text's units, relative to the editor's top left.
+    bPoint mouseInText(uiEvent &event) const;
 
     // Undo hooks: every change goes through here; the base editor keeps no history.
     virtual void cancelClose() {}

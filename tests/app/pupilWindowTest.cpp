@@ -1,0 +1,129 @@
+// The workspace driven as a pupil drives it: presses, drags and keys reach a real document window's
+// canvas, and what they do is read back from the document.
+#include "app/DocumentWindow.h"
+#include "app/globApp.h"
+#include "canvas/uiCanvasWidget.h"
+#include "docframe/theTools.h"
+#include "geometry/bGContext.h"
+#include "registryFixture.h"
+#include "workspace/wkspDocument.h"
+#include "workspace/wkspEditView.h"
+#include "workspace/wkspLiDBView.h"
+#include "workspace/wkspPage.h"
+
+#include <QTest>
+
+namespace {
+class PupilWindow : public RegistryTest {
+protected:
+    void SetUp() override {
+        RegistryTest::SetUp();
+        globApp::setDocumentMaker([] { return std::make_shared<wkspDocument>(); });
+        theTools::initTheTools();
+        theTools::install();
+    }
+    // A new document on the manuscript, its window's canvas drawn once.
+    bool openManuscript() {
+        doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
+        if (!doc) return false;
+        window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
+        if (!window || !window->handleCommand("ZoneGo", 5)) return false;
+        widget = window->theCanvas();
+        manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->view());
+        redraw();
+        return manuscript && manuscript->thePage;
+    }
+    void redraw() {
+        widget->canvas()->forceRedraw = true;
+        widget->canvas()->drawOwn();
+    }
+    // Where on the widget the caret stands before character ch of the story.
+    QPoint pointOfChar(int ch) {
+        auto &ed = *manuscript->thePage->myEditor;
+        textLocator at;
+        ed.src->char2Loc(ch, at);
+        bRect r(ed.topX + at.x, ed.topY + at.y, 1, at.h);
+        mathAndGraphics::world2pixRect(r, manuscript->ctx.get());
+        return {int(r.x()) + 1, int(r.y() + r.h() / 2)};
+    }
+    QString story() const { return manuscript->thePage->myEditor->text(); }
+
+    std::shared_ptr<wkspDocument> doc;
+    DocumentWindow *window = nullptr;
+    uiCanvasWidget *widget = nullptr;
+    std::shared_ptr<wkspEditView> manuscript;
+};
+
+// In the manuscript, whatever the view's scroll: a click puts the caret where it is, a drag or a
+// shift-click selects from there, and what is typed goes in that place.
+TEST_F(PupilWindow, TheMouseSetsTheCaretAndTheSelectionInTheStory) {
+    ASSERT_TRUE(openManuscript());
+    theTools::setTool(theTools::theEditing);
+    struct gestureCase {
+        const char *name;
+        int from, to; // characters of "The cat sat." (1: before the first)
+        enum { click, drag, shiftClick } how;
+        const char *after; // once "#" is typed
+    };
+    const gestureCase cases[] = {
+        {"click", 5, 5, gestureCase::click, "The #cat sat."},
+        {"click at the start", 1, 1, gestureCase::click, "#The cat sat."},
+        {"drag", 5, 8, gestureCase::drag, "The # sat."},
+        {"drag backwards", 12, 9, gestureCase::drag, "The cat #."},
+        {"shift-click", 5, 9, gestureCase::shiftClick, "The #sat."},
+    };
+    for (const auto &c : cases) {
+        uiEvent none(widget->canvas());
+        manuscript->thePage->myEditor->changeSrcData(none, "The cat sat.");
+        redraw();
+        const QPoint from = pointOfChar(c.from), to = pointOfChar(c.to);
+        switch (c.how) {
+        case gestureCase::click:
+            QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, from);
+            break;
+        case gestureCase::drag:
+            QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseMove(widget, to);
+            QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+            break;
+        case gestureCase::shiftClick:
+            QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseClick(widget, Qt::LeftButton, Qt::ShiftModifier, to);
+            break;
+        }
+        QTest::keyClicks(widget, "#");
+        EXPECT_EQ(story().toStdString(), c.after) << c.name;
+    }
+}
+
+// On a character's card, a click at the start of a field's value puts the caret before its text.
+TEST_F(PupilWindow, AClickAtTheStartOfACardFieldTypesBeforeItsText) {
+    ASSERT_TRUE(openManuscript());
+    theTools::setTool(theTools::theEditing);
+    ASSERT_TRUE(window->handleCommand("ZoneGo", 2));
+    auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+    ASSERT_TRUE(view);
+    view->showRecord(0);
+    redraw();
+    const zunFieldPtr field = view->currentRecord->field(0);
+    ASSERT_TRUE(field);
+    bRect value = field->bounds;
+    mathAndGraphics::world2pixRect(value, view->ctx.get());
+    const QPoint end(int(value.x() + value.w() - 4), int(value.y() + value.h() / 2));
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, end);
+    QTest::keyClicks(widget, "Lila");
+    const QString typed = field->value();
+    ASSERT_TRUE(typed.endsWith("Lila"));
+    redraw();
+    const auto editor = std::dynamic_pointer_cast<uiTextEditor>(field->valueEditor());
+    ASSERT_TRUE(editor);
+    textLocator first;
+    editor->src->char2Loc(1, first);
+    bRect start(editor->topX + first.x, editor->topY + first.y, 1, first.h);
+    mathAndGraphics::world2pixRect(start, view->ctx.get());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(start.x()) + 1, int(start.y() + start.h() / 2)));
+    QTest::keyClicks(widget, "#");
+    EXPECT_EQ(field->value().toStdString(), ("#" + typed).toStdString());
+}
+} // namespace
