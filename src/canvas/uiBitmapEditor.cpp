@@ -140,6 +140,12 @@ void uiBitmapEditor::mouseLeave(uiEvent &event) {
     if (auto canvas = event.canvas()) canvas->cursor(std::nullopt);
 }
 
+bool uiBitmapEditor::keyDown(uiEvent &, const QString &key) {
+    if (!inEdition) return false;
+    const uiKey code = keyOf(key);
+    return code != uiKey::Tab && code != uiKey::Escape;
+}
+
 bool uiBitmapEditor::mouseDown(uiEvent &event) {
     if (event.multipleClick == 0) {
         if (auto canvas = event.canvas()) {

@@ -58,7 +58,9 @@ public:
     void mouseUpDouble(uiEvent &click, uiEvent &over) override;
     void mouseEnter(uiEvent &event) override;
     void mouseLeave(uiEvent &event) override;
-    bool keyDown(uiEvent &, const QString &) override { return inEdition; }
+    // While focused, typed keys are taken and change nothing; Tab and Escape go on to the view, so
+    // the keyboard can leave the picture for the next field or end the editing.
+    bool keyDown(uiEvent &event, const QString &key) override;
 
     // Focus: refused when the owner refuses it.
     bool focusGetting(uiEvent &event) override;
