@@ -599,8 +599,20 @@ zunFieldPtr wkspLiDBView::addNewField(uiEvent &event) {
         canvas->activateEditor(event, f->myLabel);
         f->myLabel->selectAll(event);
     }
+    // The new field comes at the foot of the card, often below the window's edge: the pupil sees it.
+    scrollForEditor(event, f->getBounds(), f->myLabel.get());
     mustRedraw(event, 2);
     return f;
+}
+
+bool wkspLiDBView::keyDown09tab(uiEvent &event, const QString &key, int code) {
+    if (!zunView::keyDown09tab(event, key, code)) return false;
+    // The field Tab went to comes into view before the pupil types in it.
+    const auto canvas = event.canvas();
+    const auto ed = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
+    if (const auto field = ed ? std::dynamic_pointer_cast<zunObject>(ed->resp.lock()) : nullptr)
+        scrollForEditor(event, field->getBounds(), ed.get());
+    return true;
 }
 
 void wkspLiDBView::contentObjectInsertPostProcessing(const zunObjectPtr &obj, int) {

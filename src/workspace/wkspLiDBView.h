@@ -161,6 +161,7 @@ public:
     void prepareSerialize(ddSerializable &what) override;
     void recalcBounds() override;
     zunObjectPtr getNextObject(uiEvent &event, const zunObjectPtr &obj) override;
+    bool keyDown09tab(uiEvent &event, const QString &key, int code) override;
     void selectionToFront(const uiList &list) override;
     void internalChange(uiEvent &event, const QVariant &value) override;
     uiSpritePtr toolSensible(uiEvent &event, const uiSpritePtr &tool) override;

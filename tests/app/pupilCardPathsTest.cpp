@@ -1,8 +1,11 @@
 // What a pupil does on the card views of a real window, with clicks and keys: Tab from field to
-// field, past the picture fields.
+// field, past the picture fields; a field the keyboard goes to comes into view.
 #include "app/DocumentWindow.h"
 #include "app/globApp.h"
+#include "canvas/globWkspDisplays.h"
+#include "canvas/btnTool.h"
 #include "canvas/uiCanvasWidget.h"
+#include "canvas/uiEvent.h"
 #include "docframe/theTools.h"
 #include "docframe/zunField.h"
 #include "docframe/zunFldImage.h"
@@ -31,6 +34,7 @@ protected:
         window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
         ASSERT_TRUE(window);
         widget = window->theCanvas();
+        window->resize(767, 615); // the window as it first opens
     }
     void redraw() {
         widget->canvas()->forceRedraw = true;
@@ -72,6 +76,30 @@ TEST_F(PupilCards, TabGoesOnPastAPictureField) {
         QTest::keyClick(widget, Qt::Key_Tab);
         QTest::keyClicks(widget, "Go");
         EXPECT_EQ(after->value().toStdString(), (before + "Go").toStdString()) << zone;
+    }
+}
+// At the window's first size a character card goes on below its edge: the field that "Add a Field"
+// makes at its foot, and the last field reached with Tab, come into view.
+TEST_F(PupilCards, TheFieldTheKeyboardGoesToComesIntoView) {
+    theTools::setTool(theTools::theEditing);
+    for (const bool byTab : {false, true}) {
+        auto view = showFirstCard(2);
+        ASSERT_TRUE(view);
+        const auto card = view->currentRecord;
+        if (byTab) {
+            clickIn(*view, card->field(card->fieldCount() - 2)->bounds, 0.95);
+            QTest::keyClick(widget, Qt::Key_Tab);
+        } else {
+            // The button's own press (its picture, the hit area, is not loaded here).
+            uiEvent press(widget->canvas());
+            view->btnAddField->action(press, view->btnAddField.get(), QVariant());
+            ASSERT_EQ(card->fieldCount(), 12) << "a field was added";
+        }
+        redraw();
+        bRect shown = card->field(card->fieldCount() - 1)->bounds;
+        mathAndGraphics::world2pixRect(shown, view->ctx.get());
+        EXPECT_GE(shown.y(), globWksp::topPanelHeight) << byTab;
+        EXPECT_LE(shown.y() + shown.h(), widget->height() - globWksp::botPanelHeight) << byTab;
     }
 }
 } // namespace
