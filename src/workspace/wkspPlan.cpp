@@ -175,8 +175,17 @@ void wkspPlan::internalChange(uiEvent &event, const QVariant &value) {
     if (const auto view = myView.lock()) {
         view->recalcBounds();
         const auto canvas = event.canvas();
-        if (stage >= 0 && !(canvas && canvas->platform.mouseDown))
-            view->scrollForEditor(event, nullptr, myEditor[size_t(stage)].get());
+        if (stage >= 0 && !(canvas && canvas->platform.mouseDown)) {
+            // The column across and the caret's line down: a caret near a column's edge moves the
+            // view only as far as the column needs, never the whole plan to the caret.
+            const auto &ed = myEditor[size_t(stage)];
+            const textLocator *caret = ed->caret();
+            const double y = ed->topY + (caret ? caret->y : 0), h = caret ? std::max(caret->h, 1.0) : 1.0;
+            view->scrollForEditor(event,
+                                  std::make_shared<bRect>(ed->topX - globPlan::margeX, y,
+                                                          textColWidth(stage) + 2 * globPlan::margeX, h),
+                                  ed.get());
+        }
     }
     mustRedraw(event, 1);
 }

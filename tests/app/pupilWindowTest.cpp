@@ -2,6 +2,7 @@
 // canvas, and what they do is read back from the document.
 #include "app/DocumentWindow.h"
 #include "app/globApp.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/uiCanvasWidget.h"
 #include "docframe/theTools.h"
 #include "geometry/bGContext.h"
@@ -10,6 +11,8 @@
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspLiDBView.h"
 #include "workspace/wkspPage.h"
+#include "workspace/wkspPlan.h"
+#include "workspace/wkspPlanView.h"
 
 #include <QTest>
 
@@ -125,5 +128,41 @@ TEST_F(PupilWindow, AClickAtTheStartOfACardFieldTypesBeforeItsText) {
                       QPoint(int(start.x()) + 1, int(start.y() + start.h() / 2)));
     QTest::keyClicks(widget, "#");
     EXPECT_EQ(field->value().toStdString(), ("#" + typed).toStdString());
+}
+
+// In the storyline at the window's first size, writing in a column keeps the plan where it is: the
+// view moves no more than it takes to show the whole column, whichever column is written in.
+TEST_F(PupilWindow, WritingInAPlanColumnKeepsThePlanInPlace) {
+    theTools::setTool(theTools::theEditing);
+    for (const int stage : {0, 2, 4}) {
+        ASSERT_TRUE(openManuscript()); // a new document each time, its plan as the pupil first sees it
+        ASSERT_TRUE(window->handleCommand("ZoneGo", 4));
+        auto view = std::dynamic_pointer_cast<wkspPlanView>(doc->view());
+        ASSERT_TRUE(view && view->thePlan);
+        redraw();
+        const auto &ed = view->thePlan->myEditor[size_t(stage)];
+        bRect column(ed->topX, ed->topY, view->thePlan->textColWidth(stage), 20);
+        mathAndGraphics::world2pixRect(column, view->ctx.get());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(column.x() + column.w() / 2), int(column.y() + column.h() / 2)));
+        const double before = view->ctx->sx;
+        QTest::keyClicks(widget, "Lila lives by the sea.");
+        redraw();
+        EXPECT_TRUE(ed->text().endsWith("Lila lives by the sea.")) << stage;
+        EXPECT_LE(std::abs(view->ctx->sx - before), 40) << "stage " << stage;
+        column = bRect(ed->topX, ed->topY, view->thePlan->textColWidth(stage), 20);
+        mathAndGraphics::world2pixRect(column, view->ctx.get());
+        EXPECT_GE(column.x(), 0) << "stage " << stage;
+        EXPECT_LE(column.x() + column.w(), widget->width()) << "stage " << stage;
+        // A long column: the caret's line stays in sight as the text grows down.
+        for (int line = 0; line < 30; ++line)
+            QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClicks(widget, "The end.");
+        redraw();
+        bRect caret(ed->topX + ed->caret()->x, ed->topY + ed->caret()->y, 1, ed->caret()->h);
+        mathAndGraphics::world2pixRect(caret, view->ctx.get());
+        EXPECT_GE(caret.y(), globWksp::topPanelHeight) << "stage " << stage;
+        EXPECT_LE(caret.y() + caret.h(), widget->height() - globWksp::botPanelHeight) << "stage " << stage;
+    }
 }
 } // namespace
