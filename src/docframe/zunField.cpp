@@ -52,8 +52,14 @@ bool zunField::isLabel(const QString &text) const {
     if (straightQuotes(text) == current) return true;
     if (globWksp::MU(text) == label() && !label().isEmpty()) return true;
     if (myTag.isEmpty()) return false;
-    // The key's text in either language names the field, whatever language the card was made in.
+    // The key's text in either language names the field, whatever language the card was made in
+    // (asked of the tag itself: another key, of the vocabulary, may have the same text).
     const int here = globWksp::theApplicationLanguage;
+    const QString wanted = straightQuotes(text);
+    for (const int language : {here, 1 - here}) {
+        const QString own = straightQuotes(globWksp::MU(myTag, language));
+        if (own != myTag && own.compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    }
     return globWksp::getTagDictionary(text, here) == myTag || globWksp::getTagDictionary(text, 1 - here) == myTag;
 }
 

@@ -121,13 +121,15 @@ bool wkspDocument::hazardHasHappened(uiEvent &event, int viewNo, const QString &
         return inserted;
     }
     if (viewNo == 31 || viewNo == 32 || viewNo == 33) {
-        static const char *zones[3] = {"zon3a", "zon3b", "zon3c"};
+        // 31 characters, 32 objects, 33 places (the places' zone is "zon3b", the objects' "zon3c").
+        static const char *zones[3] = {"zon3a", "zon3c", "zon3b"};
         const QString zone = QLatin1String(zones[viewNo - 31]);
         if (!goTo(zone)) return false;
+        // Each text goes to the field the deck names: the name itself finds it (a label in either
+        // language), where its dictionary key could be a vocabulary entry of the same text.
         QList<QPair<QString, QString>> values;
-        const int language = docTexts::interfaceLanguage();
         for (qsizetype i = 0; i < fieldNames.size() && i < texts.size(); ++i)
-            values.append({wkspHazard::fieldTagOf(fieldNames.at(i), language), texts.at(i)});
+            values.append({fieldNames.at(i).trimmed(), texts.at(i)});
         return bool(wkspCards::appendCard(event, *this, zone, values));
     }
     if (viewNo == 5) {

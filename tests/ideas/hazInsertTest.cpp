@@ -121,6 +121,46 @@ TEST_F(HazInsert, ACharacterIsANewFilledCardAndOneUndoStep) {
     EXPECT_EQ(characters->stack->recordCount(), before) << "one undo removes the card and its values";
 }
 
+// A card idea becomes a new card of its own view (objects and places are "zon3c" and "zon3b") and
+// fills every field its deck names, in either language ("Physical Description" is also the text of
+// a vocabulary entry).
+TEST_F(HazInsert, ACardIdeaFillsEveryFieldItsDeckNames) {
+    struct deckCase {
+        int language;
+        const char *names; // the deck's field names, as the program ships them
+        int viewNo;
+        const char *zone;
+    };
+    const deckCase cases[] = {{0, "en/charFLD.u8", 31, "zon3a"}, {0, "en/objeFLD.u8", 32, "zon3c"},
+                              {0, "en/placFLD.u8", 33, "zon3b"}, {1, "fr/persFLD.u8", 31, "zon3a"},
+                              {1, "fr/objeFLD.u8", 32, "zon3c"}, {1, "fr/lieuFLD.u8", 33, "zon3b"}};
+    for (const deckCase &c : cases) {
+        SCOPED_TRACE(c.names);
+        docTexts::setInterfaceLanguage(c.language);
+        const auto d = newDocument();
+        d->firstViewActivation();
+        QFile file(QStringLiteral(PIM_SOURCE_DIR "/resources/ideas/") + c.names);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList names = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(names.size(), 5);
+        QStringList texts;
+        for (int i = 0; i < names.size(); ++i)
+            texts << QString("idea %1").arg(i);
+        ASSERT_TRUE(d->hazardHasHappened(event(), c.viewNo, "P", texts,
+                                         std::vector<std::shared_ptr<picFile>>(texts.size()), names));
+        EXPECT_EQ(d->viewFindName().toStdString(), c.zone);
+        const auto view = wkspCards::cardView(*d, c.zone);
+        ASSERT_TRUE(view);
+        const auto card = view->stack->record(view->stack->recordCount() - 1);
+        for (int i = 0; i < names.size(); ++i) {
+            const auto field = card->findField(names[i]);
+            ASSERT_TRUE(field) << names[i].toStdString();
+            EXPECT_EQ(field->value().toStdString(), texts[i].toStdString()) << names[i].toStdString();
+        }
+    }
+    docTexts::setInterfaceLanguage(0);
+}
+
 TEST_F(HazInsert, AStoryBeginningIsANewNoteAtTheTopOfThePage) {
     ASSERT_TRUE(insert(5, "A", {"The door was open."}));
     EXPECT_EQ(doc->viewFindName(), "zon5");
