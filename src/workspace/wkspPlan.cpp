@@ -128,15 +128,17 @@ double wkspPlan::lineStep() const {
     const someParams style = globPlan::sty();
     const QString key = style.value("font").toString();
     if (step <= 0 || measuredFor != key) {
-        // Lines that wrap, as the columns' text does.
-        textPresenter one, two;
-        one.becomesWith(QStringLiteral("M"), &style);
+        // Two lines that wrap, as the columns' text does: the top of the second under the first's
+        // (a paragraph's height also counts the spacing after its last line, which no rule follows).
+        textPresenter two;
         two.becomesWith(QStringLiteral("M M"), &style);
         const auto chars = textUtils::someParams2textStyle(&style, nullptr, nullptr, nullptr);
         two.setWrapAndWidth(chars ? textUtils::measurer().width(*chars, QStringLiteral("MM"), 1) : 20, true);
-        one.recalcAfter(true);
         two.recalcAfter(true);
-        step = std::max(4.0, two.height - one.height);
+        textLocator first, second;
+        two.char2Loc(1, first);
+        two.char2Loc(3, second);
+        step = std::max(4.0, second.y - first.y);
         measuredFor = key;
     }
     return step;

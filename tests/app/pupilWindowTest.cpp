@@ -6,6 +6,7 @@
 #include "canvas/uiCanvasWidget.h"
 #include "docframe/theTools.h"
 #include "geometry/bGContext.h"
+#include "geometry/mathAndGraphics.h"
 #include "registryFixture.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
@@ -164,5 +165,39 @@ TEST_F(PupilWindow, WritingInAPlanColumnKeepsThePlanInPlace) {
         EXPECT_GE(caret.y(), globWksp::topPanelHeight) << "stage " << stage;
         EXPECT_LE(caret.y() + caret.h(), widget->height() - globWksp::botPanelHeight) << "stage " << stage;
     }
+}
+} // namespace
+namespace {
+// The ruled paper of the plan's columns has one rule per line of writing: the rules are as far
+// apart as the wrapped lines of a column's text.
+TEST_F(PupilWindow, ThePlanRulesAreAsFarApartAsTheLinesWritten) {
+    theTools::setTool(theTools::theEditing);
+    ASSERT_TRUE(openManuscript());
+    ASSERT_TRUE(window->handleCommand("ZoneGo", 4));
+    auto view = std::dynamic_pointer_cast<wkspPlanView>(doc->view());
+    ASSERT_TRUE(view && view->thePlan);
+    const auto &ed = view->thePlan->myEditor[0];
+    uiEvent none(widget->canvas());
+    ed->changeSrcData(none, "Lila lives by the sea with her grandfather. They have a small boat.");
+    redraw();
+    textLocator first, next;
+    ed->src->char2Loc(1, first);
+    ed->src->char2Loc(ed->src->lineStart(0, 1), next);
+    const double written = (next.y - first.y) * view->ctx->z;
+    ASSERT_GT(written, 0);
+    // Down the middle of an empty column: the rows where a rule darkens the paper, one per rule.
+    const QImage shot = widget->grab().toImage();
+    const auto &empty = view->thePlan->myEditor[3];
+    bRect column(empty->topX, empty->topY, view->thePlan->textColWidth(3), 1);
+    mathAndGraphics::world2pixRect(column, view->ctx.get());
+    const int x = int(column.x() + column.w() / 2);
+    const QRgb paper = shot.pixel(x, int(column.y()) + 2);
+    std::vector<int> rows;
+    for (int y = int(column.y()) + 2; y < shot.height() - globWksp::botPanelHeight; ++y)
+        if (shot.pixel(x, y) != paper && shot.pixel(x, y - 1) == paper) rows.push_back(y);
+    rows.pop_back(); // the foot of the column
+    ASSERT_GE(rows.size(), 3u);
+    for (size_t k = 1; k < rows.size(); ++k)
+        EXPECT_NEAR(rows[k] - rows[k - 1], written, 1.0) << "between rules " << k - 1 << " and " << k;
 }
 } // namespace
