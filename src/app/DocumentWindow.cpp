@@ -150,7 +150,9 @@ bool DocumentWindow::importRecords(int index) {
 
 std::shared_ptr<clipABLE> DocumentWindow::theClipable() const {
     const auto &canvas = canvas_->canvas();
-    return canvas ? std::dynamic_pointer_cast<clipABLE>(canvas->theEditor()) : nullptr;
+    if (!canvas) return nullptr;
+    if (auto editor = std::dynamic_pointer_cast<clipABLE>(canvas->theEditor())) return editor;
+    return std::dynamic_pointer_cast<clipABLE>(canvas->theDocument); // the view's selected objects
 }
 
 void DocumentWindow::fillMenuState(MenuState &state) const {

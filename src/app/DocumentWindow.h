@@ -25,8 +25,8 @@ public:
     std::shared_ptr<zunDocument> document() const { return document_.lock(); }
     uiCanvasWidget *theCanvas() const { return canvas_; }
 
-    // What editing commands act on: the canvas's focus when it takes them; none while no view is
-    // shown and no editor has the focus.
+    // What editing commands act on: the canvas's focus when it takes them, else the view shown (its
+    // selected objects); none while neither is there.
     std::shared_ptr<clipABLE> theClipable() const;
     // The window's part of the menu enabling state.
     void fillMenuState(MenuState &state) const;

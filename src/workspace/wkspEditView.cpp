@@ -36,6 +36,36 @@ wkspEditView::wkspEditView(ddIDPtr id) : wkspView(std::move(id)) {
     setNameOfView(docTexts::text(QStringLiteral("zon5")));
 }
 
+bool wkspEditView::isSomethingSelected() {
+    for (const auto &s : selection->spList)
+        if (s != thePage) return true;
+    return false;
+}
+
+void wkspEditView::leavePageOut() {
+    if (thePage && selection->has(thePage) >= 0) selectRemove(thePage);
+}
+
+void wkspEditView::clipCut(uiEvent &event) {
+    leavePageOut();
+    wkspView::clipCut(event);
+}
+
+void wkspEditView::clipCopy(uiEvent &event) {
+    leavePageOut();
+    wkspView::clipCopy(event);
+}
+
+void wkspEditView::clipClear(uiEvent &event) {
+    leavePageOut();
+    wkspView::clipClear(event);
+}
+
+void wkspEditView::clipDuplicate(uiEvent &event) {
+    leavePageOut();
+    wkspView::clipDuplicate(event);
+}
+
 zunObjectPtr wkspEditView::newAnyObject(const QString &classCode) {
     const auto self = std::static_pointer_cast<zunView>(shared_from_this());
     if (classCode == QLatin1String("mPAG")) return std::make_shared<wkspPage>(self);

@@ -41,9 +41,9 @@ public:
     wkspPagePtr thePage;
     bool veryFirstTime = true;
     std::shared_ptr<btnMenuStyles> btnStyles; // the paragraph style button of the tool bar
-    std::shared_ptr<btnRewo> btnLinkingWords;  // the linking words button of the tool bar
-    std::shared_ptr<stylesDialog> stylesBox;   // the paragraph styles dialog, made for the page on first use
-    std::shared_ptr<rewoDialog> rewoBox;       // the linking words picker, made on first use
+    std::shared_ptr<btnRewo> btnLinkingWords; // the linking words button of the tool bar
+    std::shared_ptr<stylesDialog> stylesBox;  // the paragraph styles dialog, made for the page on first use
+    std::shared_ptr<rewoDialog> rewoBox;      // the linking words picker, made on first use
     // The document whose story this is (title, author, language); when none, the document of the
     // event's canvas.
     std::weak_ptr<zunDocument> owner;
@@ -58,6 +58,13 @@ public:
     // the visible middle, so counting them would grow the range at every scroll).
     void recalcBounds() override;
     bool toolDoubleClicEdit(uiEvent &event) override;
+    // The page holds the whole story: the object commands (delete, cut, copy, duplicate) leave it
+    // out of the selection and act on the notes selected with it; only the page: nothing selected.
+    bool isSomethingSelected() override;
+    void clipCut(uiEvent &event) override;
+    void clipCopy(uiEvent &event) override;
+    void clipClear(uiEvent &event) override;
+    void clipDuplicate(uiEvent &event) override;
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
 
     // ---- Elastickers (wkspEditViewMarks.cpp) ----------------------------------------------------
@@ -149,6 +156,7 @@ public:
 private:
     std::shared_ptr<zunDocument> document(uiEvent *event) const;
     void newPage();
+    void leavePageOut(); // the page out of the selection
     wkspElastickerPtr privfloatSticker;
 };
 using wkspEditViewPtr = std::shared_ptr<wkspEditView>;

@@ -2,6 +2,7 @@
 // canvas, and what they do is read back from the document.
 #include "app/DocumentWindow.h"
 #include "app/globApp.h"
+#include "app/menuEnabling.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/uiCanvasWidget.h"
 #include "docframe/theTools.h"
@@ -226,6 +227,56 @@ TEST_F(PupilWindow, AClickOnAnElastickersTabPicksItUpAfterTheStoryWasClicked) {
                           QPoint(int(tab.x() + tab.w() * across), pointOfChar(1).y()));
         EXPECT_TRUE(manuscript->elasLIST.empty()) << across;
         EXPECT_TRUE(manuscript->floatSticker() == sticker) << across;
+    }
+}
+} // namespace
+namespace {
+// With the arrow the pupil selects the page with a note; the keys, the tool bar and the Edit menu
+// then act on the note (the menu on the view's objects when no text is edited), while the story's
+// page is never deleted, cut or duplicated.
+TEST_F(PupilWindow, TheStorysPageCannotBeDeletedCutOrDuplicated) {
+    struct commandCase {
+        const char *name;
+        std::function<void()> act;
+        size_t notes; // after it
+    };
+    const auto command = [this](const char *name) {
+        return [this, name] { EXPECT_TRUE(window->handleCommand(name, 0)) << name; };
+    };
+    const commandCase cases[] = {
+        {"Delete key", [this] { QTest::keyClick(widget, Qt::Key_Delete); }, 0},
+        {"Backspace key", [this] { QTest::keyClick(widget, Qt::Key_Backspace); }, 0},
+        {"Edit > Delete", command("EditClear"), 0},
+        {"Edit > Cut", command("EditCut"), 0},
+        {"Edit > Duplicate", command("EditDuplicate"), 2},
+        {"Edit > Copy, then Paste",
+         [this] {
+             EXPECT_TRUE(window->handleCommand("EditCopy", 0));
+             EXPECT_TRUE(window->handleCommand("EditPaste", 0));
+         },
+         2},
+    };
+    for (const auto &c : cases) {
+        theTools::setTool(theTools::theEditing);
+        ASSERT_TRUE(openManuscript());
+        QTest::keyClicks(widget, "Once upon a time.");
+        uiEvent event(widget->canvas());
+        ASSERT_TRUE(manuscript->placeNewNoteThere(event, 0, 0));
+        theTools::setTool(theTools::theSelecting);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pointOfChar(3)); // the page, with the arrow
+        ASSERT_TRUE(window->handleCommand("EditSelectAll", 0));
+        ASSERT_TRUE(manuscript->thePage->selected()) << c.name;
+        MenuState state;
+        window->fillMenuState(state);
+        EXPECT_TRUE(state.hasSelection) << c.name;
+        c.act();
+        EXPECT_EQ(manuscript->noteList.size(), c.notes) << c.name;
+        int pages = 0;
+        for (const auto &s : manuscript->content->spList)
+            pages += std::dynamic_pointer_cast<wkspPage>(s) ? 1 : 0;
+        EXPECT_EQ(pages, 1) << c.name;
+        EXPECT_GE(manuscript->content->has(manuscript->thePage), 0) << c.name;
+        EXPECT_EQ(story().toStdString(), "Once upon a time.") << c.name;
     }
 }
 } // namespace
