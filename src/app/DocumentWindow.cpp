@@ -150,7 +150,11 @@ bool DocumentWindow::importRecords(int index) {
 
 std::shared_ptr<clipABLE> DocumentWindow::theClipable() const {
     const auto &canvas = canvas_->canvas();
-    return canvas ? std::dynamic_pointer_cast<clipABLE>(canvas->theEditor()) : nullptr;
+    if (!canvas) return nullptr;
+    // The text being edited, else the view shown (its selected objects, pages or cards), as the
+    // tool bar's edit buttons have it.
+    if (auto editor = std::dynamic_pointer_cast<clipABLE>(canvas->theEditor())) return editor;
+    return std::dynamic_pointer_cast<clipABLE>(canvas->theDocument);
 }
 
 void DocumentWindow::fillMenuState(MenuState &state) const {
