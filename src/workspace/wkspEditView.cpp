@@ -7,19 +7,19 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
+#include "docframe/theTools.h"
 #include "docframe/zunDocument.h"
 #include "docframe/zunList.h"
 #include "geometry/bGraphics.h"
 #include "geometry/mathAndGraphics.h"
-#include "docframe/theTools.h"
+#include "workspace/btnMagicHat.h"
 #include "workspace/btnMenuElastickers.h"
 #include "workspace/btnMenuStyles.h"
-#include "workspace/btnMagicHat.h"
-#include "workspace/globElastikers.h"
-#include "workspace/toolNotetaker.h"
 #include "workspace/btnRewo.h"
+#include "workspace/globElastikers.h"
 #include "workspace/rewoDialog.h"
 #include "workspace/stylesDialog.h"
+#include "workspace/toolNotetaker.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspStoryExport.h"
 #include "workspace/wkspWordCount.h"
@@ -29,6 +29,9 @@
 #include <QSaveFile>
 
 wkspEditView::wkspEditView(ddIDPtr id) : wkspView(std::move(id)) {
+    // The page stays under the elastickers (category 2) and the notes (3) even while it is
+    // selected and brought to the front, so that their tabs and headers can still be clicked.
+    isMultilayered = true;
     codeOfView = QStringLiteral("zon5");
     setNameOfView(docTexts::text(QStringLiteral("zon5")));
 }

@@ -8,8 +8,10 @@
 #include "geometry/bGContext.h"
 #include "geometry/mathAndGraphics.h"
 #include "registryFixture.h"
+#include "workspace/globElastikers.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
+#include "workspace/wkspElasticker.h"
 #include "workspace/wkspLiDBView.h"
 #include "workspace/wkspPage.h"
 #include "workspace/wkspPlan.h"
@@ -199,5 +201,31 @@ TEST_F(PupilWindow, ThePlanRulesAreAsFarApartAsTheLinesWritten) {
     ASSERT_GE(rows.size(), 3u);
     for (size_t k = 1; k < rows.size(); ++k)
         EXPECT_NEAR(rows[k] - rows[k - 1], written, 1.0) << "between rules " << k - 1 << " and " << k;
+}
+} // namespace
+namespace {
+// An elasticker's tab straddles the page's left edge. Once the pupil has clicked in the story (the
+// page is then selected and in front), a click anywhere on the tab still picks the elasticker up.
+TEST_F(PupilWindow, AClickOnAnElastickersTabPicksItUpAfterTheStoryWasClicked) {
+    for (const double across : {0.15, 0.5, 0.85}) { // from the tab's left end (0) to its right end (1)
+        theTools::setTool(theTools::theEditing);
+        ASSERT_TRUE(openManuscript());
+        QTest::keyClicks(widget, "One night a wave came.");
+        uiEvent event(widget->canvas());
+        const auto sticker = manuscript->newElastickerObject(event, &manuscript->thePage->myEditor->chBegin);
+        ASSERT_TRUE(sticker);
+        manuscript->actionInsert(event, sticker, "");
+        redraw();
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pointOfChar(5));
+        redraw();
+        ASSERT_EQ(manuscript->elasLIST.size(), 1u);
+        bRect tab(manuscript->thePage->paper().x() - globElastikers::tinyWidth / 3, 0,
+                  globElastikers::tinyWidth, 1);
+        mathAndGraphics::world2pixRect(tab, manuscript->ctx.get());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(tab.x() + tab.w() * across), pointOfChar(1).y()));
+        EXPECT_TRUE(manuscript->elasLIST.empty()) << across;
+        EXPECT_TRUE(manuscript->floatSticker() == sticker) << across;
+    }
 }
 } // namespace
