@@ -151,8 +151,10 @@ bool DocumentWindow::importRecords(int index) {
 std::shared_ptr<clipABLE> DocumentWindow::theClipable() const {
     const auto &canvas = canvas_->canvas();
     if (!canvas) return nullptr;
+    // The text being edited, else the view shown (its selected objects, pages or cards), as the
+    // tool bar's edit buttons have it.
     if (auto editor = std::dynamic_pointer_cast<clipABLE>(canvas->theEditor())) return editor;
-    return std::dynamic_pointer_cast<clipABLE>(canvas->theDocument); // the view's selected objects
+    return std::dynamic_pointer_cast<clipABLE>(canvas->theDocument);
 }
 
 void DocumentWindow::fillMenuState(MenuState &state) const {

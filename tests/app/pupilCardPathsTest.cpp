@@ -13,6 +13,8 @@
 #include "geometry/bGContext.h"
 #include "registryFixture.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspEditView.h"
+#include "workspace/wkspNote.h"
 #include "workspace/wkspLiDBView.h"
 
 #include <QTest>
@@ -101,5 +103,30 @@ TEST_F(PupilCards, TheFieldTheKeyboardGoesToComesIntoView) {
         EXPECT_GE(shown.y(), globWksp::topPanelHeight) << byTab;
         EXPECT_LE(shown.y() + shown.h(), widget->height() - globWksp::botPanelHeight) << byTab;
     }
+}
+// With no text being edited, the Edit menu acts on the view: a note selected in the manuscript is
+// copied, pasted and deleted with Edit ▸ Copy, Paste and Delete, as with the tool bar's buttons.
+TEST_F(PupilCards, TheEditMenuActsOnTheSelectedObjectsWhenNoTextIsBeingEdited) {
+    ASSERT_TRUE(window->handleCommand("ZoneGo", 5));
+    const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->view());
+    ASSERT_TRUE(manuscript);
+    redraw();
+    uiEvent &event = *widget->canvas()->eventDraw;
+    const auto note = manuscript->placeNewNoteThere(event, 0, 0);
+    ASSERT_TRUE(note);
+    widget->canvas()->activateEditor(event, nullptr); // the note's text no longer edited
+    manuscript->selectAddAlone(note);
+    ASSERT_FALSE(widget->canvas()->theEditor());
+    const auto notes = [&] {
+        int n = 0;
+        for (const auto &s : manuscript->content->spList)
+            n += bool(std::dynamic_pointer_cast<wkspNote>(s));
+        return n;
+    };
+    EXPECT_TRUE(window->handleCommand("EditCopy", 0));
+    EXPECT_TRUE(window->handleCommand("EditPaste", 0));
+    EXPECT_EQ(notes(), 2) << "the copy pasted";
+    EXPECT_TRUE(window->handleCommand("EditClear", 0));
+    EXPECT_EQ(notes(), 1) << "the pasted note, selected, deleted";
 }
 } // namespace
