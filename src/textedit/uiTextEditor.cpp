@@ -42,7 +42,9 @@ void uiTextEditor::recalcLocators() {
         src->char2Loc(chEnd.ch, chEnd);
         chEnd.inactive = false;
     }
-    topW = std::max(src->width(), src->biggestWidth);
+    // Wrapped text keeps to its wrapping width (its paragraphs' one-line widths would reach past
+    // the field, over its neighbours); unwrapped text is as wide as its widest paragraph.
+    topW = src->wrap() && src->width() > 0 ? src->width() : std::max(src->width(), src->biggestWidth);
     topH = src->height;
     topA = src->firstAscent;
 }

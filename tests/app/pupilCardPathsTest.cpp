@@ -104,6 +104,24 @@ TEST_F(PupilCards, TheFieldTheKeyboardGoesToComesIntoView) {
         EXPECT_LE(shown.y() + shown.h(), widget->height() - globWksp::botPanelHeight) << byTab;
     }
 }
+// A title typed long enough to take two lines keeps to its column: what is lit while it is edited
+// stays left of the cover beside it.
+TEST_F(PupilCards, ALongTitleKeepsToItsColumn) {
+    theTools::setTool(theTools::theEditing);
+    auto view = showFirstCard(1);
+    ASSERT_TRUE(view);
+    const auto card = view->currentRecord;
+    const auto title = card->field(0);
+    const auto cover = card->findField("tplIMA1");
+    ASSERT_TRUE(title && cover);
+    clickIn(*view, title->bounds, 0.5);
+    QTest::keyClicks(widget, "A long title that needs two lines here");
+    redraw();
+    ASSERT_GT(title->bounds.h(), 60) << "the title wraps";
+    const auto editor = title->valueEditor();
+    EXPECT_LT(editor->topX + editor->topW, cover->bounds.x());
+}
+
 // With no text being edited, the Edit menu acts on the view: a note selected in the manuscript is
 // copied, pasted and deleted with Edit ▸ Copy, Paste and Delete, as with the tool bar's buttons.
 TEST_F(PupilCards, TheEditMenuActsOnTheSelectedObjectsWhenNoTextIsBeingEdited) {
