@@ -116,6 +116,9 @@ void uiCanvasWidget::resizeEvent(QResizeEvent *event) {
 
 void uiCanvasWidget::focusInEvent(QFocusEvent *event) {
     QWidget::focusInEvent(event);
+    // Keys released while another window had the keyboard were never seen here.
+    takeModifiers(QGuiApplication::queryKeyboardModifiers());
+    theCanvas->platform.spacebarDown = false;
     theCanvas->GotFocus();
 }
 

@@ -514,14 +514,23 @@ bool zunView::isSomethingThere() { return !content->spList.empty(); }
 
 // ---- tools ------------------------------------------------------------------------------------
 
+namespace {
+// The tool is the program's, shared by every view and window: whether the current one is only lent
+// while a modifier is held (the arrow while Ctrl is down, say) is the program's too, so that a view
+// never takes a lent tool for its own.
+bool lentToolIsCurrent = false;
+} // namespace
+
 uiSpritePtr zunView::tool(uiEvent &event) {
     const uiSpritePtr cur = zunViewTools::current();
-    if (event.mousedown) return cur;
-    if (!lastTool || (!wasSpecialTool && lastTool != cur)) lastTool = cur;
+    // A press keeps the tool under way, unless that tool was lent by a modifier no longer held (its
+    // release went to another window): then the press gets the tool given back.
+    if (event.mousedown && !(lentToolIsCurrent && !toolWhileModifiers(event, lastTool))) return cur;
+    if (!lastTool || (!lentToolIsCurrent && lastTool != cur)) lastTool = cur;
     uiSpritePtr t = toolSensible(event, lastTool);
-    wasSpecialTool = false;
+    lentToolIsCurrent = false;
     if (uiSpritePtr s = toolWhileModifiers(event, t)) {
-        wasSpecialTool = true;
+        lentToolIsCurrent = true;
         t = s;
     } else {
         lastTool = t;
@@ -547,7 +556,7 @@ uiSpritePtr zunView::toolWhileModifiers(uiEvent &event, const uiSpritePtr &tool)
 
 void zunView::toolForce(uiEvent &event, const uiSpritePtr &tool) {
     lastTool = tool;
-    wasSpecialTool = false;
+    lentToolIsCurrent = false;
     zunViewTools::setCurrent(tool);
     if (tool) tool->mouseMove(event);
 }

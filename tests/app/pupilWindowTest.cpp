@@ -18,6 +18,8 @@
 #include "workspace/wkspPlan.h"
 #include "workspace/wkspPlanView.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -278,5 +280,53 @@ TEST_F(PupilWindow, TheStorysPageCannotBeDeletedCutOrDuplicated) {
         EXPECT_GE(manuscript->content->has(manuscript->thePage), 0) << c.name;
         EXPECT_EQ(story().toStdString(), "Once upon a time.") << c.name;
     }
+}
+} // namespace
+
+namespace {
+void moveOver(uiCanvasWidget &w, QPoint at, Qt::KeyboardModifiers held) {
+    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, held);
+    QApplication::sendEvent(&w, &move);
+}
+void takeKeyboard(uiCanvasWidget &w) {
+    QApplication::setActiveWindow(w.window());
+    w.setFocus(Qt::OtherFocusReason);
+}
+
+// Holding Ctrl lends the arrow to the text tool for a moment. Once Ctrl is no longer held (its release
+// seen or not, in this window or another), a press in the story places the caret: the other window
+// never adopts the lent arrow, and this one gives it back before its next press.
+TEST_F(PupilWindow, AnArrowLentByCtrlIsGivenBackInEveryWindow) {
+    ASSERT_TRUE(openManuscript());
+    const auto first = manuscript;
+    uiCanvasWidget *firstWidget = widget;
+    uiEvent none(widget->canvas());
+    first->thePage->myEditor->changeSrcData(none, "The cat sat.");
+    redraw();
+    const QPoint firstText = pointOfChar(5);
+    ASSERT_TRUE(openManuscript());
+    manuscript->thePage->myEditor->changeSrcData(none, "A dog ran.");
+    redraw();
+    const QPoint secondText = pointOfChar(1);
+    theTools::setTool(theTools::theEditing);
+
+    takeKeyboard(*firstWidget);
+    moveOver(*firstWidget, firstText, Qt::ControlModifier);
+    ASSERT_EQ(theTools::curTool(), theTools::theSelecting) << "Ctrl lends the arrow";
+    // The pupil goes to the other window, Ctrl released out of this one's sight.
+    takeKeyboard(*widget);
+    moveOver(*widget, secondText, Qt::NoModifier);
+    EXPECT_EQ(theTools::curTool(), theTools::theEditing) << "the other window keeps its own tool";
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, secondText);
+    QTest::keyClicks(widget, "#");
+    EXPECT_EQ(story().toStdString(), "#A dog ran.");
+
+    // Back in the first window: Ctrl held over the story, then a plain press with no move between.
+    takeKeyboard(*firstWidget);
+    moveOver(*firstWidget, firstText, Qt::ControlModifier);
+    ASSERT_EQ(theTools::curTool(), theTools::theSelecting);
+    QTest::mouseClick(firstWidget, Qt::LeftButton, Qt::NoModifier, firstText);
+    QTest::keyClicks(firstWidget, "#");
+    EXPECT_EQ(first->thePage->myEditor->text().toStdString(), "The #cat sat.");
 }
 } // namespace
