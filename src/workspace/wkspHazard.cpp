@@ -130,7 +130,14 @@ bool wkspDocument::hazardHasHappened(uiEvent &event, int viewNo, const QString &
         QList<QPair<QString, QString>> values;
         for (qsizetype i = 0; i < fieldNames.size() && i < texts.size(); ++i)
             values.append({fieldNames.at(i).trimmed(), texts.at(i)});
-        return bool(wkspCards::appendCard(event, *this, zone, values));
+        const auto card = wkspCards::appendCard(event, *this, zone, values);
+        if (!card) return false;
+        // The pupil sees the new card, even when the view was showing its index.
+        if (const auto view = wkspCards::cardView(*this, zone)) {
+            view->showRecord(card);
+            view->mustRedraw(event, 2);
+        }
+        return true;
     }
     if (viewNo == 5) {
         const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(goTo(QStringLiteral("zon5")));

@@ -121,8 +121,8 @@ TEST_F(HazInsert, ACharacterIsANewFilledCardAndOneUndoStep) {
     EXPECT_EQ(characters->stack->recordCount(), before) << "one undo removes the card and its values";
 }
 
-// A card idea becomes a new card of its own view (objects and places are "zon3c" and "zon3b") and
-// fills every field its deck names, in either language ("Physical Description" is also the text of
+// A card idea becomes a new card of its own view (objects and places are "zon3c" and "zon3b"), shown,
+// and fills every field its deck names, in either language ("Physical Description" is also the text of
 // a vocabulary entry).
 TEST_F(HazInsert, ACardIdeaFillsEveryFieldItsDeckNames) {
     struct deckCase {
@@ -152,6 +152,7 @@ TEST_F(HazInsert, ACardIdeaFillsEveryFieldItsDeckNames) {
         const auto view = wkspCards::cardView(*d, c.zone);
         ASSERT_TRUE(view);
         const auto card = view->stack->record(view->stack->recordCount() - 1);
+        EXPECT_EQ(view->currentRecord, card) << "the new card is shown";
         for (int i = 0; i < names.size(); ++i) {
             const auto field = card->findField(names[i]);
             ASSERT_TRUE(field) << names[i].toStdString();
