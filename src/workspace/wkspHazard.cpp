@@ -151,6 +151,8 @@ bool wkspDocument::hazardHasHappened(uiEvent &event, int viewNo, const QString &
         // One step for the note and its text, named as the note's creation (a merge joins both names).
         if (undoStack *history = undos::history(event); history && !history->undoList.empty())
             history->undoList.back()->undoDescription = undos::label(QStringLiteral("undoNewNot"));
+        // The note floats beside the page, past the window's edge in a small window: bring it in.
+        manuscript->scrollForEditor(event, note->getBounds(), note->myEditor.get());
         return true;
     }
     return false;

@@ -122,6 +122,24 @@ TEST_F(PupilCards, ALongTitleKeepsToItsColumn) {
     EXPECT_LT(editor->topX + editor->topW, cover->bounds.x());
 }
 
+// A story beginning dealt at the window's first size lands in a new note that is wholly in view.
+TEST_F(PupilCards, AnIdeaNoteBesideTheManuscriptIsInView) {
+    ASSERT_TRUE(window->handleCommand("ZoneGo", 5));
+    redraw();
+    uiEvent &event = *widget->canvas()->eventDraw;
+    ASSERT_TRUE(doc->hazardHasHappened(event, 5, "A", {"The door was open."}, {nullptr}, {}));
+    const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->view());
+    ASSERT_TRUE(manuscript);
+    ASSERT_EQ(manuscript->noteList.size(), 1u);
+    redraw();
+    bRect shown = *manuscript->noteList.front()->getBounds();
+    mathAndGraphics::world2pixRect(shown, manuscript->ctx.get());
+    EXPECT_GE(shown.x(), 0);
+    EXPECT_LE(shown.x() + shown.w(), widget->width());
+    EXPECT_GE(shown.y(), globWksp::topPanelHeight);
+    EXPECT_LE(shown.y() + shown.h(), widget->height() - globWksp::botPanelHeight);
+}
+
 // With no text being edited, the Edit menu acts on the view: a note selected in the manuscript is
 // copied, pasted and deleted with Edit ▸ Copy, Paste and Delete, as with the tool bar's buttons.
 TEST_F(PupilCards, TheEditMenuActsOnTheSelectedObjectsWhenNoTextIsBeingEdited) {
