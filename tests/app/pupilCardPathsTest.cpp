@@ -11,7 +11,7 @@
 #include "docframe/zunFldImage.h"
 #include "docframe/zunRecord.h"
 #include "geometry/bGContext.h"
-#include "registryFixture.h"
+#include "pupilFixture.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspNote.h"
@@ -20,27 +20,12 @@
 #include <QTest>
 
 namespace {
-class PupilCards : public RegistryTest {
+class PupilCards : public PupilFixture {
 protected:
-    std::shared_ptr<wkspDocument> doc;
-    DocumentWindow *window = nullptr;
-    uiCanvasWidget *widget = nullptr;
-
     void SetUp() override {
-        RegistryTest::SetUp();
-        globApp::setDocumentMaker([] { return std::make_shared<wkspDocument>(); });
-        theTools::initTheTools();
-        theTools::install();
-        doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
-        ASSERT_TRUE(doc);
-        window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
-        ASSERT_TRUE(window);
-        widget = window->theCanvas();
+        PupilFixture::SetUp();
+        ASSERT_TRUE(openDocument());
         window->resize(767, 615); // the window as it first opens
-    }
-    void redraw() {
-        widget->canvas()->forceRedraw = true;
-        widget->canvas()->drawOwn();
     }
     // The first card of a section's card view, drawn.
     std::shared_ptr<wkspLiDBView> showFirstCard(int zone) {
@@ -50,11 +35,6 @@ protected:
         view->showRecord(0);
         redraw();
         return view;
-    }
-    void clickIn(const wkspLiDBView &view, bRect world, double across = 0.5) {
-        mathAndGraphics::world2pixRect(world, view.ctx.get());
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(int(world.x() + world.w() * across), int(world.y() + world.h() / 2)));
     }
 };
 

@@ -8,7 +8,7 @@
 #include "docframe/theTools.h"
 #include "geometry/bGContext.h"
 #include "geometry/mathAndGraphics.h"
-#include "registryFixture.h"
+#include "pupilFixture.h"
 #include "workspace/globElastikers.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
@@ -23,28 +23,14 @@
 #include <QTest>
 
 namespace {
-class PupilWindow : public RegistryTest {
+class PupilWindow : public PupilFixture {
 protected:
-    void SetUp() override {
-        RegistryTest::SetUp();
-        globApp::setDocumentMaker([] { return std::make_shared<wkspDocument>(); });
-        theTools::initTheTools();
-        theTools::install();
-    }
     // A new document on the manuscript, its window's canvas drawn once.
     bool openManuscript() {
-        doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
-        if (!doc) return false;
-        window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
-        if (!window || !window->handleCommand("ZoneGo", 5)) return false;
-        widget = window->theCanvas();
+        if (!openDocument() || !window->handleCommand("ZoneGo", 5)) return false;
         manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->view());
         redraw();
         return manuscript && manuscript->thePage;
-    }
-    void redraw() {
-        widget->canvas()->forceRedraw = true;
-        widget->canvas()->drawOwn();
     }
     // Where on the widget the caret stands before character ch of the story.
     QPoint pointOfChar(int ch) {
@@ -57,9 +43,6 @@ protected:
     }
     QString story() const { return manuscript->thePage->myEditor->text(); }
 
-    std::shared_ptr<wkspDocument> doc;
-    DocumentWindow *window = nullptr;
-    uiCanvasWidget *widget = nullptr;
     std::shared_ptr<wkspEditView> manuscript;
 };
 

@@ -11,6 +11,7 @@
 #include "canvas/uiScroller.h"
 #include "docframe/theTools.h"
 #include "geometry/bGContext.h"
+#include "pupilFixture.h"
 #include "registryFixture.h"
 #include "store/ddFile.h"
 #include "store/ddStoreFormat.h"
@@ -222,25 +223,11 @@ TEST_F(WorkspaceRegistry, TheEnvironmentMenuShowsTheSectionsAndTheMenusFollowThe
 namespace {
 // A new document in a real window, clicked and typed into as a pupil does, with the tools the
 // program installs at start-up.
-class CardClicks : public WorkspaceRegistry {
+class CardClicks : public PupilFixture {
 protected:
-    std::shared_ptr<wkspDocument> doc;
-    DocumentWindow *window = nullptr;
-    uiCanvasWidget *widget = nullptr;
-
     void SetUp() override {
-        WorkspaceRegistry::SetUp();
-        theTools::initTheTools();
-        theTools::install();
-        doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
-        ASSERT_TRUE(doc);
-        window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
-        ASSERT_TRUE(window);
-        widget = window->theCanvas();
-    }
-    void redraw() {
-        widget->canvas()->forceRedraw = true;
-        widget->canvas()->drawOwn();
+        PupilFixture::SetUp();
+        ASSERT_TRUE(openDocument());
     }
     // The card view of a section, drawn.
     std::shared_ptr<wkspLiDBView> show(int zone) {
@@ -248,12 +235,6 @@ protected:
         auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
         redraw();
         return view;
-    }
-    // A click in a rectangle of the view's world, across its width (0 left end, 1 right end).
-    void clickIn(const wkspLiDBView &view, bRect world, double across = 0.5) {
-        mathAndGraphics::world2pixRect(world, view.ctx.get());
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(int(world.x() + world.w() * across), int(world.y() + world.h() / 2)));
     }
 };
 

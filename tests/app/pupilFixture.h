@@ -1,0 +1,44 @@
+// pupilFixture.h — a new workspace document in a real window, driven as a pupil drives it: the tools
+// the program installs at start-up, presses and keys sent to the window's canvas with QTest.
+#pragma once
+#include "app/DocumentWindow.h"
+#include "app/globApp.h"
+#include "canvas/uiCanvasWidget.h"
+#include "docframe/theTools.h"
+#include "docframe/zunView.h"
+#include "geometry/bGContext.h"
+#include "registryFixture.h"
+#include "workspace/wkspDocument.h"
+
+#include <QTest>
+
+class PupilFixture : public RegistryTest {
+protected:
+    std::shared_ptr<wkspDocument> doc;
+    DocumentWindow *window = nullptr;
+    uiCanvasWidget *widget = nullptr;
+
+    void SetUp() override {
+        RegistryTest::SetUp();
+        globApp::setDocumentMaker([] { return std::make_shared<wkspDocument>(); });
+        theTools::initTheTools();
+        theTools::install();
+    }
+    // A new document in its window; doc, window and widget are that one's.
+    bool openDocument() {
+        doc = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentNew());
+        window = doc ? dynamic_cast<DocumentWindow *>(doc->theWindow().get()) : nullptr;
+        widget = window ? window->theCanvas() : nullptr;
+        return widget != nullptr;
+    }
+    void redraw() {
+        widget->canvas()->forceRedraw = true;
+        widget->canvas()->drawOwn();
+    }
+    // A click in a rectangle of the view's world, across its width (0 left end, 1 right end).
+    void clickIn(const zunView &view, bRect world, double across = 0.5) {
+        mathAndGraphics::world2pixRect(world, view.ctx.get());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(world.x() + world.w() * across), int(world.y() + world.h() / 2)));
+    }
+};
