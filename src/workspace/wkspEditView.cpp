@@ -153,6 +153,7 @@ void wkspEditView::viewEntering(uiEvent &event) {
     prepMenuNeeded = true; // the plan may have changed meanwhile
     if (veryFirstTime) {
         veryFirstTime = false;
+        if (!CTXwasLoaded) showTopOfPage(event); // a story read keeps the scroll it was saved with
         const auto canvas = event.canvas();
         if (canvas && !canvas->theEditor()) {
             dropEditor(event);
@@ -164,6 +165,15 @@ void wkspEditView::viewEntering(uiEvent &event) {
     }
     placeElastickers(&event);
     mustRedraw(event, 1);
+}
+
+void wkspEditView::showTopOfPage(uiEvent &event) {
+    if (!ctx || !thePage) return;
+    const double titleTop = thePage->paper().y() - 80;
+    const double wanted = globWksp::topPanelHeight + 8;
+    const double at = mathAndGraphics::world2pixValue(titleTop, ctx->sy, ctx->z);
+    if (at > wanted)
+        scrollTo(event, int(std::lround(ctx->sx)), int(std::lround(ctx->sy - (at - wanted))), false);
 }
 
 void wkspEditView::recalcBounds() {

@@ -54,6 +54,8 @@ public:
     // A page, an elasticker or a note by class code; none for any other class.
     zunObjectPtr newAnyObject(const QString &classCode);
     void viewEntering(uiEvent &event) override;
+    // A new story opens with the section's title and the top of the page just under the tool bar.
+    void showTopOfPage(uiEvent &event);
     // The page's, every note's, and the label column's width (never its height: the labels follow
     // the visible middle, so counting them would grow the range at every scroll).
     void recalcBounds() override;

@@ -313,3 +313,15 @@ TEST_F(PupilWindow, AnArrowLentByCtrlIsGivenBackInEveryWindow) {
     EXPECT_EQ(first->thePage->myEditor->text().toStdString(), "The #cat sat.");
 }
 } // namespace
+
+namespace {
+// A new story opens with the section's title and the top of its page just under the tool bar, not
+// half a window lower.
+TEST_F(PupilWindow, ANewStoryOpensWithTheTopOfItsPageInSight) {
+    ASSERT_TRUE(openManuscript());
+    const double titleTop = mathAndGraphics::world2pixValue(manuscript->thePage->paper().y() - 80,
+                                                            manuscript->ctx->sy, manuscript->ctx->z);
+    EXPECT_GE(titleTop, globWksp::topPanelHeight);
+    EXPECT_LE(titleTop, globWksp::topPanelHeight + 40);
+}
+} // namespace
