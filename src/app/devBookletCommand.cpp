@@ -1,6 +1,8 @@
 // devBookletCommand.cpp — "pim --dev booklet" and "pim --dev layout".
 #include "app/devBookletCommand.h"
 
+#include "app/devSupport.h"
+
 #include "base/DialogService.h"
 #include "booklet/booklet.h"
 #include "booklet/wkspLayoutView.h"
@@ -20,14 +22,6 @@
 
 namespace devConsole {
 namespace {
-// Alerts go to standard error (the turn-over message before the backs); questions are cancelled.
-class consoleDialogs : public ScriptedDialogs {
-public:
-    explicit consoleDialogs(QTextStream &err) : err(err) {}
-    QTextStream &err;
-    void alert(Icon, const QString &, const QString &message) override { err << message << "\n" << Qt::flush; }
-};
-
 struct openedLayout {
     std::shared_ptr<wkspDocument> doc;
     std::shared_ptr<wkspLayoutView> view;
@@ -51,10 +45,7 @@ std::optional<openedLayout> openLayout(const QString &file, const QString &comma
         err << command << ": no page layout in " << file << "\n";
         return std::nullopt;
     }
-    o.canvas = uiCanvas::create(1280, 800);
-    o.canvas->sleep();
-    o.canvas->undoHost = o.doc;
-    o.canvas->theDocument = o.view;
+    o.canvas = offscreenCanvas(o.doc, o.view);
     return o;
 }
 

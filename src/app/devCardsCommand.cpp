@@ -1,6 +1,8 @@
 // devCardsCommand.cpp — "pim --dev cards" and "pim --dev import".
 #include "app/devCardsCommand.h"
 
+#include "app/devSupport.h"
+
 #include "base/DialogService.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -17,21 +19,8 @@
 
 namespace devConsole {
 namespace {
-// Alerts go to the error stream; questions are answered with their first button.
-class consoleDialogs : public ScriptedDialogs {
-public:
-    explicit consoleDialogs(QTextStream &err) : err(err) {}
-    void alert(Icon, const QString &, const QString &message) override { err << message << "\n"; }
-    int question(Icon, const QString &message, const QString &, const QString &, const QString &,
-                 const QString &) override {
-        err << message << "\n";
-        return 1;
-    }
-    QTextStream &err;
-};
-
 std::shared_ptr<wkspDocument> openQuietly(const QString &file, QTextStream &err) {
-    dialogs::install(std::make_shared<consoleDialogs>(err));
+    dialogs::install(std::make_shared<consoleDialogs>(err, 1)); // questions take their action
     zun::hooks().makeWindow = nullptr;
     textUtils::registerValueClasses();
     auto doc = std::make_shared<wkspDocument>();
@@ -107,9 +96,7 @@ int importCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << "import: cannot read " << args[0] << "\n";
         return 1;
     }
-    const auto canvas = uiCanvas::create(1280, 800);
-    canvas->sleep();
-    canvas->undoHost = doc;
+    const auto canvas = offscreenCanvas(doc);
     if (!doc->importRecords(QFileInfo(args[1]).absoluteFilePath(),
                             args[2] == QLatin1String("cards") ? 3 : 4)) {
         err << "import: nothing imported from " << args[1] << "\n";

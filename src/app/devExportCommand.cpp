@@ -1,6 +1,8 @@
 // devExportCommand.cpp — "pim --dev export": a project's view written as HTML, text, PNG and PDF.
 #include "app/devExportCommand.h"
 
+#include "app/devSupport.h"
+
 #include "app/documentExports.h"
 #include "base/DialogService.h"
 #include "canvas/uiCanvas.h"
@@ -119,11 +121,7 @@ int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << "export: only the manuscript (zon5) is exported as HTML, not " << r.view << "\n";
         return 1;
     }
-    // A canvas of the window's size that no window shows: the views find their document through it.
-    const auto canvas = uiCanvas::create(1280, 800);
-    canvas->sleep();
-    canvas->undoHost = doc;
-    canvas->theDocument = view;
+    const auto canvas = offscreenCanvas(doc, view);
     uiEvent event(canvas);
     // A card view shows the card asked for, else its index.
     if (const auto cards = std::dynamic_pointer_cast<wkspLiDBView>(view)) cards->setCurrentPage(r.card - 1);

@@ -1,6 +1,8 @@
 // devFindCommand.cpp — "pim --dev find": the hits of one pass of the find command.
 #include "app/devFindCommand.h"
 
+#include "app/devSupport.h"
+
 #include "base/DialogService.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -35,11 +37,7 @@ int findCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << "find: no view " << zone << " in " << file << "\n";
         return 1;
     }
-    // A canvas of the window's size that no window shows, with the view on it.
-    const auto canvas = uiCanvas::create(1280, 800);
-    canvas->sleep();
-    canvas->undoHost = doc;
-    canvas->theDocument = view;
+    const auto canvas = offscreenCanvas(doc, view);
     uiEvent event(canvas);
     zun::findTextSetSearchString(text);
     int hits = 0;

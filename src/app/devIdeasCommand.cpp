@@ -1,6 +1,8 @@
 // devIdeasCommand.cpp — "pim --dev ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]".
 #include "app/devIdeasCommand.h"
 
+#include "app/devSupport.h"
+
 #include "app/globApp.h"
 #include "app/startupLinks.h"
 #include "base/DialogService.h"
@@ -34,21 +36,6 @@ QString describe(const hazCard &card) {
     }
     return parts.join(" | ");
 }
-
-// Alerts go to the error stream; questions are answered with their first button.
-class consoleDialogs : public ScriptedDialogs {
-public:
-    explicit consoleDialogs(QTextStream &e) : err(e) {}
-    void alert(Icon, const QString &title, const QString &message) override {
-        err << title << (message.isEmpty() ? "" : " ") << message << "\n";
-    }
-    int question(Icon, const QString &message, const QString &, const QString &, const QString &,
-                 const QString &) override {
-        err << message << "\n";
-        return 1;
-    }
-    QTextStream &err;
-};
 
 // The options every ideas command takes; false (and said) when one is wrong.
 struct ideaOptions {
@@ -120,7 +107,7 @@ int ideaCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     }
     if (globWksp::dictionaryKeyCount() == 0) globApp::initTranslationDictionary();
     if (!readDecks("idea", o, err)) return 1;
-    dialogs::install(std::make_shared<consoleDialogs>(err));
+    dialogs::install(std::make_shared<consoleDialogs>(err, 1)); // questions take their action
     zun::hooks().makeWindow = nullptr;
     textUtils::registerValueClasses();
     globWksp::installHazardHooks();
@@ -130,9 +117,7 @@ int ideaCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << "idea: cannot read " << o.positional[0] << "\n";
         return 1;
     }
-    const auto canvas = uiCanvas::create(1280, 800);
-    canvas->sleep();
-    canvas->undoHost = doc;
+    const auto canvas = offscreenCanvas(doc);
     uiEvent &event = *canvas->eventDraw;
     const auto dialog = std::dynamic_pointer_cast<hazDialog>(doc->hazPanel);
     std::shared_ptr<hazBucket> bucket;

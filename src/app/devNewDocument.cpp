@@ -2,6 +2,7 @@
 #include "app/devNewDocument.h"
 
 #include "app/devConsole.h"
+#include "app/devSupport.h"
 
 #include "app/documentList.h"
 #include "base/DialogService.h"
@@ -14,21 +15,6 @@
 #include <QFileInfo>
 
 namespace devConsole {
-namespace {
-// The console has no one to answer a dialog: every alert goes to the error stream.
-class consoleDialogs : public ScriptedDialogs {
-public:
-    explicit consoleDialogs(QTextStream &err) : err(err) {}
-    void alert(Icon, const QString &, const QString &message) override { err << message << "\n"; }
-    int question(Icon, const QString &message, const QString &explanation, const QString &, const QString &,
-                 const QString &) override {
-        err << message << "\n" << explanation << "\n";
-        return 0;
-    }
-    QTextStream &err;
-};
-} // namespace
-
 int newDocumentCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     if (args.isEmpty() || args.size() > 2) {
         err << "usage: pim --dev new OUT.pim [en|fr]\n";

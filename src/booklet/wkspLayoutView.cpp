@@ -62,15 +62,8 @@ void wkspLayoutView::loadContent() {
         }
         infoLayout = stored;
     }
-    const auto depot = store();
-    if (!depot) return;
-    for (const qint32 no : contentID->a) {
-        const ddIDPtr id = depot->toID(no);
-        if (!id || id->no() == 0) continue;
-        ddStuff rows(id);
-        const auto code = rows.at(zunObject::classProperty).as<pClassID>();
-        if (!code) continue;
-        const auto obj = newAnyObject(code->k4());
+    for (const auto &[id, code] : storedObjects()) {
+        const auto obj = newAnyObject(code);
         if (!obj) continue;
         obj->setPID(id);
         obj->active();

@@ -19,6 +19,7 @@
 #include "geometry/bGraphics.h"
 #include "geometry/mathAndGraphics.h"
 #include "store/ddDepot.h"
+#include "store/pClassID.h"
 #include "store/pGContext.h"
 #include "text/bClipboard.h"
 #include "textedit/bEContext.h"
@@ -961,6 +962,19 @@ int zunView::zoomDirectGet(bool) {
         if (zoomScale[size_t(i)] <= z + 1e-9) index = i;
     curZoom = index;
     return index;
+}
+
+std::vector<std::pair<ddIDPtr, QString>> zunView::storedObjects() const {
+    std::vector<std::pair<ddIDPtr, QString>> found;
+    const auto depot = store();
+    if (!depot || !contentID) return found;
+    for (const qint32 no : contentID->a) {
+        const ddIDPtr id = depot->toID(no);
+        if (!id || id->no() == 0) continue;
+        const auto code = ddStuff(id).at(zunObject::classProperty).as<pClassID>();
+        if (code) found.emplace_back(id, code->k4());
+    }
+    return found;
 }
 
 bRect zunView::getBounds() {

@@ -265,6 +265,9 @@ public:
 
     // The document whose store holds this view; none outside a document.
     std::shared_ptr<ddDepot> store() const { return privID ? privID->dd() : nullptr; }
+    // The objects of the stored content list that can be read, in stored order: each one's id and
+    // class code.
+    std::vector<std::pair<ddIDPtr, QString>> storedObjects() const;
 
 protected:
     // The canvas size of the event, else the layer's last size.

@@ -12,8 +12,7 @@
 
 btnMenuElastickers::btnMenuElastickers(const std::shared_ptr<wkspEditView> &v,
                                        std::shared_ptr<rollOverDisplay> rollover)
-    : btnTool(std::weak_ptr<ActionnABLE>(), QStringLiteral("tool"), QStringLiteral("ico ELASMENU"), true, false,
-              std::nullopt, std::move(rollover), docTexts::text(QStringLiteral("ro elas?"))),
+    : btnMenuTool(QStringLiteral("ico ELASMENU"), true, QStringLiteral("ro elas?"), std::move(rollover), -4, 10),
       view(v) {}
 
 void btnMenuElastickers::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
@@ -21,17 +20,13 @@ void btnMenuElastickers::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     setInactif(event, !canvas || canvas->theDialog());
     // On while the elasticker tool is current.
     state = zunViewTools::current() == toolElasticker::instance() ? 1 : 0;
-    btnTool::draw(event, g, finder);
-    if (icon[0]) {
-        menuX = g.sx() + icon[0]->left() - 4;
-        menuY = g.sy() + icon[0]->top() + icon[0]->height() + 10;
-    }
+    btnMenuTool::draw(event, g, finder);
 }
 
 bool btnMenuElastickers::mouseDown(uiEvent &event) {
     if (inactif) return false;
     theTools::temporaryNone();
-    return popupShow(event, menuX, menuY);
+    return btnMenuTool::mouseDown(event);
 }
 
 bool btnMenuElastickers::popupShow(uiEvent &event, double x, double y) {

@@ -3,23 +3,18 @@
 // makes it float with the elasticker tool until the pupil clicks in the text. It shows as on while
 // the elasticker tool is current.
 #pragma once
-#include "canvas/btnTool.h"
-#include "canvas/menuPopupTriggable.h"
+#include "workspace/btnMenuTool.h"
 
 class wkspEditView;
 
-class btnMenuElastickers : public btnTool, public menuPopupTriggable {
+class btnMenuElastickers : public btnMenuTool {
 public:
     explicit btnMenuElastickers(const std::shared_ptr<wkspEditView> &view,
                                 std::shared_ptr<rollOverDisplay> rollover = nullptr);
     std::weak_ptr<wkspEditView> view;
 
     bool mouseDown(uiEvent &event) override;
-    void action(uiEvent &, uiSprite *, const QVariant &) override {}
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     bool popupShow(uiEvent &event, double x, double y) override;
     void popupSelect(uiEvent &event, menuPopup *popup, menuPopupable *item) override;
-
-private:
-    double menuX = 0, menuY = 0; // where the menu opens, canvas pixels, at the last draw
 };

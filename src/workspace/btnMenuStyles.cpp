@@ -11,8 +11,8 @@
 
 btnMenuStyles::btnMenuStyles(const std::shared_ptr<wkspEditView> &v,
                              std::shared_ptr<rollOverDisplay> rollover)
-    : btnTool(std::weak_ptr<ActionnABLE>(), QStringLiteral("tool"), QStringLiteral("ico STYLEMENU"), false,
-              false, std::nullopt, std::move(rollover), docTexts::text(QStringLiteral("ro stylemenu"))),
+    : btnMenuTool(QStringLiteral("ico STYLEMENU"), false, QStringLiteral("ro stylemenu"), std::move(rollover),
+                  0, 0),
       view(v) {
     fillMenu();
 }
@@ -30,16 +30,7 @@ void btnMenuStyles::fillMenu() {
 void btnMenuStyles::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     const auto canvas = event.canvas();
     setInactif(event, !canvas || canvas->theDialog());
-    btnTool::draw(event, g, finder);
-    if (icon[0]) {
-        menuX = g.sx() + icon[0]->left();
-        menuY = g.sy() + icon[0]->top() + icon[0]->height();
-    }
-}
-
-bool btnMenuStyles::mouseDown(uiEvent &event) {
-    if (inactif) return false;
-    return popupShow(event, menuX, menuY);
+    btnMenuTool::draw(event, g, finder);
 }
 
 bool btnMenuStyles::popupShow(uiEvent &event, double x, double y) {

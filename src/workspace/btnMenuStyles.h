@@ -2,21 +2,18 @@
 // or text style, or inserts a page break, on the manuscript page, or opens the styles dialog
 // ("Modify Styles"). After a style or a page break the text tool is the current tool.
 #pragma once
-#include "canvas/btnTool.h"
 #include "canvas/menuAnchor.h"
-#include "canvas/menuPopupTriggable.h"
+#include "workspace/btnMenuTool.h"
 
 class wkspEditView;
 
-class btnMenuStyles : public btnTool, public menuPopupTriggable {
+class btnMenuStyles : public btnMenuTool {
 public:
     explicit btnMenuStyles(const std::shared_ptr<wkspEditView> &view,
                            std::shared_ptr<rollOverDisplay> rollover = nullptr);
 
     std::shared_ptr<menuAnchor> menuStyles = std::make_shared<menuAnchor>();
 
-    bool mouseDown(uiEvent &event) override;
-    void action(uiEvent &, uiSprite *, const QVariant &) override {}
     bool popupShow(uiEvent &event, double x, double y) override;
     void popupSelect(uiEvent &event, menuPopup *popup, menuPopupable *item) override;
     // The menu's entry key ("menuStyl1" … "menuStyl5") does its work.
@@ -25,7 +22,6 @@ public:
 private:
     void fillMenu();
     std::weak_ptr<wkspEditView> view;
-    double menuX = 0, menuY = 0; // under the button, canvas pixels, at the last draw
 
 public:
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;

@@ -80,25 +80,17 @@ void wkspEditView::loadContent() {
     elasLIST.clear();
     noteList.clear();
     std::vector<std::pair<zunObjectPtr, ddIDPtr>> aside; // elastickers and notes, in stored order
-    const auto depot = store();
-    if (depot) {
-        for (const qint32 no : contentID->a) {
-            const ddIDPtr id = depot->toID(no);
-            if (!id || id->no() == 0) continue;
-            ddStuff rows(id);
-            const auto code = rows.at(zunObject::classProperty).as<pClassID>();
-            if (!code) continue;
-            if (code->k4() == QLatin1String("mNOT") || code->k4() == QLatin1String("mELS")) {
-                if (std::none_of(aside.begin(), aside.end(), [&](const auto &a) { return a.second == id; }))
-                    aside.emplace_back(newAnyObject(code->k4()), id);
-                continue;
-            }
-            if (code->k4() != QLatin1String("mPAG") || thePage) continue; // other classes, a second page
-            thePage = std::static_pointer_cast<wkspPage>(newAnyObject(code->k4()));
-            thePage->setPID(id);
-            thePage->active();
-            content->add(thePage);
+    for (const auto &[id, code] : storedObjects()) {
+        if (code == QLatin1String("mNOT") || code == QLatin1String("mELS")) {
+            if (std::none_of(aside.begin(), aside.end(), [&](const auto &a) { return a.second == id; }))
+                aside.emplace_back(newAnyObject(code), id);
+            continue;
         }
+        if (code != QLatin1String("mPAG") || thePage) continue; // other classes, a second page
+        thePage = std::static_pointer_cast<wkspPage>(newAnyObject(code));
+        thePage->setPID(id);
+        thePage->active();
+        content->add(thePage);
     }
     if (!thePage) newPage();
     for (const auto &[obj, id] : aside) {

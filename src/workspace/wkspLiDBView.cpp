@@ -334,12 +334,7 @@ void wkspLiDBView::showIndex() {
     content = stack->content;
     currentRecord.reset();
     currentRecIndex = -1;
-    decorator = stkDecorator;
-    setSpriteVisible(0, decorator);
-    setSpriteVisible(1, content);
-    setSpriteVisible(2, navigators);
-    if (btnAddField) btnAddField->inactif = true;
-    needDecoration = true;
+    showLayers(true);
 }
 
 void wkspLiDBView::showRecord(int index) {
@@ -357,11 +352,15 @@ void wkspLiDBView::showRecord(const zunRecordPtr &record) {
     currentRecord = record;
     currentRecIndex = stack->content->has(record);
     content = record->content;
-    decorator = recDecorator;
+    showLayers(false);
+}
+
+void wkspLiDBView::showLayers(bool index) {
+    decorator = index ? stkDecorator : recDecorator;
     setSpriteVisible(0, decorator);
     setSpriteVisible(1, content);
     setSpriteVisible(2, navigators);
-    if (btnAddField) btnAddField->inactif = false;
+    if (btnAddField) btnAddField->inactif = index; // no new field in the index
     needDecoration = true;
 }
 
@@ -544,14 +543,19 @@ zunRecordPtr wkspLiDBView::addNewRecord(uiEvent &event, bool numbered) {
         canvas->activateEditor(event, nullptr);
     zunRecordPtr card = recordNew(nullptr, true);
     if (!card) return nullptr;
-    content = stack->content;
-    setSpriteVisible(1, content);
     prepareCard(*card);
     if (numbered && !colPrincipale.isEmpty())
         if (const zunFieldPtr name = card->findField(colPrincipale)) {
             uiEvent none(nullptr);
             name->setValue(none, colAutoTag0 + QString::number(stack->recordCount() + 1));
         }
+    insertNewCard(event, card, cardShown);
+    return card;
+}
+
+void wkspLiDBView::insertNewCard(uiEvent &event, const zunRecordPtr &card, bool cardShown) {
+    content = stack->content;
+    setSpriteVisible(1, content);
     actionInsert(event, card, undos::label(QStringLiteral("undoNewRec")));
     prepareCard(*card);
     if (cardShown)
@@ -559,9 +563,7 @@ zunRecordPtr wkspLiDBView::addNewRecord(uiEvent &event, bool numbered) {
     else
         showIndex();
     lastRecordAdded = card;
-    needDecoration = true;
     mustRedraw(event, 2);
-    return card;
 }
 
 zunRecordPtr wkspLiDBView::appendCard(uiEvent &event, const QList<QPair<QString, QString>> &valuesByTag) {
@@ -572,16 +574,7 @@ zunRecordPtr wkspLiDBView::appendCard(uiEvent &event, const QList<QPair<QString,
     uiEvent none(nullptr);
     for (const auto &[tag, value] : valuesByTag)
         if (const zunFieldPtr f = card->findField(tag)) f->setValue(none, value);
-    content = stack->content;
-    setSpriteVisible(1, content);
-    actionInsert(event, card, undos::label(QStringLiteral("undoNewRec")));
-    prepareCard(*card);
-    if (cardShown)
-        showRecord(card);
-    else
-        showIndex();
-    lastRecordAdded = card;
-    mustRedraw(event, 2);
+    insertNewCard(event, card, cardShown);
     return card;
 }
 

@@ -108,6 +108,8 @@ public:
     virtual void showIndex();
     virtual void showRecord(const zunRecordPtr &record);
     virtual void showRecord(int index);
+    // The paper, the content and the tabs as the layers, with the index's decorator or the card's.
+    void showLayers(bool index);
     int currentPage() const override { return currentRecIndex; }
     void setCurrentPage(int page) override;
     // Lays out the current mode now when it was asked for.
@@ -131,6 +133,9 @@ public:
     // A new card filled with values by tag (missing tags ignored), appended as one undo step
     // labelled like a new card; answers it.
     zunRecordPtr appendCard(uiEvent &event, const QList<QPair<QString, QString>> &valuesByTag);
+    // A card just made goes into the stack as one undo step "New File Card" and is shown when a card
+    // was shown, else the index.
+    void insertNewCard(uiEvent &event, const zunRecordPtr &card, bool cardShown);
     void action(uiEvent &event, uiSprite *sender, const QVariant &value) override;
     void actionNavig(uiEvent &event, int index);
     // The first field of the stack found by tag (or label), its value as text.

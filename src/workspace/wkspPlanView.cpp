@@ -75,21 +75,14 @@ void wkspPlanView::loadContent() {
     thePlan.reset();
     order_.clear();
     std::vector<ddIDPtr> labelIDs;
-    if (const auto depot = store()) {
-        for (const qint32 no : contentID->a) {
-            const ddIDPtr id = depot->toID(no);
-            if (!id || id->no() == 0) continue;
-            ddStuff rows(id);
-            const auto code = rows.at(zunObject::classProperty).as<pClassID>();
-            if (!code) continue;
-            if (code->k4() == planCode && !thePlan) {
-                thePlan = std::static_pointer_cast<wkspPlan>(newAnyObject(planCode));
-                thePlan->setPID(id);
-                thePlan->active();
-                content->add(thePlan);
-            } else if (code->k4() == labelCode) {
-                labelIDs.push_back(id);
-            }
+    for (const auto &[id, code] : storedObjects()) {
+        if (code == planCode && !thePlan) {
+            thePlan = std::static_pointer_cast<wkspPlan>(newAnyObject(planCode));
+            thePlan->setPID(id);
+            thePlan->active();
+            content->add(thePlan);
+        } else if (code == labelCode) {
+            labelIDs.push_back(id);
         }
     }
     // A view stored without its plan (damaged) keeps its labels on a new one.

@@ -113,22 +113,8 @@ void wkspWPdecorator::draw(uiEvent &event, bGraphics &g, bGraphics *) {
 // ---- the task button --------------------------------------------------------------------------
 
 btnMenuTask::btnMenuTask(const std::shared_ptr<wkspWPview> &v, std::shared_ptr<rollOverDisplay> rollover)
-    : btnTool(std::weak_ptr<ActionnABLE>(), QStringLiteral("tool"), QStringLiteral("ico ADDTASK2"), false, false,
-              std::nullopt, std::move(rollover), docTexts::text(QStringLiteral("ro recMenu"))),
+    : btnMenuTool(QStringLiteral("ico ADDTASK2"), false, QStringLiteral("ro recMenu"), std::move(rollover), -4, 10),
       view(v) {}
-
-void btnMenuTask::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
-    btnTool::draw(event, g, finder);
-    if (icon[0]) {
-        menuX = g.sx() + icon[0]->left() - 4;
-        menuY = g.sy() + icon[0]->top() + icon[0]->height() + 10;
-    }
-}
-
-bool btnMenuTask::mouseDown(uiEvent &event) {
-    if (inactif) return false;
-    return popupShow(event, menuX, menuY);
-}
 
 bool btnMenuTask::popupShow(uiEvent &event, double x, double y) {
     const auto v = view.lock();

@@ -3,9 +3,8 @@
 // A card view that only ever shows its index, its rows laid out stage by stage beside a coloured
 // block with the stage's number and name; a tool bar menu adds a task to a stage.
 #pragma once
-#include "canvas/btnTool.h"
 #include "canvas/menuAnchor.h"
-#include "canvas/menuPopupTriggable.h"
+#include "workspace/btnMenuTool.h"
 #include "workspace/wkspLiDBView.h"
 
 #include <array>
@@ -45,19 +44,15 @@ public:
 using wkspWPdecoratorPtr = std::shared_ptr<wkspWPdecorator>;
 
 // The tool bar button that opens the task menu.
-class btnMenuTask : public btnTool, public menuPopupTriggable {
+class btnMenuTask : public btnMenuTool {
 public:
     btnMenuTask(const std::shared_ptr<wkspWPview> &view, std::shared_ptr<rollOverDisplay> rollover);
 
-    bool mouseDown(uiEvent &event) override;
-    void action(uiEvent &, uiSprite *, const QVariant &) override {}
-    void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     bool popupShow(uiEvent &event, double x, double y) override;
     void popupSelect(uiEvent &event, menuPopup *popup, menuPopupable *item) override;
 
 private:
     std::weak_ptr<wkspWPview> view;
-    double menuX = 0, menuY = 0; // under the button, canvas pixels, at the last draw
 };
 
 class wkspWPview : public wkspLiDBView {

@@ -1,0 +1,34 @@
+// devSupport.h — what the console commands share: dialogs answered on the error stream, and a canvas
+// that no window shows for the views of a document opened without a window.
+#pragma once
+#include "base/DialogService.h"
+
+#include <QTextStream>
+#include <memory>
+
+class uiCanvas;
+class uiLayer;
+class zunDocument;
+
+namespace devConsole {
+
+// An alert writes its message (its title when it has no message) on the error stream; a question
+// writes its message and explanation there and is answered with `answer` (0 Cancel, 1 the action).
+class consoleDialogs : public ScriptedDialogs {
+public:
+    explicit consoleDialogs(QTextStream &err, int answer = 0) : err(err), answer(answer) {}
+    void alert(Icon, const QString &title, const QString &message) override;
+    int question(Icon, const QString &message, const QString &explanation, const QString &, const QString &,
+                 const QString &) override;
+
+private:
+    QTextStream &err;
+    int answer;
+};
+
+// A canvas of the window's size, asleep, through which the views find their document; view, when
+// given, is the one on it.
+std::shared_ptr<uiCanvas> offscreenCanvas(const std::shared_ptr<zunDocument> &doc,
+                                          const std::shared_ptr<uiLayer> &view = nullptr);
+
+} // namespace devConsole
