@@ -82,7 +82,8 @@ void wkspEditView::loadContent() {
     std::vector<std::pair<zunObjectPtr, ddIDPtr>> aside; // elastickers and notes, in stored order
     for (const auto &[id, code] : storedObjects()) {
         if (code == QLatin1String("mNOT") || code == QLatin1String("mELS")) {
-            if (std::none_of(aside.begin(), aside.end(), [&](const auto &a) { return a.second == id; }))
+            if (std::none_of(aside.begin(), aside.end(),
+                             [&stored = id](const auto &a) { return a.second == stored; }))
                 aside.emplace_back(newAnyObject(code), id);
             continue;
         }
