@@ -128,7 +128,14 @@ void uiTextEditor::typeText(uiEvent &event, const QString &typed) {
     auto style = ephemereStyle;
     edit(
         event, n > 0 ? editKind::replacing : editKind::typing, at, n,
-        [&] { src->paste(at, n, typed, style.get()); }, at + int(typed.size()));
+        [&] {
+            src->paste(at, n, typed, style.get());
+            if (typed.startsWith(QChar(u'\r')) && !singleLineOnly) {
+                int pos = at + 1;
+                paragraphStarted(src->findChop(pos));
+            }
+        },
+        at + int(typed.size()));
     ephemereStyle = style; // kept for what is typed next, until the caret moves
 }
 
@@ -415,11 +422,14 @@ void uiTextEditor::styleApply(uiEvent &event, someParams &params) {
 }
 
 void uiTextEditor::styleRange(uiEvent &event, int at, int n, someParams &params) {
+    styleRange(event, at, n, [&] { src->pasteStyle(at, n, &params); });
+}
+
+void uiTextEditor::styleRange(uiEvent &event, int at, int n, const std::function<void()> &change) {
     cancelClose();
     const int caretCh = chBegin.ch, otherCh = chEnd.ch;
     const bool sel = hasSelection();
-    edit(
-        event, editKind::styling, at, n, [&] { src->pasteStyle(at, n, &params); }, caretCh);
+    edit(event, editKind::styling, at, n, change, caretCh);
     if (sel) selectText(otherCh, caretCh); // the selection stays as it was
     cancelClose();
 }
@@ -474,16 +484,29 @@ bRect uiTextEditor::getBounds() const {
     return bRect(topX, topY, std::max(topW, minDim.x), std::max(topH, minDim.y));
 }
 
+void uiTextEditor::wholeParagraphs(int &first, int &last, int &at, int &n) const {
+    int from = selStart(), to = selStart() + selLength();
+    first = src->findChop(from);
+    last = src->findChop(to);
+    at = src->chopStart(first);
+    n = src->chopStart(last) + src->chops[size_t(last)]->length() - at;
+}
+
 void uiTextEditor::styleForce(uiEvent &event, someParams &params) {
     if (!src || src->chops.empty()) {
         trace::put("OUPS! no chops in that text!!");
         return;
     }
-    int first = selStart(), last = selStart() + selLength();
-    const int i = src->findChop(first), k = src->findChop(last);
-    const int at = src->chopStart(i);
-    const int n = src->chopStart(k) + src->chops[size_t(k)]->length() - at;
+    int first = 0, last = 0, at = 0, n = 0;
+    wholeParagraphs(first, last, at, n);
     styleRange(event, at, n, params);
+}
+
+void uiTextEditor::restyleParagraphs(uiEvent &event, const paragraphsRestyler &restyle) {
+    if (!src || src->chops.empty() || !restyle) return;
+    int first = 0, last = 0, at = 0, n = 0;
+    wholeParagraphs(first, last, at, n);
+    styleRange(event, at, n, [&] { restyle(*src, first, last); });
 }
 
 void uiTextEditor::changeSrc(uiEvent &event, std::shared_ptr<textPresenter> presenter) {

@@ -5,6 +5,7 @@
 #include "canvas/uiEditor.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
+#include <functional>
 #include <memory>
 
 class textMarksMenu;
@@ -74,6 +75,10 @@ public:
     bRect getBounds() const;
     // A dictionary applied to whole paragraphs (every paragraph the selection touches).
     void styleForce(uiEvent &event, someParams &params);
+    // Every paragraph the selection touches, first to last (indexes), restyled by restyle: one undo
+    // record, the selection kept.
+    using paragraphsRestyler = std::function<void(textObj &text, int first, int last)>;
+    void restyleParagraphs(uiEvent &event, const paragraphsRestyler &restyle);
     // Edits another text; the caret goes after its last character.
     void changeSrc(uiEvent &event, std::shared_ptr<textPresenter> presenter);
     // Replaces the whole content by plain text (not undoable: a program change, not the user's).
@@ -104,6 +109,9 @@ public:
 
     // Undo hooks: every change goes through here; the base editor keeps no history.
     virtual void cancelClose() {}
+    // A return was typed and paragraph index begins after it: a text may give it the style that
+    // follows its predecessor's. Part of the typing's own undo record.
+    virtual void paragraphStarted(int) {}
 
 protected:
     // Replaces n characters at `at` by what `change` does, then reports the edit for undo.
@@ -118,6 +126,9 @@ protected:
     void removeSelection(uiEvent &event, editKind kind); // one undo record of its own
     // Styles n characters from at, keeping the selection: one undo record of its own.
     void styleRange(uiEvent &event, int at, int n, someParams &params);
+    void styleRange(uiEvent &event, int at, int n, const std::function<void()> &change);
+    // The range of the whole paragraphs the selection touches: their indexes, first character, length.
+    void wholeParagraphs(int &first, int &last, int &at, int &n) const;
     void moveHorizontally(uiEvent &event, int direction, bool shift);
     void moveVertically(uiEvent &event, int direction, bool shift);
     bool pairAt(int ch) const; // the characters at ch and ch + 1 are the two halves of one character

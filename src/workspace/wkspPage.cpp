@@ -8,12 +8,12 @@
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
 #include "docframe/zunView.h"
+#include "docframe/zunViewTools.h"
 #include "geometry/bGraphics.h"
 #include "geometry/mathAndGraphics.h"
 #include "text/paragStyle.h"
 #include "text/textStyle.h"
 #include "text/textUtils.h"
-#include "docframe/zunViewTools.h"
 #include "workspace/toolElasticker.h"
 #include "workspace/toolNotetaker.h"
 #include "workspace/wkspEditView.h"
@@ -63,6 +63,10 @@ public:
         }
         return zunTextObjectPart::mouseDown(event);
     }
+    void paragraphStarted(int paragraph) override {
+        if (const auto page = std::dynamic_pointer_cast<wkspPage>(resp.lock()))
+            page->styleFollowing(*src, paragraph);
+    }
     // The manuscript's elastickers follow every edit, and come back with every undo and redo.
     std::shared_ptr<undoContext> undo(uiEvent &event, const std::shared_ptr<undoContext> &ctx) override {
         auto redo = zunTextObjectPart::undo(event, ctx);
@@ -71,11 +75,12 @@ public:
     }
 
 protected:
-    void recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed, int inserted,
-                    int caretBefore) override {
+    void recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed,
+                    int inserted, int caretBefore) override {
         zunTextObjectPart::recordEdit(event, kind, at, removed, inserted, caretBefore);
         if (const auto view = manuscript())
-            view->textEdited(event, int(kind), at, removed ? removed->length() : 0, inserted, lastRecord.lock());
+            view->textEdited(event, int(kind), at, removed ? removed->length() : 0, inserted,
+                             lastRecord.lock());
     }
 
 private:
@@ -256,8 +261,10 @@ void wkspPage::scrollAutoCheck(uiEvent &event) {
 }
 
 void wkspPage::styleApplySpecial(uiEvent &event, int index) {
-    someParams style = styles[size_t(std::clamp(index, 0, 2))];
-    myEditor->styleForce(event, style);
+    const int style = std::clamp(index, 0, 2);
+    myEditor->restyleParagraphs(event, [this, style](textObj &text, int first, int last) {
+        applyPageStyle(text, first, last, style);
+    });
     recalcBounds();
     mustRedraw(event, 1);
 }

@@ -55,8 +55,14 @@ public:
     void drawEditline(bGraphics &g, double paperTop, double paperHeight);
     void internalChange(uiEvent &event, const QVariant &value) override;
 
-    // Applies style 0–2 (clamped) to the whole paragraphs of the editor's selection.
+    // Applies style 0–2 (clamped) to the whole paragraphs of the editor's selection, as one undo step.
     void styleApplySpecial(uiEvent &event, int index);
+    // Gives paragraphs first to last of text style index (0–2): its indents, spacing, alignment and
+    // page start; each run takes the style's font and size, and its bold and italic only where the
+    // run had those of its paragraph's former style, so what the pupil emphasised stays.
+    void applyPageStyle(textObj &text, int first, int last, int index) const;
+    // A return typed at the end of a chapter heading starts a paragraph of the text style.
+    void styleFollowing(textObj &text, int paragraph) const;
     // A paragraph end and a form feed typed at the caret: the next paragraph starts a new page.
     void styleApplyPageBreak(uiEvent &event);
     // The pupil's edited styles, in the page's order (text, excerpt, chapter): exactly three sets,

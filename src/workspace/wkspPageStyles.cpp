@@ -14,6 +14,7 @@
 #include "text/textStyle.h"
 #include "text/textUtils.h"
 
+#include <map>
 #include <unordered_set>
 
 namespace {
@@ -28,11 +29,24 @@ int styleIndexOf(const QString &name) {
 
 bool flag(const someParams &set, const char *key) { return set.value(QString::fromLatin1(key)).toBool(); }
 
+// A run moved from one page style (before) to another (after, whose character style is fresh): the
+// new font and size; bold and italic the new style's only where the run had the old style's own, so
+// that the pupil's emphasis stays; underline is always the pupil's.
+textStyle restyledRun(const textStyle &run, const someParams &before, const someParams &after,
+                      const textStyle &fresh) {
+    textStyle values = run;
+    values.tFont = fresh.tFont;
+    values.tSize = fresh.tSize;
+    if (values.tBold == flag(before, "bold")) values.tBold = flag(after, "bold");
+    if (values.tItalic == flag(before, "italic")) values.tItalic = flag(after, "italic");
+    return values;
+}
+
 // One change of the page's styles, both ways.
 struct stylesChange : undoABLE {
     std::weak_ptr<wkspPage> page;
-    std::array<someParams, 4> styles[2];                     // before, after
-    std::shared_ptr<paragStyle> defaultParag[2];             // the editor's defaults, before and after
+    std::array<someParams, 4> styles[2];         // before, after
+    std::shared_ptr<paragStyle> defaultParag[2]; // the editor's defaults, before and after
     std::shared_ptr<textStyle> defaultText[2];
     std::vector<std::pair<std::shared_ptr<paragStyle>, paragStyle>> parags[2]; // object, its values
     std::vector<std::pair<std::shared_ptr<textStyle>, textStyle>> runs[2];
@@ -129,14 +143,7 @@ bool wkspPage::allStylesChanged(uiEvent &event, const std::vector<someParams> &s
             }
             for (const auto &run : parag->tString) {
                 if (!run || !run->tStyle || !seen.insert(run->tStyle.get()).second) continue;
-                // The new font and size; bold and italic only where the run had the style's own,
-                // so that the pupil's emphasis stays; underline is always the pupil's.
-                textStyle values = *run->tStyle;
-                const textStyle &fresh = *freshText[size_t(index)];
-                values.tFont = fresh.tFont;
-                values.tSize = fresh.tSize;
-                if (values.tBold == flag(before, "bold")) values.tBold = flag(after, "bold");
-                if (values.tItalic == flag(before, "italic")) values.tItalic = flag(after, "italic");
+                const textStyle values = restyledRun(*run->tStyle, before, after, *freshText[size_t(index)]);
                 change->runs[0].emplace_back(run->tStyle, *run->tStyle);
                 change->runs[1].emplace_back(run->tStyle, values);
             }
@@ -148,6 +155,40 @@ bool wkspPage::allStylesChanged(uiEvent &event, const std::vector<someParams> &s
     change->put(event, 1);
     undos::doAdd(event, std::make_shared<stylesRecord>(change, 0));
     return true;
+}
+
+void wkspPage::applyPageStyle(textObj &text, int first, int last, int index) const {
+    const someParams &after = styles[size_t(std::clamp(index, 0, 2))];
+    const auto fresh = textUtils::someParams2textStyle(&after, nullptr, nullptr, nullptr);
+    // Styles shared before stay shared; the old ones are the keys, held for the whole call.
+    std::map<std::shared_ptr<paragStyle>, std::shared_ptr<paragStyle>> parags;
+    std::map<std::pair<std::shared_ptr<textStyle>, int>, std::shared_ptr<textStyle>> runs;
+    for (int i = std::max(0, first); i <= last && i < int(text.chops.size()); ++i) {
+        paragObj &parag = *text.chops[size_t(i)];
+        const auto old = text.paragStyleOf(i);
+        const int from = std::max(int(styleText), styleIndexOf(old ? old->name : QString()));
+        auto &p = parags[old];
+        if (!p) p = textUtils::someParams2paragStyle(&after, nullptr, old, nullptr);
+        for (auto &run : parag.tString) {
+            const auto was = run->tStyle ? run->tStyle : text.defaultTextStyle;
+            auto &t = runs[{was, from}];
+            if (!t)
+                t = std::make_shared<textStyle>(
+                    restyledRun(was ? *was : *fresh, styles[size_t(from)], after, *fresh));
+            run->pasteStyle(t);
+        }
+        parag.simplify();
+        text.setParagStyle(i, p); // laid out again from its start
+    }
+}
+
+void wkspPage::styleFollowing(textObj &text, int paragraph) const {
+    if (paragraph < 1 || paragraph >= int(text.chops.size())) return;
+    const auto before = text.paragStyleOf(paragraph - 1);
+    if (!before || styleIndexOf(before->name) != styleChapter) return;
+    const QString begun = text.chops[size_t(paragraph)]->xtractData();
+    if (!begun.isEmpty() && begun != QStringLiteral("\f")) return; // a heading split in two stays a heading
+    applyPageStyle(text, paragraph, paragraph, styleText);
 }
 
 void wkspPage::stylesLaidOutAgain(uiEvent &event) {

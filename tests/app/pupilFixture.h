@@ -9,6 +9,8 @@
 #include "geometry/bGContext.h"
 #include "registryFixture.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspEditView.h"
+#include "workspace/wkspPage.h"
 
 #include <QTest>
 
@@ -35,6 +37,24 @@ protected:
         widget->canvas()->forceRedraw = true;
         widget->canvas()->drawOwn();
     }
+    // A new document on the manuscript, its window's canvas drawn once.
+    bool openManuscript() {
+        if (!openDocument() || !window->handleCommand("ZoneGo", 5)) return false;
+        manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->view());
+        redraw();
+        return manuscript && manuscript->thePage;
+    }
+    // Where on the widget the caret stands before character ch of the story.
+    QPoint pointOfChar(int ch) {
+        auto &ed = *manuscript->thePage->myEditor;
+        textLocator at;
+        ed.src->char2Loc(ch, at);
+        bRect r(ed.topX + at.x, ed.topY + at.y, 1, at.h);
+        mathAndGraphics::world2pixRect(r, manuscript->ctx.get());
+        return {int(r.x()) + 1, int(r.y() + r.h() / 2)};
+    }
+    QString story() const { return manuscript->thePage->myEditor->text(); }
+    std::shared_ptr<wkspEditView> manuscript; // openManuscript's
     // A click in a rectangle of the view's world, across its width (0 left end, 1 right end).
     void clickIn(const zunView &view, bRect world, double across = 0.5) {
         mathAndGraphics::world2pixRect(world, view.ctx.get());

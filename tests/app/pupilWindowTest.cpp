@@ -23,28 +23,7 @@
 #include <QTest>
 
 namespace {
-class PupilWindow : public PupilFixture {
-protected:
-    // A new document on the manuscript, its window's canvas drawn once.
-    bool openManuscript() {
-        if (!openDocument() || !window->handleCommand("ZoneGo", 5)) return false;
-        manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->view());
-        redraw();
-        return manuscript && manuscript->thePage;
-    }
-    // Where on the widget the caret stands before character ch of the story.
-    QPoint pointOfChar(int ch) {
-        auto &ed = *manuscript->thePage->myEditor;
-        textLocator at;
-        ed.src->char2Loc(ch, at);
-        bRect r(ed.topX + at.x, ed.topY + at.y, 1, at.h);
-        mathAndGraphics::world2pixRect(r, manuscript->ctx.get());
-        return {int(r.x()) + 1, int(r.y() + r.h() / 2)};
-    }
-    QString story() const { return manuscript->thePage->myEditor->text(); }
-
-    std::shared_ptr<wkspEditView> manuscript;
-};
+class PupilWindow : public PupilFixture {};
 
 // In the manuscript, whatever the view's scroll: a click puts the caret where it is, a drag or a
 // shift-click selects from there, and what is typed goes in that place.
