@@ -13,6 +13,8 @@
 #include "app/devNewDocument.h"
 #include "app/devTextCommand.h"
 #include "app/devUpdateCommand.h"
+#include "app/startupLinks.h"
+#include "base/globWksp.h"
 
 #include <functional>
 #include <map>
@@ -72,6 +74,9 @@ int run(const QStringList &args, QTextStream &out, QTextStream &err) {
         err.flush();
         return 2;
     }
+    // Every message a command passes on (a file not found, a damaged story) is read from the
+    // dictionary: without it a person would read the message's key.
+    if (globWksp::dictionaryKeyCount() == 0) globApp::initTranslationDictionary();
     const int code = it->second.command(args.mid(1), out, err);
     out.flush();
     err.flush();

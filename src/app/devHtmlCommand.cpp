@@ -3,6 +3,7 @@
 #include "text/paragStyle.h"
 #include "text/textPresenter.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace devConsole {
@@ -14,8 +15,11 @@ int htmlCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         return 2;
     }
     QFile file(args[0]);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "html: cannot read " << args[0] << ": " << file.errorString() << "\n";
+    const QFileInfo info(args[0]);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) { // a pipe would be waited on for ever
+        err << "html: cannot read " << args[0] << ": "
+            << (info.exists() && !info.isFile() ? QStringLiteral("not a regular file") : file.errorString())
+            << "\n";
         err.flush();
         return 1;
     }

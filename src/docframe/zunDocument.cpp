@@ -14,6 +14,7 @@
 #include "textedit/bEContext.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <optional>
 
@@ -42,6 +43,13 @@ bool zunDocument::constructOpen(const QString &path) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir()) {
         readReport_ = {ddReadStatus::NotFound, path};
+        tellReadFailure(path, readReport_);
+        return false;
+    }
+    if (!info.isFile()) { // a pipe or a device: refused at once, never waited on nor read without end
+        readReport_ = {ddReadStatus::NotReadable, QStringLiteral("not a regular file")};
+        trace::msgReadError(path, docTexts::interfaceLanguage() == 1, readReport_.detail,
+                            int(QFileDevice::OpenError));
         tellReadFailure(path, readReport_);
         return false;
     }

@@ -55,6 +55,16 @@ bool BinaryFile::openRead(const QString &path) {
     abandon();
     reads = 0;
     filePath = path;
+    // A pipe, a device or a folder is never a story: opening one would wait for a writer that never
+    // comes, or read without end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        errorText = QStringLiteral("not a regular file");
+        trace::put("BinaryFile.openRead refused: " + path + " (" + errorText + ")");
+        if (alertsShown) trace::msgReadError(path, frenchAlerts, errorText, int(QFileDevice::OpenError));
+        openedAs = Closed;
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         errorText = file.errorString();

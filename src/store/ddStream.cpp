@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <cstring>
+#include <new>
 
 ddStreamReader::ddStreamReader(QByteArray data) : bytes(std::move(data)), limit(bytes.size()) {}
 
@@ -13,7 +14,14 @@ ddStreamReader ddStreamReader::fromDevice(QIODevice &device) {
         failed.fail();
         return failed;
     }
-    return ddStreamReader(device.readAll());
+    // A file too large for memory is a failed read, never an abort.
+    try {
+        return ddStreamReader(device.readAll());
+    } catch (const std::bad_alloc &) {
+        ddStreamReader failed;
+        failed.fail();
+        return failed;
+    }
 }
 
 bool ddStreamReader::take(qint64 n) {

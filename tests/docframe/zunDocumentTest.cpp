@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 class DocumentLifecycle : public ::testing::Test {
@@ -281,3 +282,17 @@ TEST_F(DocumentLifecycle, TheProgressWindowShowsWhileAFileIsReadOrWrittenAndGoes
     EXPECT_EQ(script->calls.size(), 1u);
 }
 } // namespace
+
+// A pipe or a device chosen as a story is refused at once, with the message that it cannot be
+// opened: a pipe would wait for a writer that never comes, a device would be read without end.
+TEST_F(DocumentLifecycle, APipeOrADeviceIsRefusedAtOnceWithAMessage) {
+    const QString pipe = path("pipe.pim");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    for (const QString &p : {pipe, QStringLiteral("/dev/zero")}) {
+        const int alerts = script->count("alert");
+        auto doc = std::make_shared<lineDocument>();
+        EXPECT_FALSE(doc->constructOpen(p)) << p.toStdString();
+        EXPECT_FALSE(doc->hasFile()) << p.toStdString();
+        EXPECT_EQ(script->count("alert"), alerts + 1) << p.toStdString();
+    }
+}
