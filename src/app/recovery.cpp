@@ -30,10 +30,10 @@ constexpr int daysKept = 14;
 
 struct Entry {
     std::weak_ptr<zunDocument> doc;
-    QString name;             // of its files in the folder
-    quint64 editCount = 0;    // the document's edits already in the copy
-    quint64 inputSerial = 0;  // the pupil's input already in the copy
-    qint64 firstDueMs = -1;   // since when a copy has been owed; -1: none owed
+    QString name;            // of its files in the folder
+    quint64 editCount = 0;   // the document's edits already in the copy
+    quint64 inputSerial = 0; // the pupil's input already in the copy
+    qint64 firstDueMs = -1;  // since when a copy has been owed; -1: none owed
     bool written = false;
 };
 
@@ -75,15 +75,29 @@ QString titleOf(zunDocument &doc) {
     return title.isEmpty() ? doc.docName() : title;
 }
 
+// A name no copy in the folder has, nor any document of this run. The process id and the counter
+// alone are not enough: a later run may get the same id (after a reboot, or always in a sandbox of
+// its own) and would write over a copy the pupil kept, or delete it on closing.
+QString unusedName() {
+    const auto taken = [](const QString &name) {
+        for (const auto &e : state().entries)
+            if (e.name == name) return true;
+        return QFile::exists(copyPath(name)) || QFile::exists(notePath(name));
+    };
+    QString name;
+    do {
+        name = QStringLiteral("story-%1-%2").arg(QCoreApplication::applicationPid()).arg(++state().named);
+    } while (taken(name));
+    return name;
+}
+
 Entry &entryFor(const std::shared_ptr<zunDocument> &doc) {
     auto &entries = state().entries;
     for (auto &e : entries)
         if (e.doc.lock() == doc) return e;
     Entry e;
     e.doc = doc;
-    e.name = QStringLiteral("story-%1-%2")
-                 .arg(QCoreApplication::applicationPid())
-                 .arg(++state().named);
+    e.name = unusedName();
     entries.push_back(e);
     return entries.back();
 }
@@ -205,6 +219,7 @@ void forget(const zunDocument &doc) {
 
 void reset() {
     state().entries.clear();
+    state().named = 0; // as a new run of the program counts again
     state().lastInputMs = -1;
     state().inputSerial = 0;
     state().timer.reset();

@@ -31,7 +31,7 @@ int tick(qint64 nowMs);
 void start();
 // The document was saved or closed: its copy goes.
 void forget(const zunDocument &doc);
-// Forgets every document without touching the folder (tests).
+// Forgets every document without touching the folder, as a new run starts (tests).
 void reset();
 
 struct Copy {

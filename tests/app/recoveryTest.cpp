@@ -122,6 +122,27 @@ TEST_F(RecoveryTest, AfterACrashTheCopiesComeBackAsChangedUntitledDocuments) {
     ASSERT_EQ(copies().size(), 1);
 }
 
+// A later run of the program with the same process id (a sandbox, a reboot) never writes over a
+// copy the pupil kept, nor deletes it when its own story closes.
+TEST_F(RecoveryTest, ALaterRunNeverWritesOverOrDeletesAKeptCopy) {
+    newStory("first run");
+    ASSERT_EQ(recovery::tick(delay), 1);
+    crash();
+    script->questionAnswers = {0}; // Later
+    EXPECT_EQ(recovery::offerRecovery(), 0);
+    const QStringList kept = copies();
+    ASSERT_EQ(kept.size(), 1);
+
+    const auto second = newStory("second run");
+    ASSERT_EQ(recovery::tick(delay), 1);
+    EXPECT_EQ(copies().size(), 2);
+    EXPECT_EQ(bytesOf(path("Recovery/" + kept.first())), "PIMfirst run");
+    script->questionAnswers = {2}; // don't save
+    ASSERT_TRUE(second->theWindow()->closeWindow());
+    EXPECT_EQ(copies(), kept);
+    EXPECT_EQ(bytesOf(path("Recovery/" + kept.first())), "PIMfirst run");
+}
+
 TEST_F(RecoveryTest, LaterKeepsTheCopiesAndDiscardDeletesThem) {
     newStory("first");
     newStory("second");
