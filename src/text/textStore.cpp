@@ -1,5 +1,6 @@
 // textStore.cpp — reading and writing styles, runs and paragraphs.
 #include "text/textStore.h"
+
 #include "base/trace.h"
 #include "store/ddFactory.h"
 #include "store/ddStream.h"
@@ -11,6 +12,9 @@
 #include "text/paragStyle.h"
 #include "text/textString.h"
 #include "text/textStyle.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace textUtils {
 
@@ -34,9 +38,21 @@ bool writeTextStyle(ddDepot &depot, ddStreamWriter &stream, const textStyle &s, 
     return stream.ok();
 }
 
+namespace {
+// Indents and spacing, in points, as far as a file may take them: the program makes none beyond a
+// page's width. A value not a number or infinite (a damaged file) reads as 0, a larger one as the
+// bound, so that no page count or drawing position overflows.
+constexpr double maxStoredDistance = 1000;
+double storedDistance(double v) {
+    return std::isfinite(v) ? std::clamp(v, -maxStoredDistance, maxStoredDistance) : 0.0;
+}
+// Type sizes, in points: a size of 0 or less, or one that fills many pages with a letter, is bounded.
+constexpr int minStoredSize = 1, maxStoredSize = 500;
+} // namespace
+
 bool readTextStyle(ddDepot &depot, ddStreamReader &stream, textStyle &s, int version) {
     s.tFont = fileUtils::readUTF8(stream);
-    s.tSize = stream.readShort();
+    s.tSize = std::clamp<int>(stream.readShort(), minStoredSize, maxStoredSize);
     s.tColor = fileUtils::readColor(stream).rgb() & 0xFFFFFF;
     s.tBold = stream.readBool();
     s.tItalic = stream.readBool();
@@ -87,12 +103,12 @@ bool readParagStyle(ddStreamReader &stream, paragStyle &s, int version) {
     s.name = fileUtils::readUTF8(stream);
     s.pageFeed = stream.readBool();
     s.setAlign(stream.readLong());
-    s.dxFirst = stream.readDouble();
-    s.dxLeft = stream.readDouble();
-    s.dxRight = stream.readDouble();
-    s.dyBefore = stream.readDouble();
-    s.dyAfter = stream.readDouble();
-    s.dyLine = stream.readDouble();
+    s.dxFirst = storedDistance(stream.readDouble());
+    s.dxLeft = storedDistance(stream.readDouble());
+    s.dxRight = storedDistance(stream.readDouble());
+    s.dyBefore = storedDistance(stream.readDouble());
+    s.dyAfter = storedDistance(stream.readDouble());
+    s.dyLine = storedDistance(stream.readDouble());
     s.tabsI.clear();
     s.tabsX.clear();
     fileUtils::readIntegerArray(stream, s.tabsI, 1);

@@ -7,6 +7,7 @@
 #include "text/textStore.h"
 #include "text/textUtils.h"
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -169,6 +170,41 @@ TEST(StyleRecords, StoredStylesRoundTripAndDamagedOnesFail) {
     ASSERT_TRUE(pback.serializeREAD(dd, pb.size(), &pr));
     EXPECT_EQ(pback.tabsX, p.tabsX);
     EXPECT_EQ(pback.tabsI, p.tabsI);
+}
+
+// A damaged file's spacing (not a number, infinite, huge) and type size (none, negative, huge) read
+// as values layout, printing and pictures can use: no page count or position overflows.
+TEST(StyleRecords, StoredDistancesAndSizesOutOfRangeAreBounded) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    paragStyle p;
+    p.dxFirst = nan;
+    p.dxLeft = inf;
+    p.dxRight = -inf;
+    p.dyBefore = 1e300;
+    p.dyAfter = -1e300;
+    p.dyLine = 6;
+    const QByteArray pb = written([&](ddStreamWriter &w) { textUtils::writeParagStyle(w, p, 101); });
+    ddStreamReader pr(pb);
+    paragStyle back;
+    ASSERT_TRUE(textUtils::readParagStyle(pr, back, 101));
+    EXPECT_EQ(back.dxFirst, 0);
+    EXPECT_EQ(back.dxLeft, 0);
+    EXPECT_EQ(back.dxRight, 0);
+    EXPECT_EQ(back.dyBefore, 1000);
+    EXPECT_EQ(back.dyAfter, -1000);
+    EXPECT_EQ(back.dyLine, 6) << "a sound value is kept";
+
+    ddDepot dd;
+    for (const auto &[stored, read] : {std::pair{-5, 1}, {0, 1}, {16, 16}, {30000, 500}}) {
+        textStyle t;
+        t.tSize = stored;
+        const QByteArray tb = written([&](ddStreamWriter &w) { textUtils::writeTextStyle(dd, w, t, 101); });
+        ddStreamReader tr(tb);
+        textStyle tback;
+        ASSERT_TRUE(textUtils::readTextStyle(dd, tr, tback, 101));
+        EXPECT_EQ(tback.tSize, read) << stored;
+    }
 }
 
 } // namespace
