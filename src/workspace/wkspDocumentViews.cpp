@@ -136,7 +136,8 @@ void wkspDocument::linkCardGroups() {
     paper(charDBView[0], charDBView[1]);
     paper(charDBView[0], charDBView[2]);
     paper(vocaDBView[0], vocaDBView[1]);
-    // Every view of a group shows one tab per view of the group, each going to that view's index.
+    // Every view of a group shows one tab per view of the group, each going to that view's index and
+    // named after the view itself, whatever card it shows while the story is read.
     const auto tabs = [](const std::array<std::shared_ptr<wkspView>, 3> &group) {
         for (const auto &member : group) {
             const auto view = std::dynamic_pointer_cast<wkspLiDBView>(member);
@@ -144,7 +145,8 @@ void wkspDocument::linkCardGroups() {
             view->navigators->removeAll();
             for (const auto &other : group) {
                 if (!other) continue;
-                auto tab = std::make_shared<wkspLiDBnavigator>(view, -1, other->nameOfView(), other->pID());
+                auto tab =
+                    std::make_shared<wkspLiDBnavigator>(view, -1, other->zunView::nameOfView(), other->pID());
                 tab->active();
                 view->navigators->add(tab);
             }

@@ -251,3 +251,26 @@ TEST_F(CardViews, EachCardViewHasItsToolBarButtonsInOrder) {
     }
 }
 } // namespace
+
+// A story saved while a card was showing reopens with its group's tabs named after the views, not
+// after the card ("Character 2").
+TEST_F(CardViews, TheViewTabsKeepTheirNamesWhenAStoryIsReadWithACardShowing) {
+    auto d = newIn(0);
+    const auto chars = view(*d, "zon3a");
+    chars->showRecord(1);
+    chars->selection->add(chars->currentRecord->field(0)); // the pupil was writing its name
+    auto again = open(saveAs(*d, "showing.pim"));
+    ASSERT_GE(view(*again, "zon3a")->currentRecIndex, 0) << "the card still shows";
+    const struct {
+        const char *zone;
+        QStringList tabs;
+    } cases[] = {{"zon3a", {"Characters", "Objects", "Places"}},
+                 {"zon3c", {"Characters", "Objects", "Places"}},
+                 {"zon4a", {"Vocabulary", "Strategies"}}};
+    for (const auto &c : cases) {
+        QStringList texts;
+        for (const auto &s : view(*again, c.zone)->navigators->spList)
+            if (const auto tab = std::dynamic_pointer_cast<wkspLiDBnavigator>(s)) texts << tab->text;
+        EXPECT_EQ(texts, c.tabs) << c.zone;
+    }
+}
