@@ -599,13 +599,49 @@ zunFieldPtr wkspLiDBView::addNewField(uiEvent &event) {
 }
 
 bool wkspLiDBView::keyDown09tab(uiEvent &event, const QString &key, int code) {
-    if (!zunView::keyDown09tab(event, key, code)) return false;
-    // The field Tab went to comes into view before the pupil types in it.
     const auto canvas = event.canvas();
+    const auto from = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
+    const auto field = from ? std::dynamic_pointer_cast<zunField>(from->resp.lock()) : nullptr;
+    zunObjectPtr to;
+    if (field && event.shiftDown) {
+        // Shift+Tab: back to the field before; the first one keeps the keyboard.
+        to = previousObject(event, field);
+        if (!to) return true;
+    } else if (field && from == field->labelEditor() && field->valueEditor() && !field->hidden) {
+        to = field; // from a field's name, on to its value
+    }
+    if (to) {
+        dropEditor(event);
+        selectClear(event);
+        selectAndOpenEditor(event, to, true);
+    } else if (!zunView::keyDown09tab(event, key, code)) {
+        return false;
+    }
     const auto ed = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
-    if (const auto field = ed ? std::dynamic_pointer_cast<zunObject>(ed->resp.lock()) : nullptr)
-        scrollForEditor(event, field->getBounds(), ed.get());
+    // Typing goes on after what the field holds, never in front of it.
+    if (const auto text = std::dynamic_pointer_cast<uiTextEditor>(ed)) {
+        textLocator end;
+        end.ch = text->src->length() + 1;
+        text->moveCaret(event, end);
+    }
+    // The field Tab went to comes into view before the pupil types in it.
+    if (const auto reached = ed ? std::dynamic_pointer_cast<zunObject>(ed->resp.lock()) : nullptr)
+        scrollForEditor(event, reached->getBounds(), ed.get());
+    mustRedraw(event, 1);
     return true;
+}
+
+zunObjectPtr wkspLiDBView::previousObject(uiEvent &event, const zunObjectPtr &obj) {
+    // The view's own Tab order walked from its start (an order may go round: once only).
+    const zunObjectPtr first = getNextObject(event, nullptr);
+    zunObjectPtr before;
+    for (zunObjectPtr o = first; o;) {
+        if (o == obj) return before;
+        before = o;
+        o = getNextObject(event, o);
+        if (o == first) break;
+    }
+    return nullptr;
 }
 
 void wkspLiDBView::contentObjectInsertPostProcessing(const zunObjectPtr &obj, int) {

@@ -166,7 +166,11 @@ public:
     void prepareSerialize(ddSerializable &what) override;
     void recalcBounds() override;
     zunObjectPtr getNextObject(uiEvent &event, const zunObjectPtr &obj) override;
+    // Tab: from a field's name to its value, from a value to the next field, the caret after what the
+    // field holds; Shift+Tab: to the field before.
     bool keyDown09tab(uiEvent &event, const QString &key, int code) override;
+    // The object whose next in the Tab order is obj; none for the first.
+    zunObjectPtr previousObject(uiEvent &event, const zunObjectPtr &obj);
     void selectionToFront(const uiList &list) override;
     void internalChange(uiEvent &event, const QVariant &value) override;
     uiSpritePtr toolSensible(uiEvent &event, const uiSpritePtr &tool) override;
