@@ -63,6 +63,29 @@ TEST_F(PupilCards, TabGoesOnPastAPictureField) {
         EXPECT_EQ(after->value().toStdString(), (before + "Go").toStdString()) << zone;
     }
 }
+// A pupil who types on after Tab stopped on a picture is writing in the next field: the text goes
+// there, none of it is swallowed by the picture.
+TEST_F(PupilCards, TypingOnAfterTabStoppedOnAPictureWritesInTheNextField) {
+    theTools::setTool(theTools::theEditing);
+    for (const int zone : {1, 2}) { // the project sheet's story card, a character card
+        auto view = showFirstCard(zone);
+        ASSERT_TRUE(view) << zone;
+        const auto card = view->currentRecord;
+        int picture = -1;
+        for (int i = 1; i + 1 < card->fieldCount() && picture < 0; ++i)
+            if (std::dynamic_pointer_cast<zunFldImage>(card->field(i))) picture = i;
+        ASSERT_GT(picture, 0) << zone;
+        const auto before = card->field(picture - 1), after = card->field(picture + 1);
+        clickIn(*view, before->bounds, 0.95);
+        QTest::keyClicks(widget, "Tall.");
+        QTest::keyClick(widget, Qt::Key_Tab);
+        ASSERT_EQ(widget->canvas()->theEditor(), card->field(picture)->valueEditor()) << zone;
+        QTest::keyClicks(widget, "Green eyes");
+        EXPECT_TRUE(before->value().endsWith("Tall.")) << zone;
+        EXPECT_EQ(after->value().toStdString(), "Green eyes") << zone;
+        EXPECT_EQ(widget->canvas()->theEditor(), after->valueEditor()) << zone;
+    }
+}
 // A sentence typed on a card stays where it was typed, and in the saved document, however the
 // keyboard leaves: Tab, Shift+Tab, a click on another field, another section, saving. Typed in a
 // field's value it stays the value; typed after the field's name (a click on the name), it stays
