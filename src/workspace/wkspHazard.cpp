@@ -113,13 +113,15 @@ bool wkspDocument::hazardHasHappened(uiEvent &event, int viewNo, const QString &
         const auto editor = std::dynamic_pointer_cast<uiTextEditor>(field->valueEditor());
         if (!editor) return false;
         const QString idea = wkspHazard::ideaText(1, fieldTag, texts, fieldNames);
-        // The pupil's text stays whole: the idea goes after it, in the field's open editor, and the
-        // caret waits after the idea with nothing selected, so that the next key adds to the text.
+        // The pupil's text stays whole: the idea goes after it. The editor then opens on the field,
+        // the card laid out around the longer text, with the caret after the idea and nothing
+        // selected, so that the next key adds to the text.
+        editor->selectCaretAtEnd();
+        editor->directInsertReplace(event, wkspHazard::separatorBefore(field->value(), fieldTag) + idea);
         sheet->openFieldEditor(event, fieldTag, 0);
         textLocator end;
         end.ch = editor->src->length() + 1;
         editor->moveCaret(event, end);
-        editor->directInsertReplace(event, wkspHazard::separatorBefore(field->value(), fieldTag) + idea);
         return true;
     }
     if (viewNo == 31 || viewNo == 32 || viewNo == 33) {
