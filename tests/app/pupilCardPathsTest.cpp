@@ -1,5 +1,7 @@
-// What a pupil does on the card views of a real window, with clicks and keys: Tab from field to
-// field, past the picture fields; a field the keyboard goes to comes into view.
+// What a pupil does on the card views of a real window, with clicks and keys: Tab and Shift+Tab from
+// field to field, past the picture fields, from a field's name to its value; what is typed on a card
+// stays, saved and read back; a field the keyboard goes to comes into view; an idea from the magic
+// hat goes after the pupil's text.
 #include "app/DocumentWindow.h"
 #include "app/globApp.h"
 #include "canvas/globWkspDisplays.h"
@@ -11,9 +13,9 @@
 #include "docframe/zunFldImage.h"
 #include "docframe/zunRecord.h"
 #include "geometry/bGContext.h"
+#include "pupilFixture.h"
 #include "text/textStore.h"
 #include "textedit/uiTextEditor.h"
-#include "pupilFixture.h"
 #include "workspace/wkspCards.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
@@ -97,7 +99,8 @@ TEST_F(PupilCards, WhatIsTypedOnACardStaysHoweverTheKeyboardLeavesIt) {
     };
     const leaveCase leaves[] = {
         {"Tab", [this](wkspLiDBView &) { QTest::keyClick(widget, Qt::Key_Tab); }},
-        {"Shift+Tab", [this](wkspLiDBView &) { QTest::keyClick(widget, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Shift+Tab",
+         [this](wkspLiDBView &) { QTest::keyClick(widget, Qt::Key_Backtab, Qt::ShiftModifier); }},
         {"a click on another field",
          [this](wkspLiDBView &view) { clickIn(view, view.currentRecord->findField("z3 qua")->bounds, 0.5); }},
         {"another section", [this](wkspLiDBView &) { EXPECT_TRUE(window->handleCommand("ZoneGo", 5)); }},
@@ -243,8 +246,8 @@ TEST_F(PupilCards, AnIdeaGoesAfterThePupilsTextAndTheNextKeyAddsToIt) {
         QTest::keyClicks(widget, c.typed);
         ASSERT_EQ(field->value().toStdString(), c.typed) << c.tag;
         uiEvent &event = *widget->canvas()->eventDraw;
-        ASSERT_TRUE(doc->hazardHasHappened(event, 1, c.tag, c.texts, std::vector<std::shared_ptr<picFile>>(c.texts.size()),
-                                           labels)) << c.tag;
+        const std::vector<std::shared_ptr<picFile>> pictures(size_t(c.texts.size()));
+        ASSERT_TRUE(doc->hazardHasHappened(event, 1, c.tag, c.texts, pictures, labels)) << c.tag;
         const auto editor = std::dynamic_pointer_cast<uiTextEditor>(field->valueEditor());
         ASSERT_TRUE(editor) << c.tag;
         EXPECT_EQ(widget->canvas()->theEditor(), editor) << c.tag;
