@@ -2,6 +2,7 @@
 #include "docframe/zunBitmapObjectPart.h"
 
 #include "base/trace.h"
+#include "canvas/uiEvent.h"
 #include "docframe/zunObject.h"
 
 bool zunBitmapObjectPart::linkStuff(const QString &name, const bPoint &where) {
@@ -47,4 +48,9 @@ std::shared_ptr<uiBitmapEditor> zunBitmapObjectPart::clone() const {
     copy->becomes(*this);
     copy->history = history;
     return copy;
+}
+
+bool zunBitmapObjectPart::keyDown(uiEvent &event, const QString &key) {
+    if (inEdition && !key.isEmpty() && isTyped(key.front())) return false;
+    return zunBitmapEditor::keyDown(event, key);
 }

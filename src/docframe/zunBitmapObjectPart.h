@@ -17,6 +17,9 @@ public:
     pBitmapPtr storedPicture() const;
 
     std::shared_ptr<uiBitmapEditor> clone() const override;
+    // Text typed while the picture has the keyboard is no picture's: it goes on to the view, which
+    // gives it to the field the pupil is writing in.
+    bool keyDown(uiEvent &event, const QString &key) override;
 
 private:
     std::weak_ptr<pBitmap> stored;

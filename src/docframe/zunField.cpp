@@ -78,6 +78,10 @@ void zunField::beZunField(const zunField &other) {
 
 void zunField::focusLoosing(uiEvent &event) {
     zunObject::focusLoosing(event);
+    commitLabel();
+}
+
+void zunField::commitLabel() {
     if (!myLabel) return;
     const QString now = label();
     if (now == labelAtTag) return; // nothing typed: the tag stays

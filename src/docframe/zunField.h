@@ -73,8 +73,10 @@ public:
     void beZunField(const zunField &other);
     bRectPtr getBounds() override { return std::make_shared<bRect>(bounds); }
     uiEditorPtr hasEditor(uiEvent &) override { return valueEditor(); }
-    // The label editor leaves: the tag follows a changed label (never a label that still reads as
-    // its tag in either language).
+    // The label as it reads now becomes the field's name: the tag follows a changed label (never a
+    // label that still reads as its tag in either language). Done when an editor of the field
+    // loses the keyboard, and before the document is written with the label still being edited.
+    void commitLabel();
     void focusLoosing(uiEvent &event) override;
     // An editor of the field changed: bounds again, the view told when the size changed.
     void internalChange(uiEvent &event, const QVariant &value) override;

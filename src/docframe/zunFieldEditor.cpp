@@ -13,6 +13,11 @@ std::shared_ptr<undoContext> zunFieldEditor::undo(uiEvent &event, const std::sha
     return redo;
 }
 
+void zunFieldEditor::focusLoosing(uiEvent &event) {
+    zunTextObjectPart::focusLoosing(event);
+    if (auto field = std::dynamic_pointer_cast<focusABLE>(resp.lock())) field->focusLoosing(event);
+}
+
 void zunFieldEditor::recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed,
                                 int inserted, int caretBefore) {
     zunTextObjectPart::recordEdit(event, kind, at, removed, inserted, caretBefore);

@@ -5,7 +5,10 @@
 #include "base/trace.h"
 #include "base/versionNumbers.h"
 #include "docframe/docTexts.h"
+#include "canvas/uiCanvas.h"
+#include "canvas/uiEditor.h"
 #include "docframe/zun.h"
+#include "docframe/zunField.h"
 #include "store/BinaryFile.h"
 #include "store/pValueTypes.h"
 #include "workspace/wkspCards.h"
@@ -27,6 +30,13 @@ wkspDocument::HelpShower &helpShower() {
 wkspDocument::SheetReader &sheetReader() {
     static wkspDocument::SheetReader reader;
     return reader;
+}
+// A card field's name still being typed is the field's own before the document is written, as
+// when the pupil leaves it.
+void commitEditedLabel(const std::shared_ptr<uiCanvas> &canvas) {
+    const auto editor = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
+    if (const auto field = editor ? std::dynamic_pointer_cast<zunField>(editor->resp.lock()) : nullptr)
+        field->commitLabel();
 }
 
 // The zones whose cards can be imported and the stored name of the same view in another document.
@@ -76,6 +86,7 @@ ddReadReport wkspDocument::readStore(const QString &path) {
 
 bool wkspDocument::writeStore(const QString &path) {
     followInterfaceLanguage();
+    commitEditedLabel(canvas());
     if (!f_.ddf || !zun::samePath(f_.vf, path) || f_.depot() != depot_) {
         if (!f_.openFile(path, depot_)) return false; // no path: nothing to write to
     }
@@ -88,6 +99,7 @@ void wkspDocument::undoSetChanged(bool changed) { zunDocument::undoSetChanged(ch
 
 bool wkspDocument::writeStoreCopy(const QString &path) {
     followInterfaceLanguage();
+    commitEditedLabel(canvas());
     zunFile copy; // the document's own file link stays on its file
     if (!copy.openFile(path, depot_)) return false;
     const bool alerts = BinaryFile::alertsAreShown();

@@ -101,24 +101,28 @@ bool wkspDocument::hazardHasHappened(uiEvent &event, int viewNo, const QString &
                        QStringLiteral(" on the project sheet"));
             return false;
         }
-        bool inserted = false;
         if (fieldTag.compare(QLatin1String("tplIMA1"), Qt::CaseInsensitive) == 0) {
             const std::shared_ptr<picFile> picture = pictures.empty() ? nullptr : pictures.front();
             const QImage image = picture ? picture->picture() : QImage();
             const auto editor = std::dynamic_pointer_cast<uiBitmapEditor>(field->valueEditor());
             if (image.isNull() || !editor) return false;
             editor->directInsertReplace(event, image);
-            inserted = true;
-        } else {
-            const auto editor = std::dynamic_pointer_cast<uiTextEditor>(field->valueEditor());
-            if (!editor) return false;
-            const QString idea = wkspHazard::ideaText(1, fieldTag, texts, fieldNames);
-            editor->selectCaretAtEnd();
-            editor->directInsertReplace(event, wkspHazard::separatorBefore(field->value(), fieldTag) + idea);
-            inserted = true;
+            sheet->openFieldEditor(event, fieldTag, 0);
+            return true;
         }
+        const auto editor = std::dynamic_pointer_cast<uiTextEditor>(field->valueEditor());
+        if (!editor) return false;
+        const QString idea = wkspHazard::ideaText(1, fieldTag, texts, fieldNames);
+        // The pupil's text stays whole: the idea goes after it. The editor then opens on the field,
+        // the card laid out around the longer text, with the caret after the idea and nothing
+        // selected, so that the next key adds to the text.
+        editor->selectCaretAtEnd();
+        editor->directInsertReplace(event, wkspHazard::separatorBefore(field->value(), fieldTag) + idea);
         sheet->openFieldEditor(event, fieldTag, 0);
-        return inserted;
+        textLocator end;
+        end.ch = editor->src->length() + 1;
+        editor->moveCaret(event, end);
+        return true;
     }
     if (viewNo == 31 || viewNo == 32 || viewNo == 33) {
         // 31 characters, 32 objects, 33 places (the places' zone is "zon3b", the objects' "zon3c").

@@ -7,6 +7,7 @@
 #include "base/trace.h"
 #include "canvas/btnTool.h"
 #include "canvas/globWkspDisplays.h"
+#include "canvas/uiBitmapEditor.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undos.h"
@@ -598,14 +599,69 @@ zunFieldPtr wkspLiDBView::addNewField(uiEvent &event) {
     return f;
 }
 
-bool wkspLiDBView::keyDown09tab(uiEvent &event, const QString &key, int code) {
-    if (!zunView::keyDown09tab(event, key, code)) return false;
-    // The field Tab went to comes into view before the pupil types in it.
+bool wkspLiDBView::keyDown09tab(uiEvent &event, const QString &, int) {
+    return moveKeyboard(event, event.shiftDown);
+}
+
+bool wkspLiDBView::keyDown(uiEvent &event, const QString &key) {
+    // Typing on after Tab stopped on a picture: the text is for the next field, never swallowed.
     const auto canvas = event.canvas();
+    const auto picture = canvas ? std::dynamic_pointer_cast<uiBitmapEditor>(canvas->theEditor()) : nullptr;
+    if (picture && !key.isEmpty() && isTyped(key.front()) &&
+        std::dynamic_pointer_cast<zunField>(picture->resp.lock())) {
+        if (moveKeyboard(event, false))
+            if (const auto next = canvas->theEditor(); next && next != picture) next->keyDown(event, key);
+        return true;
+    }
+    return wkspView::keyDown(event, key);
+}
+
+bool wkspLiDBView::moveKeyboard(uiEvent &event, bool back) {
+    const auto canvas = event.canvas();
+    const auto from = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
+    const auto owner = from ? std::dynamic_pointer_cast<zunObject>(from->resp.lock()) : nullptr;
+    if (from && !owner) return false; // an editor of no card field keeps its keys
+    const auto field = std::dynamic_pointer_cast<zunField>(owner);
+    zunObjectPtr to;
+    if (field && back) {
+        // Back to the field before; the first one keeps the keyboard.
+        to = previousObject(event, field);
+        if (!to) return true;
+    } else if (field && from == field->labelEditor() && field->valueEditor() && !field->hidden) {
+        to = field; // from a field's name, on to its value
+    } else {
+        // The next field (the first one when no field has the keyboard); none after the last.
+        to = getNextObject(event, owner);
+    }
+    dropEditor(event);
+    selectClear(event);
+    if (!to) return false;
+    selectAndOpenEditor(event, to, true);
     const auto ed = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
-    if (const auto field = ed ? std::dynamic_pointer_cast<zunObject>(ed->resp.lock()) : nullptr)
-        scrollForEditor(event, field->getBounds(), ed.get());
+    // Typing goes on after what the field holds, never in front of it.
+    if (const auto text = std::dynamic_pointer_cast<uiTextEditor>(ed)) {
+        textLocator end;
+        end.ch = text->src->length() + 1;
+        text->moveCaret(event, end);
+    }
+    // The field the keyboard went to comes into view before the pupil types in it.
+    if (const auto reached = ed ? std::dynamic_pointer_cast<zunObject>(ed->resp.lock()) : nullptr)
+        scrollForEditor(event, reached->getBounds(), ed.get());
+    mustRedraw(event, 1);
     return true;
+}
+
+zunObjectPtr wkspLiDBView::previousObject(uiEvent &event, const zunObjectPtr &obj) {
+    // The view's own Tab order walked from its start (an order may go round: once only).
+    const zunObjectPtr first = getNextObject(event, nullptr);
+    zunObjectPtr before;
+    for (zunObjectPtr o = first; o;) {
+        if (o == obj) return before;
+        before = o;
+        o = getNextObject(event, o);
+        if (o == first) break;
+    }
+    return nullptr;
 }
 
 void wkspLiDBView::contentObjectInsertPostProcessing(const zunObjectPtr &obj, int) {

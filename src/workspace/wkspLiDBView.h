@@ -166,7 +166,16 @@ public:
     void prepareSerialize(ddSerializable &what) override;
     void recalcBounds() override;
     zunObjectPtr getNextObject(uiEvent &event, const zunObjectPtr &obj) override;
+    // Tab: from a field's name to its value, from a value to the next field, the caret after what the
+    // field holds; Shift+Tab: to the field before.
     bool keyDown09tab(uiEvent &event, const QString &key, int code) override;
+    // Text typed while a picture field has the keyboard goes on to the next field.
+    bool keyDown(uiEvent &event, const QString &key) override;
+    // The keyboard to the next field (back: the one before), as Tab and Shift+Tab move it; false
+    // when it has nowhere to go (past the last field, the editor then dropped).
+    bool moveKeyboard(uiEvent &event, bool back);
+    // The object whose next in the Tab order is obj; none for the first.
+    zunObjectPtr previousObject(uiEvent &event, const zunObjectPtr &obj);
     void selectionToFront(const uiList &list) override;
     void internalChange(uiEvent &event, const QVariant &value) override;
     uiSpritePtr toolSensible(uiEvent &event, const uiSpritePtr &tool) override;

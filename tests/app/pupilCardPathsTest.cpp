@@ -1,5 +1,7 @@
-// What a pupil does on the card views of a real window, with clicks and keys: Tab from field to
-// field, past the picture fields; a field the keyboard goes to comes into view.
+// What a pupil does on the card views of a real window, with clicks and keys: Tab and Shift+Tab from
+// field to field, past the picture fields, from a field's name to its value; what is typed on a card
+// stays, saved and read back; a field the keyboard goes to comes into view; an idea from the magic
+// hat goes after the pupil's text.
 #include "app/DocumentWindow.h"
 #include "app/globApp.h"
 #include "canvas/globWkspDisplays.h"
@@ -12,6 +14,9 @@
 #include "docframe/zunRecord.h"
 #include "geometry/bGContext.h"
 #include "pupilFixture.h"
+#include "text/textStore.h"
+#include "textedit/uiTextEditor.h"
+#include "workspace/wkspCards.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspNote.h"
@@ -60,6 +65,118 @@ TEST_F(PupilCards, TabGoesOnPastAPictureField) {
         EXPECT_EQ(after->value().toStdString(), (before + "Go").toStdString()) << zone;
     }
 }
+// A pupil who types on after Tab stopped on a picture is writing in the next field: the text goes
+// there, none of it is swallowed by the picture.
+TEST_F(PupilCards, TypingOnAfterTabStoppedOnAPictureWritesInTheNextField) {
+    theTools::setTool(theTools::theEditing);
+    for (const int zone : {1, 2}) { // the project sheet's story card, a character card
+        auto view = showFirstCard(zone);
+        ASSERT_TRUE(view) << zone;
+        const auto card = view->currentRecord;
+        int picture = -1;
+        for (int i = 1; i + 1 < card->fieldCount() && picture < 0; ++i)
+            if (std::dynamic_pointer_cast<zunFldImage>(card->field(i))) picture = i;
+        ASSERT_GT(picture, 0) << zone;
+        const auto before = card->field(picture - 1), after = card->field(picture + 1);
+        clickIn(*view, before->bounds, 0.95);
+        QTest::keyClicks(widget, "Tall.");
+        QTest::keyClick(widget, Qt::Key_Tab);
+        ASSERT_EQ(widget->canvas()->theEditor(), card->field(picture)->valueEditor()) << zone;
+        QTest::keyClicks(widget, "Green eyes");
+        EXPECT_TRUE(before->value().endsWith("Tall.")) << zone;
+        EXPECT_EQ(after->value().toStdString(), "Green eyes") << zone;
+        EXPECT_EQ(widget->canvas()->theEditor(), after->valueEditor()) << zone;
+    }
+}
+// A sentence typed on a card stays where it was typed, and in the saved document, however the
+// keyboard leaves: Tab, Shift+Tab, a click on another field, another section, saving. Typed in a
+// field's value it stays the value; typed after the field's name (a click on the name), it stays
+// in the name, which from then on is the pupil's own (no longer the template's).
+TEST_F(PupilCards, WhatIsTypedOnACardStaysHoweverTheKeyboardLeavesIt) {
+    struct leaveCase {
+        const char *name;
+        std::function<void(wkspLiDBView &)> leave;
+    };
+    const leaveCase leaves[] = {
+        {"Tab", [this](wkspLiDBView &) { QTest::keyClick(widget, Qt::Key_Tab); }},
+        {"Shift+Tab",
+         [this](wkspLiDBView &) { QTest::keyClick(widget, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a click on another field",
+         [this](wkspLiDBView &view) { clickIn(view, view.currentRecord->findField("z3 qua")->bounds, 0.5); }},
+        {"another section", [this](wkspLiDBView &) { EXPECT_TRUE(window->handleCommand("ZoneGo", 5)); }},
+        {"saving", [](wkspLiDBView &) {}},
+    };
+    textUtils::registerValueClasses(); // the stored texts, read back
+    int n = 0;
+    for (const bool inLabel : {false, true})
+        for (const auto &c : leaves) {
+            const std::string name = std::string(c.name) + (inLabel ? ", in the name" : ", in the value");
+            theTools::setTool(theTools::theEditing);
+            ASSERT_TRUE(openDocument());
+            auto view = showFirstCard(2);
+            ASSERT_TRUE(view) << name;
+            const zunFieldPtr field = view->currentRecord->findField("z3 desc");
+            ASSERT_TRUE(field) << name;
+            const QString label = field->label();
+            clickIn(*view, inLabel ? field->myLabel->getBounds() : field->bounds, inLabel ? 0.98 : 0.5);
+            QTest::keyClicks(widget, "Tall and thin.");
+            c.leave(*view);
+            const QString wantLabel = inLabel ? label + "Tall and thin." : label;
+            const QString wantValue = inLabel ? QString() : QStringLiteral("Tall and thin.");
+            EXPECT_EQ(field->label().toStdString(), wantLabel.toStdString()) << name;
+            EXPECT_EQ(field->value().toStdString(), wantValue.toStdString()) << name;
+            const QString file = path(QStringLiteral("leave%1.pim").arg(n++));
+            script->fileAnswers.push_back(file);
+            ASSERT_TRUE(window->handleCommand("FileSave", 0)) << name;
+            EXPECT_EQ(field->tag().toStdString(), inLabel ? "" : "z3 desc") << name;
+            ASSERT_TRUE(window->handleCommand("FileClose", 0)) << name;
+            const auto again = std::dynamic_pointer_cast<wkspDocument>(globApp::registryDocumentOpen(file));
+            ASSERT_TRUE(again) << name;
+            const auto characters = wkspCards::cardView(*again, QStringLiteral("zon3a"));
+            ASSERT_TRUE(characters) << name;
+            const zunFieldPtr read = characters->stack->record(0)->field(1);
+            ASSERT_TRUE(read) << name;
+            EXPECT_EQ(read->label().toStdString(), wantLabel.toStdString()) << name;
+            EXPECT_EQ(read->value().toStdString(), wantValue.toStdString()) << name;
+            EXPECT_EQ(read->tag().toStdString(), inLabel ? "" : "z3 desc") << name;
+        }
+}
+// Tab from a field's name goes on to its value, also from the name of a field the pupil just added;
+// Shift+Tab goes back to the field before. Nothing typed on the way is lost.
+TEST_F(PupilCards, TabFromAFieldsNameGoesToItsValue) {
+    theTools::setTool(theTools::theEditing);
+    auto view = showFirstCard(2);
+    ASSERT_TRUE(view);
+    const auto card = view->currentRecord;
+    uiEvent press(widget->canvas()); // the button's own press (its picture, the hit area, is not loaded here)
+    view->btnAddField->action(press, view->btnAddField.get(), QVariant());
+    ASSERT_EQ(card->fieldCount(), 12) << "a field was added";
+    const zunFieldPtr added = card->field(11);
+    QTest::keyClicks(widget, "Hobbies");
+    QTest::keyClick(widget, Qt::Key_Tab);
+    EXPECT_EQ(widget->canvas()->theEditor(), added->valueEditor());
+    QTest::keyClicks(widget, "Chess");
+    QTest::keyClick(widget, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(widget->canvas()->theEditor(), card->field(10)->valueEditor()) << "the role, before it";
+    QTest::keyClicks(widget, "The hero");
+    // A name typed over a name: Tab goes to the value, and typing goes after what it holds.
+    const zunFieldPtr likes = card->findField("z3 aim");
+    redraw(); // the card as laid out with its new field
+    clickIn(*view, likes->myLabel->getBounds(), 0.98);
+    ASSERT_EQ(widget->canvas()->theEditor(), likes->myLabel);
+    QTest::keyClicks(widget, " to eat");
+    QTest::keyClick(widget, Qt::Key_Tab);
+    QTest::keyClicks(widget, "Pears");
+    QTest::keyClick(widget, Qt::Key_Tab);
+    QTest::keyClick(widget, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(widget, " and figs");
+    EXPECT_EQ(added->label().toStdString(), "Hobbies");
+    EXPECT_EQ(added->value().toStdString(), "Chess");
+    EXPECT_EQ(card->field(10)->value().toStdString(), "The hero");
+    EXPECT_EQ(likes->label().toStdString(), "Likes to eat");
+    EXPECT_EQ(likes->value().toStdString(), "Pears and figs");
+    EXPECT_TRUE(card->findField("Hobbies") == added) << "the new name names the field";
+}
 // At the window's first size a character card goes on below its edge: the field that "Add a Field"
 // makes at its foot, and the last field reached with Tab, come into view.
 TEST_F(PupilCards, TheFieldTheKeyboardGoesToComesIntoView) {
@@ -102,6 +219,43 @@ TEST_F(PupilCards, ALongTitleKeepsToItsColumn) {
     EXPECT_LT(editor->topX + editor->topW, cover->bounds.x());
 }
 
+// An idea from the magic hat goes after what the pupil already wrote in a project sheet field, kept
+// apart as the field wants (a space in the title, a new line in the summary). The caret then waits
+// after the idea with nothing selected: the next key adds to the text and replaces nothing.
+TEST_F(PupilCards, AnIdeaGoesAfterThePupilsTextAndTheNextKeyAddsToIt) {
+    theTools::setTool(theTools::theEditing);
+    struct ideaCase {
+        const char *tag, *typed;
+        QStringList texts;
+        const char *after; // once "!" is typed
+    };
+    const QStringList tale = {"a fox", "an owl", "a storm", "a key", "a river"};
+    const QStringList labels = {"Hero: ", "Friend: ", "Enemy: ", "Quest: ", "Obstacle: "};
+    const ideaCase cases[] = {
+        {"tplTit", "My", {"The Lost Kite"}, "My The Lost Kite!"},
+        {"tplAbs", "It starts.", tale,
+         "It starts.\nHero: a fox\nFriend: an owl\nEnemy: a storm\nQuest: a key\nObstacle: a river!"},
+        {"tplSuj", "", {"A new pupil"}, "A new pupil!"},
+    };
+    for (const auto &c : cases) {
+        auto view = showFirstCard(1);
+        ASSERT_TRUE(view) << c.tag;
+        const zunFieldPtr field = view->currentRecord->findField(c.tag);
+        ASSERT_TRUE(field) << c.tag;
+        clickIn(*view, field->bounds, 0.5);
+        QTest::keyClicks(widget, c.typed);
+        ASSERT_EQ(field->value().toStdString(), c.typed) << c.tag;
+        uiEvent &event = *widget->canvas()->eventDraw;
+        const std::vector<std::shared_ptr<picFile>> pictures(size_t(c.texts.size()));
+        ASSERT_TRUE(doc->hazardHasHappened(event, 1, c.tag, c.texts, pictures, labels)) << c.tag;
+        const auto editor = std::dynamic_pointer_cast<uiTextEditor>(field->valueEditor());
+        ASSERT_TRUE(editor) << c.tag;
+        EXPECT_EQ(widget->canvas()->theEditor(), editor) << c.tag;
+        EXPECT_FALSE(editor->hasSelection()) << c.tag;
+        QTest::keyClicks(widget, "!");
+        EXPECT_EQ(field->value().replace(u'\r', u'\n').toStdString(), c.after) << c.tag;
+    }
+}
 // A story beginning dealt at the window's first size lands in a new note that is wholly in view.
 TEST_F(PupilCards, AnIdeaNoteBesideTheManuscriptIsInView) {
     ASSERT_TRUE(window->handleCommand("ZoneGo", 5));
