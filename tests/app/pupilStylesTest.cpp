@@ -66,8 +66,10 @@ TEST_F(PupilStyles, CharacterStylesOverTheWholeStoryKeepEveryParagraphsStyle) {
         ASSERT_TRUE(window->handleCommand("EditSelectAll", 0));
         ASSERT_TRUE(window->handleCommand(c.command, 0)) << c.command;
         expectHeadingAndBody(c.command);
-        for (int ch = 1; ch <= text().length(); ++ch)
-            if (ch != 9) EXPECT_TRUE(styleAt(ch).*c.flag) << c.command << ", character " << ch;
+        for (int ch = 1; ch <= text().length(); ++ch) {
+            if (ch == 9) continue; // the heading's end mark
+            EXPECT_TRUE(styleAt(ch).*c.flag) << c.command << ", character " << ch;
+        }
     }
     ASSERT_TRUE(window->handleCommand("StylePlaintext", 0));
     expectHeadingAndBody("plain text");
