@@ -13,6 +13,8 @@
 #include "app/devNewDocument.h"
 #include "app/devTextCommand.h"
 #include "app/devUpdateCommand.h"
+#include "app/startupLinks.h"
+#include "base/globWksp.h"
 
 #include <functional>
 #include <map>
@@ -52,7 +54,38 @@ const std::map<QString, Entry> &commands() {
     };
     return table;
 }
+
+int &languageGiven() {
+    static int language = -1;
+    return language;
+}
+
+// Takes "--lang VALUE" and "--lang=VALUE" out of args into languageGiven(); false when a value is
+// missing or is not a language.
+bool takeLanguageOption(QStringList &args) {
+    languageGiven() = -1;
+    QStringList rest;
+    for (int i = 0; i < args.size(); ++i) {
+        QString value;
+        if (args[i] == QLatin1String("--lang")) {
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+        } else if (args[i].startsWith(QLatin1String("--lang="))) {
+            value = args[i].mid(7);
+        } else {
+            rest << args[i];
+            continue;
+        }
+        const QString language = value.toLower();
+        if (language != QLatin1String("en") && language != QLatin1String("fr")) return false;
+        languageGiven() = language == QLatin1String("fr") ? 1 : 0;
+    }
+    args = rest;
+    return true;
+}
 } // namespace
+
+int requestedLanguage() { return languageGiven(); }
 
 int languageArgument(const QString &argument) {
     const QString language = argument.toLower();
@@ -61,16 +94,27 @@ int languageArgument(const QString &argument) {
     return -1;
 }
 
-int run(const QStringList &args, QTextStream &out, QTextStream &err) {
+int run(const QStringList &given, QTextStream &out, QTextStream &err) {
+    QStringList args = given;
+    if (!takeLanguageOption(args)) {
+        err << "pim --dev: --lang takes en or fr\n" << Qt::flush;
+        return 2;
+    }
     const auto &table = commands();
     const auto it = args.isEmpty() ? table.end() : table.find(args.first());
     if (it == table.end()) {
         if (!args.isEmpty()) err << "pim --dev: unknown command " << args.first() << "\n";
-        err << "usage: pim --dev COMMAND ARGS\ncommands:\n";
+        err << "usage: pim --dev COMMAND ARGS [--lang en|fr]\n"
+               "--lang may stand anywhere; without it, a command given a story speaks the story's language\n"
+               "commands:\n";
         for (const auto &[name, entry] : table)
             err << "  " << entry.usage << "\n";
         err.flush();
         return 2;
+    }
+    if (languageGiven() >= 0) {
+        if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
+        globApp::setInterfaceLanguage(languageGiven());
     }
     const int code = it->second.command(args.mid(1), out, err);
     out.flush();

@@ -56,12 +56,15 @@ int main(int argc, char **argv) {
     // Help, version and the console need no display: they are answered before the application
     // object exists.
     const commandLine::Request early = commandLine::parse(argumentsOf(argc, argv));
-    if (early.dev) {
+    if (early.dev && early.error.isEmpty()) {
         // The console never opens a window.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        setProgramFolder(early);
-        QStringList args = QCoreApplication::arguments().mid(2);
+        const commandLine::Request request = commandLine::parse(QCoreApplication::arguments().mid(1));
+        setProgramFolder(request);
+        QStringList args = request.devArgs;
+        // "pim --lang fr --dev ..." speaks as "pim --dev ... --lang fr" does.
+        if (!request.language.isEmpty()) args << "--lang" << request.language;
         return devConsole::run(args, out, err);
     }
     if (!early.error.isEmpty() && !early.maybePlatformOption) {
