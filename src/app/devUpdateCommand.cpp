@@ -37,7 +37,10 @@ int updateCheckCommand(const QStringList &args, QTextStream &out, QTextStream &e
     }
     if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
     globApp::setInterfaceLanguage(language);
-    webAddresses::overrideFromEnvironment();
+    if (!webAddresses::isConfigured()) {
+        err << "update-check: no web address (built without PIM_WEB_BASE, and the environment sets none)\n";
+        return 1;
+    }
     if (version.isEmpty()) version = QString::number(PIM_VERSION_MAJOR) + "." + QString::number(PIM_VERSION_MINOR) +
                                      "." + QString::number(PIM_VERSION_PATCH);
     globVersionUp::setInstalledVersion(version);

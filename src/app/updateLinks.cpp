@@ -12,6 +12,7 @@
 #include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/trace.h"
+#include "base/webAddresses.h"
 #include "update/downloadManager.h"
 #include "update/globVersionUp.h"
 #include "update/versionChecker.h"
@@ -71,6 +72,10 @@ void enableAutoCheckUpdate() {
 void startAutoCheckUpdate() {
     if (AutoCheckOnce <= 0) return;
     if (--AutoCheckOnce > 0) return;
+    if (!webAddresses::isConfigured()) {
+        trace::put("no web address: this installation is kept up to date by its package");
+        return;
+    }
     QElapsedTimer lag;
     lag.start();
     trace::put("start---AutoCheckOnce");
@@ -111,6 +116,11 @@ void HelpAutoVerifyUpdate() {
 
 // A failed check may be asked again; an answer already read is offered again without asking.
 void HelpUpdateSoftware() {
+    if (!webAddresses::isConfigured()) {
+        dialogs::service().alert(DialogService::Icon::Note, globWksp::theApplicationName,
+                                 globWksp::MU("updatesBySchool"));
+        return;
+    }
     auto checker = vChecker();
     switch (checker->currentPhase()) {
     case 1:
@@ -125,6 +135,12 @@ void HelpUpdateSoftware() {
         checker->readVersionFromSite(true);
         break;
     }
+}
+
+void removeWebEntries() {
+    if (webAddresses::isConfigured()) return;
+    for (const char *name : {"HelpGoWeb", "HelpGoWebPim", "HelpAutoVerifyUpdate"})
+        wkspMenubar::instance().removeItem(QString::fromLatin1(name));
 }
 
 void installUpdateHooks() {
