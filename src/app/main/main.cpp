@@ -9,6 +9,7 @@
 #include "app/registryLinks.h"
 #include "app/singleInstance.h"
 #include "base/appIdentity.h"
+#include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/trace.h"
 #include "canvas/uiCanvasWidget.h"
@@ -87,8 +88,16 @@ int main(int argc, char **argv) {
         err << "pim: " << request.error << "\n" << commandLine::usage();
         return 2;
     }
-    // A program already running for this user takes the files; this launch has nothing more to do.
-    if (singleInstance::handOver(request.files)) return 0;
+    // A program already running in this desktop session takes the files; this launch has nothing
+    // more to do, and says so (a script or a teacher at a terminal would otherwise see nothing).
+    if (singleInstance::handOver(request.files)) {
+        globWksp::initGlobWkspTranslationDictionary();
+        const int language = std::max(0, globApp::interfaceLanguage(request.language, QLocale::system().name()));
+        err << globWksp::MU("handedOver", language)
+            << (request.files.isEmpty() ? globWksp::MU("handedOverNew", language) : request.files.join(", "))
+            << "\n";
+        return 0;
+    }
     singleInstance::listen([](const QString &file) {
         if (file.isEmpty())
             globApp::newDocumentRequest();
