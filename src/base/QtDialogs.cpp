@@ -1,12 +1,15 @@
 // QtDialogs.cpp — the real dialogs behind the dialog service.
 #include "base/QtDialogs.h"
+#include "base/localPaper.h"
 
 #include "base/appIdentity.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -131,10 +134,15 @@ bool QtDialogs::pageSetup(QPrinter &printer) {
     return runModal(dialog) == QDialog::Accepted;
 }
 
-bool QtDialogs::printDialog(QPrinter &printer) {
-    QPrintDialog dialog(&printer);
-    return runModal(dialog) == QDialog::Accepted;
+std::unique_ptr<QPrintDialog> QtDialogs::makePrintDialog(QPrinter &printer) {
+    auto dialog = std::make_unique<QPrintDialog>(&printer);
+    if (printer.outputFileName().isEmpty())
+        if (auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            field->setText(localPaper::printFileProposal(printer.docName()));
+    return dialog;
 }
+
+bool QtDialogs::printDialog(QPrinter &printer) { return runModal(*makePrintDialog(printer)) == QDialog::Accepted; }
 
 bool QtDialogs::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
