@@ -11,6 +11,7 @@
 #include "base/appIdentity.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
+#include "base/schoolSettings.h"
 #include "base/trace.h"
 #include "base/webAddresses.h"
 #include "update/downloadManager.h"
@@ -45,6 +46,9 @@ bool &autoCheckMark() {
     return on;
 }
 
+// No web address, or a school that keeps its computers up to date itself: no check of any kind.
+bool updatesLookedFor() { return webAddresses::isConfigured() && schoolSettings::updateCheckAllowed(); }
+
 } // namespace
 
 std::shared_ptr<downloadManager> dlManager() { return parts().manager; }
@@ -72,8 +76,8 @@ void enableAutoCheckUpdate() {
 void startAutoCheckUpdate() {
     if (AutoCheckOnce <= 0) return;
     if (--AutoCheckOnce > 0) return;
-    if (!webAddresses::isConfigured()) {
-        trace::put("no web address: this installation is kept up to date by its package");
+    if (!updatesLookedFor()) {
+        trace::put("no update check: no web address, or the school switched it off");
         return;
     }
     QElapsedTimer lag;
@@ -116,7 +120,7 @@ void HelpAutoVerifyUpdate() {
 
 // A failed check may be asked again; an answer already read is offered again without asking.
 void HelpUpdateSoftware() {
-    if (!webAddresses::isConfigured()) {
+    if (!updatesLookedFor()) {
         dialogs::service().alert(DialogService::Icon::Note, globWksp::theApplicationName,
                                  globWksp::MU("updatesBySchool"));
         return;
@@ -138,9 +142,11 @@ void HelpUpdateSoftware() {
 }
 
 void removeWebEntries() {
-    if (webAddresses::isConfigured()) return;
-    for (const char *name : {"HelpGoWeb", "HelpGoWebPim", "HelpAutoVerifyUpdate"})
-        wkspMenubar::instance().removeItem(QString::fromLatin1(name));
+    if (!webAddresses::isConfigured()) {
+        wkspMenubar::instance().removeItem(QStringLiteral("HelpGoWeb"));
+        wkspMenubar::instance().removeItem(QStringLiteral("HelpGoWebPim"));
+    }
+    if (!updatesLookedFor()) wkspMenubar::instance().removeItem(QStringLiteral("HelpAutoVerifyUpdate"));
 }
 
 void installUpdateHooks() {

@@ -1,5 +1,6 @@
 // localPaper.cpp — the locale's paper and units, and the print-to-file proposal.
 #include "base/localPaper.h"
+#include "base/schoolSettings.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -26,7 +27,7 @@ QPageLayout::Unit unitsOf(const QLocale &locale) {
 
 QPageLayout startingLayout(const QLocale &locale) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(paperOf(locale)));
+    printer.setPageSize(QPageSize(schoolSettings::paper().value_or(paperOf(locale))));
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(unitsOf(locale)); // the same margins, counted in the locale's units
     return layout;

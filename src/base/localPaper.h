@@ -13,8 +13,9 @@ namespace localPaper {
 QPageSize::PageSizeId paperOf(const QLocale &locale);
 QPageLayout::Unit unitsOf(const QLocale &locale);
 
-// The printer's default layout on the locale's paper, its margins in the locale's units: what a
-// page setup opens with when the story has none of its own and none was confirmed in this run.
+// The printer's default layout on the school's paper (schoolSettings) else the locale's, its margins
+// in the locale's units: what a page setup opens with when the story has none of its own and none
+// was confirmed in this run.
 QPageLayout startingLayout(const QLocale &locale = QLocale::system());
 
 // "<documents folder>/<name>.pdf" (the home folder when there is no documents folder); a name

@@ -112,6 +112,27 @@ TEST_F(UpdateLinks, WithoutAWebAddressNothingIsAskedAndCheckForUpdatesSaysWhoKee
     EXPECT_NE(wkspMenubar::instance().item("HelpUpdateSoftware"), nullptr);
 }
 
+// A school that keeps its computers up to date itself switches the check off for every pupil.
+TEST_F(UpdateLinks, ASchoolThatSwitchedTheCheckOffGetsNoCheckAndNoSwitch) {
+    QTemporaryDir system;
+    QDir(system.path()).mkpath("pim-zuzevuv");
+    QFile school(system.filePath("pim-zuzevuv/school.conf"));
+    ASSERT_TRUE(school.open(QIODevice::WriteOnly));
+    school.write("[school]\nupdate-check=false\n");
+    school.close();
+    const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", system.path().toUtf8());
+    globApp::AutoCheckOnce = 1;
+    globApp::startAutoCheckUpdate();
+    globApp::HelpUpdateSoftware();
+    EXPECT_EQ(globApp::vChecker()->currentPhase(), 0);
+    EXPECT_EQ(scripted->count("alert"), 1);
+    EXPECT_EQ(scripted->last("alert")->message, globWksp::MU("updatesBySchool"));
+    EXPECT_TRUE(server.requests().isEmpty());
+    if (saved.isEmpty()) qunsetenv("XDG_CONFIG_DIRS");
+    else qputenv("XDG_CONFIG_DIRS", saved);
+}
+
 TEST_F(UpdateLinks, ASecondManualRequestWhileWaitingBeepsAndAnAnswerIsOfferedAgainWithoutAsking) {
     globApp::HelpUpdateSoftware();
     globApp::HelpUpdateSoftware();

@@ -11,6 +11,7 @@
 #include "base/appIdentity.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
+#include "base/schoolSettings.h"
 #include "base/trace.h"
 #include "canvas/uiCanvasWidget.h"
 
@@ -90,9 +91,11 @@ int main(int argc, char **argv) {
     }
     // A program already running in this desktop session takes the files; this launch has nothing
     // more to do, and says so (a script or a teacher at a terminal would otherwise see nothing).
+    // The command line's language, else the school's, else the machine's.
+    const QString requested = request.language.isEmpty() ? schoolSettings::language() : request.language;
     if (singleInstance::handOver(request.files)) {
         globWksp::initGlobWkspTranslationDictionary();
-        const int language = std::max(0, globApp::interfaceLanguage(request.language, QLocale::system().name()));
+        const int language = std::max(0, globApp::interfaceLanguage(requested, QLocale::system().name()));
         err << globWksp::MU("handedOver", language)
             << (request.files.isEmpty() ? globWksp::MU("handedOverNew", language) : request.files.join(", "))
             << "\n";
@@ -110,7 +113,7 @@ int main(int argc, char **argv) {
     });
     setProgramFolder(request);
     globApp::installDocumentWindows(); // documents, their windows and the shared menu bar
-    const int language = globApp::interfaceLanguage(request.language, QLocale::system().name());
+    const int language = globApp::interfaceLanguage(requested, QLocale::system().name());
     quitWhenShown quitter;
     if (request.quitWhenShown) app.installEventFilter(&quitter);
     app.start(language, request.files);
