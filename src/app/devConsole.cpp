@@ -4,6 +4,7 @@
 
 #include "app/devBookletCommand.h"
 #include "app/devCardsCommand.h"
+#include "app/devExportAllCommand.h"
 #include "app/devExportCommand.h"
 #include "app/devFindCommand.h"
 #include "app/devHelpCommands.h"
@@ -39,6 +40,8 @@ const std::map<QString, Entry> &commands() {
          {"export FILE.pim [--view KEY] [--card N] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] "
           "[--pdf OUT.pdf]",
           exportCommand}},
+        {"export-all",
+         {"export-all FOLDER OUTFOLDER [--html] [--txt] [--pdf] [--booklet]", exportAllCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
         {"find", {"find FILE.pim ZONE TEXT", findCommand}},
         {"marks", {"marks FILE.pim", marksCommand}},

@@ -177,8 +177,9 @@ int ideasCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         }
     }
     // The console took --lang; without it, the machine's language.
-    const int languageIndex = requestedLanguage() >= 0 ? requestedLanguage()
-                                                       : globApp::interfaceLanguage({}, QLocale::system().name());
+    const int languageIndex = requestedLanguage() >= 0
+                                  ? requestedLanguage()
+                                  : globApp::interfaceLanguage({}, QLocale::system().name());
 
     if (globWksp::dictionaryKeyCount() == 0) globApp::initTranslationDictionary();
     const int index = globWksp::hazDeckIndexOf(positional[0]);

@@ -1,5 +1,5 @@
-// singleInstance.cpp — a local socket per user and desktop session; a launch writes its request, the running program
-// answers "OK" once it has taken it.
+// singleInstance.cpp — a local socket per user and desktop session; a launch writes its request, the running
+// program answers "OK" once it has taken it.
 //   request  "PIM-OPEN 1\n" then one absolute file path a line, UTF-8, then an empty line
 //   answer   "OK\n"
 #include "app/singleInstance.h"

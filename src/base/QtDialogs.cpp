@@ -9,9 +9,9 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPageSetupDialog>
-#include <QPrinter>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -142,7 +142,9 @@ std::unique_ptr<QPrintDialog> QtDialogs::makePrintDialog(QPrinter &printer) {
     return dialog;
 }
 
-bool QtDialogs::printDialog(QPrinter &printer) { return runModal(*makePrintDialog(printer)) == QDialog::Accepted; }
+bool QtDialogs::printDialog(QPrinter &printer) {
+    return runModal(*makePrintDialog(printer)) == QDialog::Accepted;
+}
 
 bool QtDialogs::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 

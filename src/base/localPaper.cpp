@@ -11,9 +11,9 @@ namespace localPaper {
 QPageSize::PageSizeId paperOf(const QLocale &locale) {
     // The territories that print on Letter; the rest of the world prints on A4.
     static const QLocale::Territory letter[] = {
-        QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,     QLocale::Belize,
-        QLocale::Chile,        QLocale::Colombia,   QLocale::CostaRica,  QLocale::ElSalvador,
-        QLocale::Guatemala,    QLocale::Nicaragua,  QLocale::Panama,     QLocale::Philippines,
+        QLocale::UnitedStates, QLocale::Canada,    QLocale::Mexico,    QLocale::Belize,
+        QLocale::Chile,        QLocale::Colombia,  QLocale::CostaRica, QLocale::ElSalvador,
+        QLocale::Guatemala,    QLocale::Nicaragua, QLocale::Panama,    QLocale::Philippines,
         QLocale::PuertoRico,   QLocale::Venezuela,
     };
     for (const auto territory : letter)
@@ -22,7 +22,8 @@ QPageSize::PageSizeId paperOf(const QLocale &locale) {
 }
 
 QPageLayout::Unit unitsOf(const QLocale &locale) {
-    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageLayout::Inch : QPageLayout::Millimeter;
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageLayout::Inch
+                                                                   : QPageLayout::Millimeter;
 }
 
 QPageLayout startingLayout(const QLocale &locale) {

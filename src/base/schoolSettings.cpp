@@ -33,7 +33,9 @@ QStringList systemFolders() {
     return folders;
 }
 
-QString language() { return valueOf(QStringLiteral("language"), {QStringLiteral("en"), QStringLiteral("fr")}); }
+QString language() {
+    return valueOf(QStringLiteral("language"), {QStringLiteral("en"), QStringLiteral("fr")});
+}
 
 QString spellingVariant(int language) {
     if (language == 0)
@@ -45,8 +47,8 @@ QString spellingVariant(int language) {
 }
 
 std::optional<QPageSize::PageSizeId> paper() {
-    const QString name =
-        valueOf(QStringLiteral("paper"), {QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("Legal")});
+    const QString name = valueOf(QStringLiteral("paper"),
+                                 {QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("Legal")});
     if (name == QLatin1String("A4")) return QPageSize::A4;
     if (name == QLatin1String("Letter")) return QPageSize::Letter;
     if (name == QLatin1String("Legal")) return QPageSize::Legal;

@@ -12,7 +12,7 @@
 namespace webAddresses {
 namespace {
 
-QUrl &override() {
+QUrl & override() {
     static QUrl base;
     return base;
 }
@@ -38,7 +38,8 @@ QUrl address(const QString &page) {
 QString shown(const QUrl &url) {
     if (url.isEmpty()) return {};
     QString text = url.host() + url.path();
-    while (text.endsWith(QLatin1Char('/'))) text.chop(1);
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
     return text;
 }
 
@@ -51,14 +52,16 @@ bool isConfigured() { return !base().isEmpty(); }
 QUrl makerSite() { return address(QString()); }
 
 QUrl productSite() {
-    return address(isEnglish(globWksp::theApplicationLanguage) ? QStringLiteral("en/") : QStringLiteral("fr/"));
+    return address(isEnglish(globWksp::theApplicationLanguage) ? QStringLiteral("en/")
+                                                               : QStringLiteral("fr/"));
 }
 
 QString makerHost() { return shown(makerSite()); }
 QString productHost() { return shown(productSite()); }
 
 QUrl recentVersionPage(int language) {
-    return address(isEnglish(language) ? QStringLiteral("recentversionEN.php") : QStringLiteral("recentversion.php"));
+    return address(isEnglish(language) ? QStringLiteral("recentversionEN.php")
+                                       : QStringLiteral("recentversion.php"));
 }
 
 QUrl installerPage(int language) {

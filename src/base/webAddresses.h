@@ -14,7 +14,7 @@ bool isConfigured();
 
 QUrl makerSite();   // the maker's home page (Help ▸ Visit …)
 QUrl productSite(); // the product's pages in the interface language
-QString makerHost();   // what the Help menu shows of them
+QString makerHost(); // what the Help menu shows of them
 QString productHost();
 
 // The update endpoint that answers with the newest version, in the given language (0 English,

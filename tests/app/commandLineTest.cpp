@@ -93,7 +93,8 @@ TEST(CommandLine, PassesEverythingAfterDevToTheConsole) {
 }
 
 TEST(CommandLine, KeepsTheOptionsBeforeDev) {
-    const auto request = commandLine::parse({"--program-folder", "/opt/pim", "--lang", "FR", "--dev", "text", "a"});
+    const auto request =
+        commandLine::parse({"--program-folder", "/opt/pim", "--lang", "FR", "--dev", "text", "a"});
     EXPECT_TRUE(request.dev);
     EXPECT_EQ(request.devArgs, (QStringList{"text", "a"}));
     EXPECT_EQ(request.language, "fr");

@@ -47,10 +47,10 @@ protected:
 };
 
 struct LanguageCase {
-    QStringList args;  // "%1" stands for the scratch folder
-    QString locale;    // the machine's
-    QString expected;  // in the standard output, or in out.txt when the command writes it
-    QString unwanted;  // in neither
+    QStringList args; // "%1" stands for the scratch folder
+    QString locale;   // the machine's
+    QString expected; // in the standard output, or in out.txt when the command writes it
+    QString unwanted; // in neither
 };
 
 TEST_F(DevConsoleLanguage, EachCommandSpeaksTheLanguageAskedForElseTheStorys) {
@@ -60,15 +60,23 @@ TEST_F(DevConsoleLanguage, EachCommandSpeaksTheLanguageAskedForElseTheStorys) {
         {{"--dev", "export", "%1/french.pim", "--txt", "%1/out.txt"}, en, "Manuscrit", "Manuscript"},
         {{"--dev", "export", "%1/english.pim", "--txt", "%1/out.txt"}, fr, "Manuscript", "Manuscrit"},
         {{"--dev", "layout", "%1/french.pim"}, en, "feuille", "Sheet"},
-        {{"--dev", "export", "%1/french.pim", "--view", "zon3a", "--txt", "%1/out.txt"}, en, "NOM(S)",
+        {{"--dev", "export", "%1/french.pim", "--view", "zon3a", "--txt", "%1/out.txt"},
+         en,
+         "NOM(S)",
          "NAME(S)"},
         {{"--dev", "layout", "%1/english.pim"}, fr, "Sheet", "feuille"},
         // --lang in any place, before --dev as well.
-        {{"--dev", "export", "%1/french.pim", "--lang", "en", "--txt", "%1/out.txt"}, fr, "Manuscript",
+        {{"--dev", "export", "%1/french.pim", "--lang", "en", "--txt", "%1/out.txt"},
+         fr,
+         "Manuscript",
          "Manuscrit"},
-        {{"--dev", "export", "%1/english.pim", "--txt", "%1/out.txt", "--lang", "FR"}, en, "Manuscrit",
+        {{"--dev", "export", "%1/english.pim", "--txt", "%1/out.txt", "--lang", "FR"},
+         en,
+         "Manuscrit",
          "Manuscript"},
-        {{"--lang", "fr", "--dev", "export", "%1/english.pim", "--txt", "%1/out.txt"}, en, "Manuscrit",
+        {{"--lang", "fr", "--dev", "export", "%1/english.pim", "--txt", "%1/out.txt"},
+         en,
+         "Manuscrit",
          "Manuscript"},
         {{"--dev", "--lang", "en", "layout", "%1/french.pim"}, fr, "Sheet", "feuille"},
         {{"--dev", "layout", "%1/english.pim", "--lang=fr"}, en, "feuille", "Sheet"},

@@ -115,7 +115,9 @@ TEST(SingleInstance, TheSocketIsNamedPerUserAndPerDesktopSession) {
         {"another display", base, {"USER=zoe", "DISPLAY=:1", "XDG_SESSION_ID=3"}, false},
         {"another session", base, {"USER=zoe", "DISPLAY=:0", "XDG_SESSION_ID=7"}, false},
         {"another user", base, {"USER=max", "DISPLAY=:0", "XDG_SESSION_ID=3"}, false},
-        {"a Wayland display", base, {"USER=zoe", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "XDG_SESSION_ID=3"},
+        {"a Wayland display",
+         base,
+         {"USER=zoe", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "XDG_SESSION_ID=3"},
          false},
         {"a remote display", {"USER=zoe", "DISPLAY=thin12:10.0"}, {"USER=zoe", "DISPLAY=thin13:10.0"}, false},
         {"no session variables", {"USER=zoe"}, {"USER=zoe"}, true},
@@ -127,7 +129,8 @@ TEST(SingleInstance, TheSocketIsNamedPerUserAndPerDesktopSession) {
         for (const QString &name : {a, b}) {
             EXPECT_TRUE(name.startsWith("pim-zuzevuv-")) << name.toStdString();
             // A plain file name in the temporary folder, short enough for a socket's address.
-            EXPECT_FALSE(name.contains('/') || name.contains(':') || name.contains(' ')) << name.toStdString();
+            EXPECT_FALSE(name.contains('/') || name.contains(':') || name.contains(' '))
+                << name.toStdString();
             EXPECT_LE(name.size(), 80) << name.toStdString();
         }
     }

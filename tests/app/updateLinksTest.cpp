@@ -1,8 +1,8 @@
 // The update check inside the program: the switch-off file and the Help menu's check mark, the one
 // automatic check per run, a second manual request while waiting, and the console's command.
+#include "app/updateLinks.h"
 #include "app/devConsole.h"
 #include "app/globApp.h"
-#include "app/updateLinks.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/globWksp.h"
@@ -129,8 +129,10 @@ TEST_F(UpdateLinks, ASchoolThatSwitchedTheCheckOffGetsNoCheckAndNoSwitch) {
     EXPECT_EQ(scripted->count("alert"), 1);
     EXPECT_EQ(scripted->last("alert")->message, globWksp::MU("updatesBySchool"));
     EXPECT_TRUE(server.requests().isEmpty());
-    if (saved.isEmpty()) qunsetenv("XDG_CONFIG_DIRS");
-    else qputenv("XDG_CONFIG_DIRS", saved);
+    if (saved.isEmpty())
+        qunsetenv("XDG_CONFIG_DIRS");
+    else
+        qputenv("XDG_CONFIG_DIRS", saved);
 }
 
 TEST_F(UpdateLinks, ASecondManualRequestWhileWaitingBeepsAndAnAnswerIsOfferedAgainWithoutAsking) {

@@ -1,6 +1,6 @@
 // The paper and units a page setup opens with, from the locale, and where a print to a file goes.
-#include "base/QtDialogs.h"
 #include "base/localPaper.h"
+#include "base/QtDialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,9 +21,12 @@ struct PaperCase {
 
 TEST(LocalPaper, APageSetupStartsOnTheLocalesPaperInItsUnits) {
     const PaperCase cases[] = {
-        {"fr_FR", QPageSize::A4, QPageLayout::Millimeter},     {"en_US", QPageSize::Letter, QPageLayout::Inch},
-        {"en_CA", QPageSize::Letter, QPageLayout::Millimeter}, {"fr_CA", QPageSize::Letter, QPageLayout::Millimeter},
-        {"en_GB", QPageSize::A4, QPageLayout::Millimeter},     {"fr_BE", QPageSize::A4, QPageLayout::Millimeter},
+        {"fr_FR", QPageSize::A4, QPageLayout::Millimeter},
+        {"en_US", QPageSize::Letter, QPageLayout::Inch},
+        {"en_CA", QPageSize::Letter, QPageLayout::Millimeter},
+        {"fr_CA", QPageSize::Letter, QPageLayout::Millimeter},
+        {"en_GB", QPageSize::A4, QPageLayout::Millimeter},
+        {"fr_BE", QPageSize::A4, QPageLayout::Millimeter},
         {"es_MX", QPageSize::Letter, QPageLayout::Millimeter},
     };
     for (const auto &c : cases) {
@@ -68,6 +71,8 @@ TEST(LocalPaper, APrintToAFileIsProposedInTheDocumentsFolderUnderTheStorysName) 
     EXPECT_EQ(field->text(), QDir(documents).filePath("Le chat botté.pdf"));
     EXPECT_TRUE(printer.outputFileName().isEmpty()) << "the printer stays a printer until the pupil chooses";
     qputenv("HOME", savedHome);
-    if (savedConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-    else qputenv("XDG_CONFIG_HOME", savedConfig);
+    if (savedConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
 }

@@ -1,7 +1,7 @@
 // A school's defaults for every pupil of a computer, read from the system-wide configuration
 // folders: the first folder that sets a key wins, and a value the program does not know is left out.
-#include "base/localPaper.h"
 #include "base/schoolSettings.h"
+#include "base/localPaper.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,10 @@ class SchoolSettings : public ::testing::Test {
 protected:
     void SetUp() override { saved = qgetenv("XDG_CONFIG_DIRS"); }
     void TearDown() override {
-        if (saved.isEmpty()) qunsetenv("XDG_CONFIG_DIRS");
-        else qputenv("XDG_CONFIG_DIRS", saved);
+        if (saved.isEmpty())
+            qunsetenv("XDG_CONFIG_DIRS");
+        else
+            qputenv("XDG_CONFIG_DIRS", saved);
     }
     // A configuration folder of the fixture holding that school file ("" for none).
     QString folder(const QString &name, const QByteArray &text) {
@@ -44,16 +46,18 @@ TEST_F(SchoolSettings, TheFirstFolderThatSetsAKeyWinsAndUnknownValuesAreLeftOut)
     const SchoolCase cases[] = {
         {"no school file", "", "", "", "", "", QPageSize::A4, true},
         {"a Quebec school",
-         "[school]\nlanguage=fr\nspelling-en=en_CA\nspelling-fr=fr_CA\npaper=Letter\nupdate-check=false\n", "",
-         "fr", "en_CA", "fr_CA", QPageSize::Letter, false},
-        {"letter case does not matter", "[school]\nlanguage=EN\nspelling-en=en_gb\npaper=legal\nupdate-check=FALSE\n",
-         "", "en", "en_GB", "", QPageSize::Legal, false},
-        {"key by key", "[school]\nlanguage=en\n", "[school]\nlanguage=fr\nspelling-fr=fr_CA\npaper=Letter\n", "en",
-         "", "fr_CA", QPageSize::Letter, true},
-        {"unknown values", "[school]\nlanguage=de\nspelling-en=fr_FR\nspelling-fr=fr_BE\npaper=A0\nupdate-check=maybe\n",
+         "[school]\nlanguage=fr\nspelling-en=en_CA\nspelling-fr=fr_CA\npaper=Letter\nupdate-check=false\n",
+         "", "fr", "en_CA", "fr_CA", QPageSize::Letter, false},
+        {"letter case does not matter",
+         "[school]\nlanguage=EN\nspelling-en=en_gb\npaper=legal\nupdate-check=FALSE\n", "", "en", "en_GB", "",
+         QPageSize::Legal, false},
+        {"key by key", "[school]\nlanguage=en\n", "[school]\nlanguage=fr\nspelling-fr=fr_CA\npaper=Letter\n",
+         "en", "", "fr_CA", QPageSize::Letter, true},
+        {"unknown values",
+         "[school]\nlanguage=de\nspelling-en=fr_FR\nspelling-fr=fr_BE\npaper=A0\nupdate-check=maybe\n",
          "[school]\nlanguage=fr\n", "fr", "", "", QPageSize::A4, true},
-        {"with comments", "[school]\n# the language\nlanguage=fr\n; the paper\npaper=Letter\n", "", "fr", "", "",
-         QPageSize::Letter, true},
+        {"with comments", "[school]\n# the language\nlanguage=fr\n; the paper\npaper=Letter\n", "", "fr", "",
+         "", QPageSize::Letter, true},
         {"another section", "[pupils]\nlanguage=fr\n", "", "", "", "", QPageSize::A4, true},
     };
     int n = 0;

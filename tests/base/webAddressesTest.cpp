@@ -1,7 +1,7 @@
 // The program's web addresses: all under one base from the environment (or the build), none at all
 // without it, and the printed signature naming the site only when there is one.
-#include "base/globWksp.h"
 #include "base/webAddresses.h"
+#include "base/globWksp.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,10 @@ protected:
     }
     void TearDown() override {
         webAddresses::setOverride({});
-        if (saved.isEmpty()) qunsetenv("PIM_WEB_BASE");
-        else qputenv("PIM_WEB_BASE", saved);
+        if (saved.isEmpty())
+            qunsetenv("PIM_WEB_BASE");
+        else
+            qputenv("PIM_WEB_BASE", saved);
     }
     QByteArray saved;
 };
@@ -33,7 +35,8 @@ TEST_F(WebAddresses, EveryAddressStandsUnderTheConfiguredBaseAndNoneWithoutOne) 
         {"", nullptr, "", "", "", ""},
         {"not an address", nullptr, "", "", "", ""},
         {"https://school.test/pim", nullptr, "https://school.test/pim/",
-         "https://school.test/pim/recentversionEN.php", "https://school.test/pim/majKVFR.php", "school.test/pim"},
+         "https://school.test/pim/recentversionEN.php", "https://school.test/pim/majKVFR.php",
+         "school.test/pim"},
         {"https://school.test", nullptr, "https://school.test/", "https://school.test/recentversionEN.php",
          "https://school.test/majKVFR.php", "school.test"},
         {"https://school.test/pim/", "http://127.0.0.1:8080", "http://127.0.0.1:8080/",
@@ -42,8 +45,10 @@ TEST_F(WebAddresses, EveryAddressStandsUnderTheConfiguredBaseAndNoneWithoutOne) 
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.environment ? c.environment : "(unset)") + " / " +
                      (c.override ? c.override : "(none)"));
-        if (c.environment) qputenv("PIM_WEB_BASE", c.environment);
-        else qunsetenv("PIM_WEB_BASE");
+        if (c.environment)
+            qputenv("PIM_WEB_BASE", c.environment);
+        else
+            qunsetenv("PIM_WEB_BASE");
         webAddresses::setOverride(c.override ? QUrl(c.override) : QUrl());
         EXPECT_EQ(webAddresses::isConfigured(), !c.maker.isEmpty());
         EXPECT_EQ(webAddresses::makerSite().toString(), c.maker);

@@ -118,7 +118,9 @@ TEST(SpellChecker, TheSchoolsVariantIsTakenFirst) {
             EXPECT_EQ(checker->isAccepted("color"), !c.canadian[language]) << language;
         }
     }
-    if (saved.isEmpty()) qunsetenv("XDG_CONFIG_DIRS");
-    else qputenv("XDG_CONFIG_DIRS", saved);
+    if (saved.isEmpty())
+        qunsetenv("XDG_CONFIG_DIRS");
+    else
+        qputenv("XDG_CONFIG_DIRS", saved);
     spellChecker::setDictionaryFolders({});
 }
