@@ -5,11 +5,6 @@ namespace commandLine {
 
 Request parse(const QStringList &args) {
     Request request;
-    if (!args.isEmpty() && args.first() == "--dev") {
-        request.dev = true;
-        request.devArgs = args.mid(1);
-        return request;
-    }
     bool onlyFiles = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
@@ -17,6 +12,11 @@ Request parse(const QStringList &args) {
             request.files << arg;
         } else if (arg == "--") {
             onlyFiles = true;
+        } else if (arg == "--dev") {
+            // The options before it still count ("pim --lang fr --dev ..."); the rest is the console's.
+            request.dev = true;
+            request.devArgs = args.mid(i + 1);
+            break;
         } else if (arg == "--help" || arg == "-h") {
             request.help = true;
         } else if (arg == "--version" || arg == "-v") {

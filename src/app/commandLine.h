@@ -7,7 +7,7 @@
 namespace commandLine {
 
 struct Request {
-    bool dev = false; // "--dev COMMAND ...": the developer console, no window
+    bool dev = false; // "[OPTION]... --dev COMMAND ...": the developer console, no window
     QStringList devArgs;
     bool help = false;
     bool version = false;

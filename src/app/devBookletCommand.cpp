@@ -29,6 +29,7 @@ struct openedLayout {
 };
 
 std::optional<openedLayout> openLayout(const QString &file, const QString &command, QTextStream &err) {
+    useStoryLanguage(file);
     zun::hooks().makeWindow = nullptr;
     pValueTypes::registerAll();
     textUtils::registerValueClasses();

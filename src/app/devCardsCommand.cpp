@@ -20,6 +20,7 @@
 namespace devConsole {
 namespace {
 std::shared_ptr<wkspDocument> openQuietly(const QString &file, QTextStream &err) {
+    useStoryLanguage(file);
     dialogs::install(std::make_shared<consoleDialogs>(err, 1)); // questions take their action
     zun::hooks().makeWindow = nullptr;
     textUtils::registerValueClasses();

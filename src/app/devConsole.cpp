@@ -4,6 +4,7 @@
 
 #include "app/devBookletCommand.h"
 #include "app/devCardsCommand.h"
+#include "app/devExportAllCommand.h"
 #include "app/devExportCommand.h"
 #include "app/devFindCommand.h"
 #include "app/devHelpCommands.h"
@@ -39,6 +40,8 @@ const std::map<QString, Entry> &commands() {
          {"export FILE.pim [--view KEY] [--card N] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] "
           "[--pdf OUT.pdf]",
           exportCommand}},
+        {"export-all",
+         {"export-all FOLDER OUTFOLDER [--html] [--txt] [--pdf] [--booklet]", exportAllCommand}},
         {"new", {"new OUT.pim [en|fr]", newDocumentCommand}},
         {"find", {"find FILE.pim ZONE TEXT", findCommand}},
         {"marks", {"marks FILE.pim", marksCommand}},
@@ -54,7 +57,38 @@ const std::map<QString, Entry> &commands() {
     };
     return table;
 }
+
+int &languageGiven() {
+    static int language = -1;
+    return language;
+}
+
+// Takes "--lang VALUE" and "--lang=VALUE" out of args into languageGiven(); false when a value is
+// missing or is not a language.
+bool takeLanguageOption(QStringList &args) {
+    languageGiven() = -1;
+    QStringList rest;
+    for (int i = 0; i < args.size(); ++i) {
+        QString value;
+        if (args[i] == QLatin1String("--lang")) {
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+        } else if (args[i].startsWith(QLatin1String("--lang="))) {
+            value = args[i].mid(7);
+        } else {
+            rest << args[i];
+            continue;
+        }
+        const QString language = value.toLower();
+        if (language != QLatin1String("en") && language != QLatin1String("fr")) return false;
+        languageGiven() = language == QLatin1String("fr") ? 1 : 0;
+    }
+    args = rest;
+    return true;
+}
 } // namespace
+
+int requestedLanguage() { return languageGiven(); }
 
 int languageArgument(const QString &argument) {
     const QString language = argument.toLower();
@@ -63,12 +97,19 @@ int languageArgument(const QString &argument) {
     return -1;
 }
 
-int run(const QStringList &args, QTextStream &out, QTextStream &err) {
+int run(const QStringList &given, QTextStream &out, QTextStream &err) {
+    QStringList args = given;
+    if (!takeLanguageOption(args)) {
+        err << "pim --dev: --lang takes en or fr\n" << Qt::flush;
+        return 2;
+    }
     const auto &table = commands();
     const auto it = args.isEmpty() ? table.end() : table.find(args.first());
     if (it == table.end()) {
         if (!args.isEmpty()) err << "pim --dev: unknown command " << args.first() << "\n";
-        err << "usage: pim --dev COMMAND ARGS\ncommands:\n";
+        err << "usage: pim --dev COMMAND ARGS [--lang en|fr]\n"
+               "--lang may stand anywhere; without it, a command given a story speaks the story's language\n"
+               "commands:\n";
         for (const auto &[name, entry] : table)
             err << "  " << entry.usage << "\n";
         err.flush();
@@ -77,6 +118,7 @@ int run(const QStringList &args, QTextStream &out, QTextStream &err) {
     // Every message a command passes on (a file not found, a damaged story) is read from the
     // dictionary: without it a person would read the message's key.
     if (globWksp::dictionaryKeyCount() == 0) globApp::initTranslationDictionary();
+    if (languageGiven() >= 0) globApp::setInterfaceLanguage(languageGiven());
     const int code = it->second.command(args.mid(1), out, err);
     out.flush();
     err.flush();

@@ -102,6 +102,7 @@ int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     }
     if (r.file.isEmpty() || r.outputs.empty()) return usage(err);
 
+    useStoryLanguage(r.file);
     const auto silent = std::make_shared<silentDialogs>();
     dialogs::install(silent);
     zun::hooks().makeWindow = nullptr;

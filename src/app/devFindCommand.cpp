@@ -24,6 +24,7 @@ int findCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         return 2;
     }
     const QString &file = args[0], &zone = args[1], &text = args[2];
+    useStoryLanguage(file);
     dialogs::install(std::make_shared<ScriptedDialogs>()); // nobody is there to answer
     zun::hooks().makeWindow = nullptr;
     textUtils::registerValueClasses(); // the project's texts read back as texts, as after start-up

@@ -1,6 +1,7 @@
 // devIdeasCommand.cpp — "pim --dev ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]".
 #include "app/devIdeasCommand.h"
 
+#include "app/devConsole.h"
 #include "app/devSupport.h"
 
 #include "app/globApp.h"
@@ -40,7 +41,7 @@ QString describe(const hazCard &card) {
 // The options every ideas command takes; false (and said) when one is wrong.
 struct ideaOptions {
     QStringList positional;
-    QString seedText, language, folder;
+    QString seedText, folder;
     quint32 seed = 0;
     int languageIndex = 0;
 };
@@ -48,12 +49,12 @@ struct ideaOptions {
 bool readOptions(const QString &command, const QStringList &args, ideaOptions &o, QTextStream &err) {
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
-        if (arg == "--seed" || arg == "--lang" || arg == "--program-folder") {
+        if (arg == "--seed" || arg == "--program-folder") {
             if (i + 1 >= args.size()) {
                 err << command << ": " << arg << " needs a value\n";
                 return false;
             }
-            (arg == "--seed" ? o.seedText : arg == "--lang" ? o.language : o.folder) = args[++i];
+            (arg == "--seed" ? o.seedText : o.folder) = args[++i];
         } else {
             o.positional << arg;
         }
@@ -66,11 +67,10 @@ bool readOptions(const QString &command, const QStringList &args, ideaOptions &o
             return false;
         }
     }
-    o.languageIndex = globApp::interfaceLanguage(o.language, QLocale::system().name());
-    if (o.languageIndex < 0) {
-        err << command << ": --lang takes en or fr\n";
-        return false;
-    }
+    // The console took --lang; without it, the story's language, else the machine's.
+    o.languageIndex = requestedLanguage();
+    if (o.languageIndex < 0 && o.positional.size() == 2) o.languageIndex = storedLanguage(o.positional[0]);
+    if (o.languageIndex < 0) o.languageIndex = globApp::interfaceLanguage({}, QLocale::system().name());
     return true;
 }
 
@@ -144,15 +144,15 @@ int ideaCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
 
 int ideasCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     QStringList positional;
-    QString seedText, language, folder;
+    QString seedText, folder;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
-        if (arg == "--seed" || arg == "--lang" || arg == "--program-folder") {
+        if (arg == "--seed" || arg == "--program-folder") {
             if (i + 1 >= args.size()) {
                 err << "ideas: " << arg << " needs a value\n" << usage;
                 return 2;
             }
-            (arg == "--seed" ? seedText : arg == "--lang" ? language : folder) = args[++i];
+            (arg == "--seed" ? seedText : folder) = args[++i];
         } else {
             positional << arg;
         }
@@ -176,11 +176,10 @@ int ideasCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
             return 2;
         }
     }
-    const int languageIndex = globApp::interfaceLanguage(language, QLocale::system().name());
-    if (languageIndex < 0) {
-        err << "ideas: --lang takes en or fr\n";
-        return 2;
-    }
+    // The console took --lang; without it, the machine's language.
+    const int languageIndex = requestedLanguage() >= 0
+                                  ? requestedLanguage()
+                                  : globApp::interfaceLanguage({}, QLocale::system().name());
 
     if (globWksp::dictionaryKeyCount() == 0) globApp::initTranslationDictionary();
     const int index = globWksp::hazDeckIndexOf(positional[0]);

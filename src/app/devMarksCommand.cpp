@@ -1,6 +1,7 @@
 // devMarksCommand.cpp — the developer console's "marks" command.
 #include "app/devMarksCommand.h"
 
+#include "app/devSupport.h"
 #include "base/DialogService.h"
 #include "docframe/zun.h"
 #include "text/textStore.h"
@@ -17,6 +18,7 @@ int marksCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << "usage: marks FILE.pim\n";
         return 2;
     }
+    useStoryLanguage(args[0]);
     dialogs::install(std::make_shared<ScriptedDialogs>());
     zun::hooks().makeWindow = nullptr;
     textUtils::registerValueClasses();

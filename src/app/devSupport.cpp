@@ -1,6 +1,15 @@
 // devSupport.cpp — the console commands' dialogs and offscreen canvas.
 #include "app/devSupport.h"
 
+#include "app/devConsole.h"
+#include "app/startupLinks.h"
+#include "base/globWksp.h"
+#include "store/BinaryFile.h"
+#include "store/ddArray.h"
+#include "store/ddStuff.h"
+#include "store/pValueTypes.h"
+#include "store/zunFile.h"
+
 #include "canvas/uiCanvas.h"
 #include "canvas/uiLayer.h"
 #include "docframe/zunDocument.h"
@@ -17,6 +26,31 @@ int consoleDialogs::question(Icon, const QString &message, const QString &explan
     if (!explanation.isEmpty()) err << explanation << "\n";
     err << Qt::flush;
     return answer;
+}
+
+int storedLanguage(const QString &path) {
+    pValueTypes::registerAll();
+    auto store = std::make_shared<ddDepot>();
+    zunFile file;
+    // Only a look: a file that cannot be read is told about when the command opens it.
+    const bool alerts = BinaryFile::alertsAreShown();
+    BinaryFile::setAlertsShown(false);
+    const bool read = file.openFile(path, store) && file.read().isRead();
+    BinaryFile::setAlertsShown(alerts);
+    if (!read) return -1;
+    ddStuff root(store->asIDsystem(QStringLiteral("WKSP_DOCUMENT")));
+    const auto permData = root.at(QStringLiteral("PERM_DATA")).as<ddArray>();
+    const int language = permData && permData->uBound() >= 1 ? permData->get(1) : -1;
+    return language == 0 || language == 1 ? language : -1;
+}
+
+int useStoryLanguage(const QString &path) {
+    int language = requestedLanguage();
+    if (language < 0) language = storedLanguage(path);
+    if (language < 0) return globWksp::theApplicationLanguage;
+    if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
+    globApp::setInterfaceLanguage(language);
+    return language;
 }
 
 std::shared_ptr<uiCanvas> offscreenCanvas(const std::shared_ptr<zunDocument> &doc,

@@ -26,6 +26,14 @@ private:
     int answer;
 };
 
+// Makes the interface language the one a command about the story at path speaks: the one given
+// with --lang, else the story's own, else the interface language stays as it is. Answers it.
+int useStoryLanguage(const QString &path);
+
+// The language stored in the story at path: 0 English, 1 French; -1 when the file cannot be read or
+// holds no language.
+int storedLanguage(const QString &path);
+
 // A canvas of the window's size, asleep, through which the views find their document; view, when
 // given, is the one on it.
 std::shared_ptr<uiCanvas> offscreenCanvas(const std::shared_ptr<zunDocument> &doc,

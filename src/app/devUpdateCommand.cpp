@@ -19,18 +19,12 @@ const char *usage = "usage: pim --dev update-check [--version X.Y.Z] [--lang en|
 
 int updateCheckCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     QString version;
-    int language = 0;
+    const int language = std::max(requestedLanguage(), 0); // the console took --lang
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
-        if ((arg == "--version" || arg == "--lang") && i + 1 < args.size()) {
+        if (arg == "--version" && i + 1 < args.size()) {
             const QString value = args[++i];
-            if (arg == "--lang") {
-                language = languageArgument(value);
-                if (language < 0) {
-                    err << "update-check: unknown language " << value << " (en or fr)\n";
-                    return 2;
-                }
-            } else if (!globVersionUp::looksLikeVersion(value)) {
+            if (!globVersionUp::looksLikeVersion(value)) {
                 err << "update-check: not a version: " << value << "\n" << usage;
                 return 2;
             } else {
@@ -43,7 +37,10 @@ int updateCheckCommand(const QStringList &args, QTextStream &out, QTextStream &e
     }
     if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
     globApp::setInterfaceLanguage(language);
-    webAddresses::overrideFromEnvironment();
+    if (!webAddresses::isConfigured()) {
+        err << "update-check: no web address (built without PIM_WEB_BASE, and the environment sets none)\n";
+        return 1;
+    }
     if (version.isEmpty()) version = QString::number(PIM_VERSION_MAJOR) + "." + QString::number(PIM_VERSION_MINOR) +
                                      "." + QString::number(PIM_VERSION_PATCH);
     globVersionUp::setInstalledVersion(version);

@@ -105,7 +105,10 @@ const std::vector<MenuRow> &rows() {
              ""},
             {"HelpMenu", "UntitledItem", 0, "-", "-", ""},
             {"HelpMenu", "AppleAboutMe", 0, "&About Pim! Zuzevuv... ", "À pr&opos de Pim! Zuzevuv... ", ""},
-            {"HelpMenu", "HelpGoWeb", 0, visit + "&" + makerWebAddress(), visiter + "&" + makerWebAddress(),
+            // Without a web address the entry is taken out at start-up; its caption still has a mnemonic.
+            {"HelpMenu", "HelpGoWeb", 0,
+             makerWebAddress().isEmpty() ? QStringLiteral("Visit the &Web Site") : visit + "&" + makerWebAddress(),
+             makerWebAddress().isEmpty() ? QStringLiteral("Visiter le site &Web") : visiter + "&" + makerWebAddress(),
              ""},
             {"HelpMenu", "HelpGoWebPim", 0, "&" + visit + productWebAddress(),
              "&" + visiter + productWebAddress(), ""},

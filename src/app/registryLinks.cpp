@@ -41,6 +41,7 @@ void installDocumentWindows() {
     };
     hooks.docRecentInit = [] {
         if (!hasFolderPDF) wkspMenubar::instance().removeItem(QStringLiteral("helpAskPDFlist"));
+        removeWebEntries();
         docRecentInit();
     };
     hooks.docRecentSave = [] { docRecentSave(); };

@@ -1,5 +1,5 @@
-// singleInstance.cpp — a local socket per user; a launch writes its request, the running program
-// answers "OK" once it has taken it.
+// singleInstance.cpp — a local socket per user and desktop session; a launch writes its request, the running
+// program answers "OK" once it has taken it.
 //   request  "PIM-OPEN 1\n" then one absolute file path a line, UTF-8, then an empty line
 //   answer   "OK\n"
 #include "app/singleInstance.h"
@@ -25,10 +25,13 @@ std::unique_ptr<QLocalServer> &server() {
     return s;
 }
 
-QString userName() {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty()) name = QDir::home().dirName();
-    return name;
+// Letters, digits, "." and "_" kept, anything else made "_": a display such as "thin12:10.0"
+// becomes part of a plain file name.
+QString plain(const QString &text) {
+    QString out;
+    for (const QChar c : text)
+        out += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'.' || c == u'_' ? c : QChar(u'_');
+    return out.left(24);
 }
 
 // The files of a whole request, or nothing while it is incomplete. The header's own line end and
@@ -69,11 +72,21 @@ void serve(QLocalSocket *socket, const std::function<void(const QString &)> &ope
 }
 } // namespace
 
-QString serverName() {
-    const QString chosen = qEnvironmentVariable("PIM_INSTANCE_NAME");
+QString serverName(const QProcessEnvironment &env) {
+    const QString chosen = env.value(QStringLiteral("PIM_INSTANCE_NAME"));
     if (!chosen.isEmpty()) return chosen;
-    return "pim-zuzevuv-" + userName();
+    QString user = env.value(QStringLiteral("USER"));
+    if (user.isEmpty()) user = QDir::home().dirName();
+    QString name = QStringLiteral("pim-zuzevuv-") + plain(user);
+    QString display = env.value(QStringLiteral("WAYLAND_DISPLAY"));
+    if (display.isEmpty()) display = env.value(QStringLiteral("DISPLAY"));
+    if (!display.isEmpty()) name += QStringLiteral("-d") + plain(display);
+    const QString session = env.value(QStringLiteral("XDG_SESSION_ID"));
+    if (!session.isEmpty()) name += QStringLiteral("-s") + plain(session);
+    return name;
 }
+
+QString serverName() { return serverName(QProcessEnvironment::systemEnvironment()); }
 
 bool handOver(const QStringList &files) {
     QLocalSocket socket;

@@ -1,14 +1,19 @@
-// singleInstance.h — one running program per user: a second launch hands its files to the first
-// and quits, so that two programs never fight over the recent list and the preferences.
+// singleInstance.h — one running program per user and desktop session: a second launch hands its
+// files to the first and quits, so that two programs never fight over the recent list and the
+// preferences. Another display or desktop session of the same account (a school's thin clients)
+// runs a program of its own, since the pupil could not see a window opened on the other one.
 #pragma once
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace singleInstance {
 
-// The local socket's name for this user (PIM_INSTANCE_NAME replaces it, for tests).
-QString serverName();
+// The local socket's name for this user and desktop session (the display, WAYLAND_DISPLAY or
+// DISPLAY, and XDG_SESSION_ID), as env gives them; PIM_INSTANCE_NAME replaces it, for tests.
+QString serverName(const QProcessEnvironment &env);
+QString serverName(); // for this process
 
 // Asks a running program to open the files (an empty list brings it forward). True when a
 // program answered that it took them; false when none runs or it did not answer in time.

@@ -11,7 +11,9 @@
 #include "base/appIdentity.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
+#include "base/schoolSettings.h"
 #include "base/trace.h"
+#include "base/webAddresses.h"
 #include "update/downloadManager.h"
 #include "update/globVersionUp.h"
 #include "update/versionChecker.h"
@@ -44,6 +46,9 @@ bool &autoCheckMark() {
     return on;
 }
 
+// No web address, or a school that keeps its computers up to date itself: no check of any kind.
+bool updatesLookedFor() { return webAddresses::isConfigured() && schoolSettings::updateCheckAllowed(); }
+
 } // namespace
 
 std::shared_ptr<downloadManager> dlManager() { return parts().manager; }
@@ -71,6 +76,10 @@ void enableAutoCheckUpdate() {
 void startAutoCheckUpdate() {
     if (AutoCheckOnce <= 0) return;
     if (--AutoCheckOnce > 0) return;
+    if (!updatesLookedFor()) {
+        trace::put("no update check: no web address, or the school switched it off");
+        return;
+    }
     QElapsedTimer lag;
     lag.start();
     trace::put("start---AutoCheckOnce");
@@ -111,6 +120,11 @@ void HelpAutoVerifyUpdate() {
 
 // A failed check may be asked again; an answer already read is offered again without asking.
 void HelpUpdateSoftware() {
+    if (!updatesLookedFor()) {
+        dialogs::service().alert(DialogService::Icon::Note, globWksp::theApplicationName,
+                                 globWksp::MU("updatesBySchool"));
+        return;
+    }
     auto checker = vChecker();
     switch (checker->currentPhase()) {
     case 1:
@@ -125,6 +139,14 @@ void HelpUpdateSoftware() {
         checker->readVersionFromSite(true);
         break;
     }
+}
+
+void removeWebEntries() {
+    if (!webAddresses::isConfigured()) {
+        wkspMenubar::instance().removeItem(QStringLiteral("HelpGoWeb"));
+        wkspMenubar::instance().removeItem(QStringLiteral("HelpGoWebPim"));
+    }
+    if (!updatesLookedFor()) wkspMenubar::instance().removeItem(QStringLiteral("HelpAutoVerifyUpdate"));
 }
 
 void installUpdateHooks() {

@@ -18,7 +18,12 @@ QString fileFlagNoWebCheck();
 // The automatic check is on exactly when that file does not exist (the Help menu's check mark).
 bool isAutoCheckUpdateOn();
 
+// Without a web address (webAddresses::isConfigured), or when the school switched the check off
+// (schoolSettings), there is no check at all: the automatic one is not started, "Check for updates"
+// says who keeps this installation up to date, and the Help menu loses the automatic check's switch
+// (and, without a web address, its web entries: removeWebEntries, at start-up).
 void startAutoCheckUpdate();
+void removeWebEntries();
 void enableAutoCheckUpdate(); // refreshes the Help menu's check mark
 void HelpAutoVerifyUpdate();
 void HelpUpdateSoftware();

@@ -1,14 +1,17 @@
 // QtDialogs.cpp — the real dialogs behind the dialog service.
 #include "base/QtDialogs.h"
+#include "base/localPaper.h"
 
 #include "base/appIdentity.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -131,9 +134,16 @@ bool QtDialogs::pageSetup(QPrinter &printer) {
     return runModal(dialog) == QDialog::Accepted;
 }
 
+std::unique_ptr<QPrintDialog> QtDialogs::makePrintDialog(QPrinter &printer) {
+    auto dialog = std::make_unique<QPrintDialog>(&printer);
+    if (printer.outputFileName().isEmpty())
+        if (auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            field->setText(localPaper::printFileProposal(printer.docName()));
+    return dialog;
+}
+
 bool QtDialogs::printDialog(QPrinter &printer) {
-    QPrintDialog dialog(&printer);
-    return runModal(dialog) == QDialog::Accepted;
+    return runModal(*makePrintDialog(printer)) == QDialog::Accepted;
 }
 
 bool QtDialogs::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }

@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <memory>
 
 class QtDialogs : public DialogService {
@@ -23,6 +24,9 @@ public:
     void beep() override;
 
     // The dialogs as they are shown, before they run (tests look at them).
+    // Qt's print dialog, its print-to-file path proposed in the pupil's documents folder under the
+    // printer's document name (Qt would propose the folder the program was started from).
+    static std::unique_ptr<QPrintDialog> makePrintDialog(QPrinter &printer);
     static std::unique_ptr<QMessageBox> makeAlert(Icon icon, const QString &title, const QString &message);
     static std::unique_ptr<QMessageBox> makeQuestion(Icon icon, const QString &message,
                                                      const QString &explanation, const QString &action,

@@ -1,5 +1,6 @@
 // fileUtils.cpp — shared file and dialog helpers.
 #include "base/fileUtils.h"
+#include "base/localPaper.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -156,7 +157,7 @@ std::optional<PrintChoice> printerOpenDiabox(const QPageLayout &setup, const Can
     PrintChoice choice;
     choice.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter &printer = *choice.printer;
-    if (setup.isValid()) printer.setPageLayout(setup);
+    printer.setPageLayout(setup.isValid() ? setup : localPaper::startingLayout());
     printer.setCopyCount(1);
     const bool confirmed = withCanvasAsleep(sleep, [&] { return dialogs::service().printDialog(printer); });
     if (!confirmed) return std::nullopt;
@@ -171,7 +172,7 @@ std::optional<PrintChoice> printerOpenDiabox(const QPageLayout &setup, const Can
 
 bool printerPageSetupDiabox(QPageLayout &setup, const CanvasSleep &sleep) {
     QPrinter printer(QPrinter::HighResolution);
-    if (setup.isValid()) printer.setPageLayout(setup);
+    printer.setPageLayout(setup.isValid() ? setup : localPaper::startingLayout());
     const bool confirmed = withCanvasAsleep(sleep, [&] { return dialogs::service().pageSetup(printer); });
     if (confirmed) setup = printer.pageLayout();
     return confirmed;

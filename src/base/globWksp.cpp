@@ -1,5 +1,6 @@
 // globWksp.cpp — the two-language text dictionary and its key table.
 #include "base/globWksp.h"
+#include "base/webAddresses.h"
 
 #include <QFile>
 #include <QHash>
@@ -182,6 +183,9 @@ int dictionaryKeyCount() { return int(dictionary().entries.size()); }
 
 QString convertEncondingAuto(const QString &text) { return macRoman::decode(macRoman::encode(text)); }
 
-QString theSoftwarePrintSignature() { return MU("printSign"); }
+QString theSoftwarePrintSignature() {
+    const QString site = webAddresses::makerHost();
+    return site.isEmpty() ? MU("printSign") : MU("printSign") + QStringLiteral("  -  ") + site;
+}
 
 } // namespace globWksp

@@ -1,6 +1,8 @@
 // viewPrinting.cpp — page setup text, page geometry, header and footer, the run over pages.
 #include "docframe/viewPrinting.h"
 
+#include "base/globWksp.h"
+
 #include "docframe/docTexts.h"
 
 #include <QDate>
@@ -203,7 +205,7 @@ void drawBands(bGraphics &g, const bandTexts &texts, int pw, int ph) {
     const double signTop = firstLine + descent(g);
     g.setForeColor(lightGrey);
     g.textSettings(font, points(7), false, false, false);
-    const QString sign = docTexts::text(QStringLiteral("printSign"));
+    const QString sign = globWksp::theSoftwarePrintSignature();
     g.drawString(sign, -g.stringWidth(sign) / 2, signTop + g.textAscent());
 
     // Header.

@@ -3,6 +3,7 @@
 #include "docframe/zunView.h"
 
 #include "base/DialogService.h"
+#include "base/localPaper.h"
 #include "base/trace.h"
 #include "canvas/ui.h"
 #include "canvas/uiCanvasWidget.h"
@@ -27,7 +28,7 @@ QPageLayout zunView::startingPageLayout() const {
         trace::put(QStringLiteral("using last printsetup made!!"));
         return *last;
     }
-    return QPrinter(QPrinter::HighResolution).pageLayout();
+    return localPaper::startingLayout();
 }
 
 void zunView::print(uiEvent &event) {
@@ -54,6 +55,8 @@ std::unique_ptr<bGraphics> zunView::printPrepare(uiEvent &event) {
     printing = printRun();
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageLayout(startingPageLayout());
+    // A print to a file is proposed under the story's name.
+    if (const auto doc = documentOf(event)) printer->setDocName(doc->docName());
     bool confirmed;
     {
         uiCanvasSleep asleep(event.canvas());

@@ -2,6 +2,7 @@
 #include "spell/spellChecker.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
+#include "base/schoolSettings.h"
 #include "base/trace.h"
 #include "spell/spellWords.h"
 #include <QDir>
@@ -28,15 +29,25 @@ std::map<int, std::shared_ptr<spellChecker>> &checkers() {
 }
 
 // Dictionary file names by document language, best first.
+// The school's variant first (en_CA, fr_CA, …), then the usual ones.
 QStringList namesFor(int language) {
+    QStringList names;
     switch (language) {
     case 0:
-        return {QStringLiteral("en_US"), QStringLiteral("en_GB"), QStringLiteral("en")};
+        names = {QStringLiteral("en_US"), QStringLiteral("en_GB"), QStringLiteral("en")};
+        break;
     case 1:
-        return {QStringLiteral("fr_FR"), QStringLiteral("fr")};
+        names = {QStringLiteral("fr_FR"), QStringLiteral("fr")};
+        break;
     default:
         return {};
     }
+    const QString variant = schoolSettings::spellingVariant(language);
+    if (!variant.isEmpty()) {
+        names.removeAll(variant);
+        names.prepend(variant);
+    }
+    return names;
 }
 
 bool isApostrophe(QChar c) { return c == u'\'' || c == u'\u2019' || c == u'\u02BC'; }

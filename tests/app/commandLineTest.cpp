@@ -92,6 +92,18 @@ TEST(CommandLine, PassesEverythingAfterDevToTheConsole) {
     EXPECT_TRUE(request.error.isEmpty());
 }
 
+TEST(CommandLine, KeepsTheOptionsBeforeDev) {
+    const auto request =
+        commandLine::parse({"--program-folder", "/opt/pim", "--lang", "FR", "--dev", "text", "a"});
+    EXPECT_TRUE(request.dev);
+    EXPECT_EQ(request.devArgs, (QStringList{"text", "a"}));
+    EXPECT_EQ(request.language, "fr");
+    EXPECT_EQ(request.programFolder, "/opt/pim");
+    EXPECT_TRUE(request.error.isEmpty());
+    EXPECT_FALSE(commandLine::parse({"--lang", "de", "--dev", "text", "a"}).error.isEmpty());
+    EXPECT_FALSE(commandLine::parse({"--", "--dev"}).dev) << "a file named --dev";
+}
+
 namespace {
 struct ProgramCase {
     QStringList args; // "%1" stands for the scratch folder

@@ -74,7 +74,10 @@ TEST(SingleInstance, ASecondProgramHandsItsFileToTheFirstAndQuits) {
     ASSERT_TRUE(childProgram::waitFor([&] { return child.traceText().contains("initApplication DONE!"); }))
         << child.traceText().toStdString();
 
-    EXPECT_EQ(child.run({"--lang", "en", story}), 0) << "the second program quits at once";
+    QString said;
+    EXPECT_EQ(child.run({"--lang", "en", story}, &said), 0) << "the second program quits at once";
+    EXPECT_TRUE(said.contains("already runs in this desktop session") && said.contains(story))
+        << said.toStdString();
 
     const bool served = childProgram::waitFor([&] { return child.traceText().contains("Window menu: "); });
     const QString log = child.traceText();
@@ -86,4 +89,51 @@ TEST(SingleInstance, ASecondProgramHandsItsFileToTheFirstAndQuits) {
     EXPECT_TRUE(menu.contains("our story")) << menu.toStdString();
     // The first program made its own untitled document as well: two entries in one list.
     EXPECT_TRUE(menu.contains(" | ")) << menu.toStdString();
+}
+
+namespace {
+struct SessionCase {
+    const char *what;
+    QStringList first, second; // VARIABLE=value each
+    bool same;
+};
+
+QProcessEnvironment environment(const QStringList &variables) {
+    QProcessEnvironment env;
+    for (const QString &v : variables)
+        env.insert(v.section('=', 0, 0), v.section('=', 1));
+    return env;
+}
+} // namespace
+
+// A school's thin clients: the same account open on two displays or in two desktop sessions keeps
+// one program in each, never a window the pupil cannot see.
+TEST(SingleInstance, TheSocketIsNamedPerUserAndPerDesktopSession) {
+    const QStringList base = {"USER=zoe", "DISPLAY=:0", "XDG_SESSION_ID=3"};
+    const SessionCase cases[] = {
+        {"the same session", base, base, true},
+        {"another display", base, {"USER=zoe", "DISPLAY=:1", "XDG_SESSION_ID=3"}, false},
+        {"another session", base, {"USER=zoe", "DISPLAY=:0", "XDG_SESSION_ID=7"}, false},
+        {"another user", base, {"USER=max", "DISPLAY=:0", "XDG_SESSION_ID=3"}, false},
+        {"a Wayland display",
+         base,
+         {"USER=zoe", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "XDG_SESSION_ID=3"},
+         false},
+        {"a remote display", {"USER=zoe", "DISPLAY=thin12:10.0"}, {"USER=zoe", "DISPLAY=thin13:10.0"}, false},
+        {"no session variables", {"USER=zoe"}, {"USER=zoe"}, true},
+    };
+    for (const auto &c : cases) {
+        const QString a = singleInstance::serverName(environment(c.first));
+        const QString b = singleInstance::serverName(environment(c.second));
+        EXPECT_EQ(a == b, c.same) << c.what << ": " << a.toStdString() << " / " << b.toStdString();
+        for (const QString &name : {a, b}) {
+            EXPECT_TRUE(name.startsWith("pim-zuzevuv-")) << name.toStdString();
+            // A plain file name in the temporary folder, short enough for a socket's address.
+            EXPECT_FALSE(name.contains('/') || name.contains(':') || name.contains(' '))
+                << name.toStdString();
+            EXPECT_LE(name.size(), 80) << name.toStdString();
+        }
+    }
+    const auto chosen = environment({"USER=zoe", "DISPLAY=:0", "PIM_INSTANCE_NAME=mine"});
+    EXPECT_EQ(singleInstance::serverName(chosen), "mine");
 }

@@ -1,8 +1,9 @@
 // The update check inside the program: the switch-off file and the Help menu's check mark, the one
 // automatic check per run, a second manual request while waiting, and the console's command.
+#include "app/updateLinks.h"
 #include "app/devConsole.h"
 #include "app/globApp.h"
-#include "app/updateLinks.h"
+#include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
@@ -78,6 +79,60 @@ TEST_F(UpdateLinks, TheAutomaticCheckAsksOncePerRunAndNotAtAllWhenSwitchedOff) {
     EXPECT_EQ(globApp::vChecker()->currentPhase(), 0);
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_FALSE(globApp::isAutoCheckUpdateOn());
+}
+
+// A school's computers, kept up to date by their package: no check, no web entry, and the manual
+// check says who keeps the program up to date, in the interface language.
+TEST_F(UpdateLinks, WithoutAWebAddressNothingIsAskedAndCheckForUpdatesSaysWhoKeepsItUpToDate) {
+    globApp::removeWebEntries(); // configured: the entries stay
+    for (const char *name : {"HelpGoWeb", "HelpGoWebPim", "HelpAutoVerifyUpdate", "HelpUpdateSoftware"})
+        EXPECT_NE(wkspMenubar::instance().item(name), nullptr) << name;
+
+    webAddresses::setOverride({});
+    qunsetenv("PIM_WEB_BASE");
+    globApp::AutoCheckOnce = 1;
+    globApp::startAutoCheckUpdate();
+    EXPECT_EQ(globApp::vChecker()->currentPhase(), 0);
+    for (const int language : {0, 1}) {
+        globWksp::theApplicationLanguage = language;
+        scripted->calls.clear();
+        globApp::HelpUpdateSoftware();
+        ASSERT_EQ(scripted->count("alert"), 1);
+        EXPECT_EQ(scripted->last("alert")->message, globWksp::MU("updatesBySchool", language));
+        EXPECT_EQ(globApp::vChecker()->currentPhase(), 0);
+    }
+    globWksp::theApplicationLanguage = 0;
+    EXPECT_TRUE(globWksp::MU("updatesBySchool", 0).contains("school"));
+    EXPECT_TRUE(globWksp::MU("updatesBySchool", 1).contains(QString::fromUtf8("école")));
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    globApp::removeWebEntries();
+    for (const char *name : {"HelpGoWeb", "HelpGoWebPim", "HelpAutoVerifyUpdate"})
+        EXPECT_EQ(wkspMenubar::instance().item(name), nullptr) << name;
+    EXPECT_NE(wkspMenubar::instance().item("HelpUpdateSoftware"), nullptr);
+}
+
+// A school that keeps its computers up to date itself switches the check off for every pupil.
+TEST_F(UpdateLinks, ASchoolThatSwitchedTheCheckOffGetsNoCheckAndNoSwitch) {
+    QTemporaryDir system;
+    QDir(system.path()).mkpath("pim-zuzevuv");
+    QFile school(system.filePath("pim-zuzevuv/school.conf"));
+    ASSERT_TRUE(school.open(QIODevice::WriteOnly));
+    school.write("[school]\nupdate-check=false\n");
+    school.close();
+    const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", system.path().toUtf8());
+    globApp::AutoCheckOnce = 1;
+    globApp::startAutoCheckUpdate();
+    globApp::HelpUpdateSoftware();
+    EXPECT_EQ(globApp::vChecker()->currentPhase(), 0);
+    EXPECT_EQ(scripted->count("alert"), 1);
+    EXPECT_EQ(scripted->last("alert")->message, globWksp::MU("updatesBySchool"));
+    EXPECT_TRUE(server.requests().isEmpty());
+    if (saved.isEmpty())
+        qunsetenv("XDG_CONFIG_DIRS");
+    else
+        qputenv("XDG_CONFIG_DIRS", saved);
 }
 
 TEST_F(UpdateLinks, ASecondManualRequestWhileWaitingBeepsAndAnAnswerIsOfferedAgainWithoutAsking) {

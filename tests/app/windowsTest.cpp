@@ -10,6 +10,7 @@
 #include "base/appIdentity.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
+#include "base/webAddresses.h"
 #include "canvas/uiCanvasWidget.h"
 #include "canvas/uiLayer.h"
 #include "docframe/zun.h"
@@ -33,6 +34,7 @@ protected:
     }
     void TearDown() override {
         globApp::releaseWindows();
+        webAddresses::setOverride({});
         zun::duringApplicationQuitting = false;
         dialogs::install(std::make_shared<ScriptedDialogs>());
     }
@@ -235,6 +237,7 @@ TEST_F(AppWindows, TheAboutBoxAndTheCreditsShowNoProgressText) {
 }
 
 TEST_F(AppWindows, WebCommandsOpenTheirAddresses) {
+    webAddresses::setOverride(QUrl("https://school.test/pim/"));
     EXPECT_TRUE(globApp::runAppCommand("HelpGoWeb"));
     EXPECT_TRUE(globApp::runAppCommand("HelpGoWebPim"));
     ASSERT_EQ(scripted->count("openUrl"), 2);
@@ -244,12 +247,14 @@ TEST_F(AppWindows, WebCommandsOpenTheirAddresses) {
                                                   {"HelpGoWebPim", menuTable::productWebAddress()}};
     for (const auto &[command, shown] : visits) {
         globApp::runAppCommand(command);
-        EXPECT_EQ(QUrl(scripted->last("openUrl")->message).host(), shown) << command.toStdString();
+        const QUrl opened(scripted->last("openUrl")->message);
+        EXPECT_EQ(opened.host() + opened.path(QUrl::FullyEncoded).chopped(1), shown) << command.toStdString();
     }
 }
 
 TEST_F(AppWindows, AVisitWithoutABrowserGivesTheAddressInTheInterfaceLanguage) {
     scripted->openUrlAnswer = false; // no browser on this computer
+    webAddresses::setOverride(QUrl("https://school.test/pim/"));
     for (const int language : {0, 1}) {
         globWksp::theApplicationLanguage = language;
         scripted->calls.clear();

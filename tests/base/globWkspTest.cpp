@@ -125,7 +125,7 @@ TEST_F(Dictionary, KnowsOnlyItsTwoLanguages) {
 }
 
 TEST_F(Dictionary, PrintSignatureIsTheProductWithTheMakersAddress) {
-    EXPECT_TRUE(globWksp::theSoftwarePrintSignature().startsWith("Pim! Zuzevuv  -  "));
+    EXPECT_TRUE(globWksp::theSoftwarePrintSignature().startsWith("Pim! Zuzevuv"));
 }
 
 TEST(MacRoman, EveryByteDecodesAndEncodesBackToItself) {

@@ -3,6 +3,9 @@
 #include "spellTestSupport.h"
 #include "text/textTestSupport.h" // how a QString is printed
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -74,3 +77,50 @@ TEST_F(Checker, WithoutADictionaryFlagsNothingAndSaysWhy) {
 }
 
 } // namespace
+
+// A school names its variant (a Canadian school, en_CA): that dictionary comes before the usual ones.
+TEST(SpellChecker, TheSchoolsVariantIsTakenFirst) {
+    QTemporaryDir root;
+    const QDir folder(root.path());
+    // The Canadian dictionaries know "colour", the others "color".
+    for (const char *name : {"en_US", "en_CA", "fr_FR", "fr_CA"}) {
+        QFile aff(folder.filePath(QString(name) + ".aff")), dic(folder.filePath(QString(name) + ".dic"));
+        ASSERT_TRUE(aff.open(QIODevice::WriteOnly) && dic.open(QIODevice::WriteOnly));
+        aff.write("SET UTF-8\n");
+        dic.write(QString(name).endsWith("CA") ? "1\ncolour\n" : "1\ncolor\n");
+    }
+    const QByteArray saved = qgetenv("XDG_CONFIG_DIRS");
+    struct Case {
+        QByteArray school;
+        bool canadian[2]; // English, French
+    };
+    const Case cases[] = {
+        {"", {false, false}},
+        {"[school]\nspelling-en=en_CA\nspelling-fr=fr_CA\n", {true, true}},
+        {"[school]\nspelling-fr=fr_CA\n", {false, true}},
+        {"[school]\nspelling-en=en_GB\n", {false, false}}, // no such dictionary here: the usual one
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.school.toStdString());
+        QTemporaryDir system;
+        QDir(system.path()).mkpath("pim-zuzevuv");
+        QFile file(system.filePath("pim-zuzevuv/school.conf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.school);
+        file.close();
+        qputenv("XDG_CONFIG_DIRS", system.path().toUtf8());
+        spellChecker::setDictionaryFolders({});
+        spellChecker::setDictionaryFolders({root.path()}); // forgets the checkers made before
+        for (int language : {0, 1}) {
+            const auto checker = spellChecker::forLanguage(language);
+            ASSERT_TRUE(checker->hasDictionary());
+            EXPECT_EQ(checker->isAccepted("colour"), c.canadian[language]) << language;
+            EXPECT_EQ(checker->isAccepted("color"), !c.canadian[language]) << language;
+        }
+    }
+    if (saved.isEmpty())
+        qunsetenv("XDG_CONFIG_DIRS");
+    else
+        qputenv("XDG_CONFIG_DIRS", saved);
+    spellChecker::setDictionaryFolders({});
+}

@@ -9,7 +9,9 @@
 #include "app/registryLinks.h"
 #include "app/singleInstance.h"
 #include "base/appIdentity.h"
+#include "base/globWksp.h"
 #include "base/prefs.h"
+#include "base/schoolSettings.h"
 #include "base/trace.h"
 #include "canvas/uiCanvasWidget.h"
 
@@ -56,12 +58,15 @@ int main(int argc, char **argv) {
     // Help, version and the console need no display: they are answered before the application
     // object exists.
     const commandLine::Request early = commandLine::parse(argumentsOf(argc, argv));
-    if (early.dev) {
+    if (early.dev && early.error.isEmpty()) {
         // The console never opens a window.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        setProgramFolder(early);
-        QStringList args = QCoreApplication::arguments().mid(2);
+        const commandLine::Request request = commandLine::parse(QCoreApplication::arguments().mid(1));
+        setProgramFolder(request);
+        QStringList args = request.devArgs;
+        // "pim --lang fr --dev ..." speaks as "pim --dev ... --lang fr" does.
+        if (!request.language.isEmpty()) args << "--lang" << request.language;
         return devConsole::run(args, out, err);
     }
     if (!early.error.isEmpty() && !early.maybePlatformOption) {
@@ -84,8 +89,18 @@ int main(int argc, char **argv) {
         err << "pim: " << request.error << "\n" << commandLine::usage();
         return 2;
     }
-    // A program already running for this user takes the files; this launch has nothing more to do.
-    if (singleInstance::handOver(request.files)) return 0;
+    // A program already running in this desktop session takes the files; this launch has nothing
+    // more to do, and says so (a script or a teacher at a terminal would otherwise see nothing).
+    // The command line's language, else the school's, else the machine's.
+    const QString requested = request.language.isEmpty() ? schoolSettings::language() : request.language;
+    if (singleInstance::handOver(request.files)) {
+        globWksp::initGlobWkspTranslationDictionary();
+        const int language = std::max(0, globApp::interfaceLanguage(requested, QLocale::system().name()));
+        err << globWksp::MU("handedOver", language)
+            << (request.files.isEmpty() ? globWksp::MU("handedOverNew", language) : request.files.join(", "))
+            << "\n";
+        return 0;
+    }
     singleInstance::listen([](const QString &file) {
         if (file.isEmpty())
             globApp::newDocumentRequest();
@@ -98,7 +113,7 @@ int main(int argc, char **argv) {
     });
     setProgramFolder(request);
     globApp::installDocumentWindows(); // documents, their windows and the shared menu bar
-    const int language = globApp::interfaceLanguage(request.language, QLocale::system().name());
+    const int language = globApp::interfaceLanguage(requested, QLocale::system().name());
     quitWhenShown quitter;
     if (request.quitWhenShown) app.installEventFilter(&quitter);
     app.start(language, request.files);
