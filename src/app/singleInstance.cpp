@@ -6,18 +6,23 @@
 
 #include "base/trace.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <memory>
 #include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace singleInstance {
 namespace {
 const QByteArray requestHeader = "PIM-OPEN 1\n";
 const QByteArray answerOK = "OK\n";
 constexpr int waitMs = 3000;
+int busyWait = 30000; // how long a running program that took the connection is waited for
 constexpr qint64 largestRequest = 1 << 20;
 
 std::unique_ptr<QLocalServer> &server() {
@@ -49,7 +54,8 @@ void serve(QLocalSocket *socket, const std::function<void(const QString &)> &ope
     auto buffer = std::make_shared<QByteArray>();
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer, open] {
         buffer->append(socket->readAll());
-        if (buffer->size() > largestRequest || !requestHeader.startsWith(buffer->left(requestHeader.size()))) {
+        if (buffer->size() > largestRequest ||
+            !requestHeader.startsWith(buffer->left(requestHeader.size()))) {
             trace::put("Single instance: a request that is not ours was refused");
             socket->abort();
             return;
@@ -88,33 +94,106 @@ QString serverName(const QProcessEnvironment &env) {
 
 QString serverName() { return serverName(QProcessEnvironment::systemEnvironment()); }
 
-bool handOver(const QStringList &files) {
+QString privateFolder(const QProcessEnvironment &env) {
+    // A folder that is ours alone: another local user must never make the socket first and
+    // receive a pupil's file paths. The session's runtime folder when it is one, else our own
+    // folder in the temporary folder, made private (and refused when another user owns it).
+    const uid_t me = ::getuid();
+    const auto ours = [me](const QString &folder, bool makePrivate) {
+        struct stat st {};
+        const QByteArray path = QFile::encodeName(folder);
+        if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != me) return false;
+        if ((st.st_mode & 077) == 0) return true;
+        return makePrivate && ::chmod(path.constData(), 0700) == 0;
+    };
+    const QString runtime = env.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && ours(runtime, false)) return runtime;
+    const QString own = QDir(QDir::tempPath()).filePath(QStringLiteral("pim-zuzevuv-%1").arg(me));
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return ours(own, true) ? own : QString();
+}
+
+QString socketPath(const QProcessEnvironment &env) {
+    const QString folder = privateFolder(env);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(serverName(env));
+}
+
+void setBusyWaitMs(int ms) { busyWait = ms; }
+
+namespace {
+// The user that runs the other end of a connected socket; -1 when it cannot be told.
+qint64 peerUser(const QLocalSocket &socket) {
+    struct ucred credentials {};
+    socklen_t size = sizeof credentials;
+    const int fd = int(socket.socketDescriptor());
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) return -1;
+    return qint64(credentials.uid);
+}
+
+// Someone answers on the socket: a program runs there, even if it is too busy to take a request.
+bool someoneListens(const QString &path) {
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    return probe.waitForConnected(waitMs);
+}
+} // namespace
+
+handOverResult handOver(const QStringList &files) {
+    const QString path = socketPath(QProcessEnvironment::systemEnvironment());
+    if (path.isEmpty()) return handOverResult::noneRunning;
     QLocalSocket socket;
-    socket.connectToServer(serverName());
-    if (!socket.waitForConnected(waitMs)) return false;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(waitMs)) return handOverResult::noneRunning;
+    if (peerUser(socket) != qint64(::getuid())) {
+        trace::put("Single instance: the socket " + path + " is not this user's program");
+        return handOverResult::noneRunning;
+    }
     QByteArray request = requestHeader;
     for (const QString &file : files)
         request += QFileInfo(file).absoluteFilePath().toUtf8() + "\n";
     request += "\n";
     socket.write(request);
-    if (!socket.waitForBytesWritten(waitMs)) return false;
+    // A program busy with a long task answers when it is done: it is waited for, since a second
+    // program would open the same stories and the last save would silently win.
+    const QDeadlineTimer deadline(busyWait);
+    if (!socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime()))))
+        return handOverResult::notAnswering;
     QByteArray answer;
-    while (answer.size() < answerOK.size() && socket.waitForReadyRead(waitMs))
-        answer += socket.readAll();
-    return answer.startsWith(answerOK);
+    while (answer.size() < answerOK.size() && !deadline.hasExpired() &&
+           socket.state() == QLocalSocket::ConnectedState) {
+        if (socket.waitForReadyRead(
+                int(std::min<qint64>(waitMs, std::max<qint64>(1, deadline.remainingTime())))))
+            answer += socket.readAll();
+    }
+    answer += socket.readAll();
+    if (answer.startsWith(answerOK)) return handOverResult::taken;
+    return socket.state() == QLocalSocket::ConnectedState || deadline.hasExpired()
+               ? handOverResult::notAnswering
+               : handOverResult::noneRunning;
 }
 
 bool listen(std::function<void(const QString &file)> open) {
     stop();
     auto s = std::make_unique<QLocalServer>();
     s->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!s->listen(serverName())) {
-        // A program that crashed leaves its socket file behind: no one answers on it, so it goes.
-        QLocalServer::removeServer(serverName());
-        if (!s->listen(serverName())) {
-            trace::put("Single instance: cannot listen on " + serverName() + ": " + s->errorString());
+    const QString path = socketPath(QProcessEnvironment::systemEnvironment());
+    if (path.isEmpty()) {
+        trace::put("Single instance: no private folder for the socket; this program runs on its own");
+        return false;
+    }
+    // A socket someone answers on is a running program's, and is never taken from it (listening
+    // with access options would put ours in its place). A program that crashed leaves its socket
+    // file behind: no one answers on it, so it goes.
+    if (QFileInfo::exists(path)) {
+        if (someoneListens(path)) {
+            trace::put("Single instance: another program answers on " + path);
             return false;
         }
+        QLocalServer::removeServer(path);
+    }
+    if (!s->listen(path)) {
+        trace::put("Single instance: cannot listen on " + path + ": " + s->errorString());
+        return false;
     }
     QLocalServer *raw = s.get();
     QObject::connect(raw, &QLocalServer::newConnection, raw, [raw, open] {

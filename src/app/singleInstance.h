@@ -15,9 +15,22 @@ namespace singleInstance {
 QString serverName(const QProcessEnvironment &env);
 QString serverName(); // for this process
 
-// Asks a running program to open the files (an empty list brings it forward). True when a
-// program answered that it took them; false when none runs or it did not answer in time.
-[[nodiscard]] bool handOver(const QStringList &files);
+// The folder of the socket: the session's runtime folder (XDG_RUNTIME_DIR) when it is this user's
+// alone, else a folder of this user's own in the temporary folder, made private; empty when neither
+// can be had (another user owns the folder).
+QString privateFolder(const QProcessEnvironment &env);
+QString socketPath(const QProcessEnvironment &env); // empty without a private folder
+
+enum class handOverResult {
+    taken,       // a running program answered that it took the files
+    noneRunning, // no program of this user runs in this session: this launch runs itself
+    notAnswering // a program runs but has not answered while it was waited for
+};
+// Asks a running program to open the files (an empty list brings it forward). A program that
+// took the connection is waited for (half a minute), however busy, so that two programs never open
+// the same story.
+[[nodiscard]] handOverResult handOver(const QStringList &files);
+void setBusyWaitMs(int ms); // for tests
 
 // Starts listening for later launches; each file they hand over goes to open, and a launch
 // without files asks for a new document with an empty path. False (with a

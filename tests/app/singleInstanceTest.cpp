@@ -14,12 +14,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A name of the test's own, so that parallel test programs never meet.
 struct InstanceName {
-    explicit InstanceName(const QString &suffix)
-        : previous(qgetenv("PIM_INSTANCE_NAME")) {
+    explicit InstanceName(const QString &suffix) : previous(qgetenv("PIM_INSTANCE_NAME")) {
         qputenv("PIM_INSTANCE_NAME", previous + "-" + suffix.toUtf8());
     }
     ~InstanceName() {
@@ -38,7 +39,10 @@ TEST(SingleInstance, ARunningProgramTakesTheFilesOfALaterLaunch) {
     ASSERT_TRUE(singleInstance::listen([&](const QString &file) { opened << file; }));
     // The launch waits for the answer, so it runs in its own thread while this one serves it.
     bool handed = false;
-    QThread *launch = QThread::create([&] { handed = singleInstance::handOver({"/tmp/a story.pim", "b.pim"}); });
+    QThread *launch = QThread::create([&] {
+        handed =
+            singleInstance::handOver({"/tmp/a story.pim", "b.pim"}) == singleInstance::handOverResult::taken;
+    });
     launch->start();
     ASSERT_TRUE(waitFor([&] { return launch->isFinished(); }, 20000));
     delete launch;
@@ -48,7 +52,7 @@ TEST(SingleInstance, ARunningProgramTakesTheFilesOfALaterLaunch) {
 
 TEST(SingleInstance, NoOneListeningMeansTheLaunchRunsItself) {
     InstanceName name("nobody");
-    EXPECT_FALSE(singleInstance::handOver({"a.pim"}));
+    EXPECT_EQ(singleInstance::handOver({"a.pim"}), singleInstance::handOverResult::noneRunning);
 }
 
 TEST(SingleInstance, ALaunchWithoutFilesAsksForANewDocument) {
@@ -89,6 +93,57 @@ TEST(SingleInstance, ASecondProgramHandsItsFileToTheFirstAndQuits) {
     EXPECT_TRUE(menu.contains("our story")) << menu.toStdString();
     // The first program made its own untitled document as well: two entries in one list.
     EXPECT_TRUE(menu.contains(" | ")) << menu.toStdString();
+}
+
+// A program too busy to answer keeps its socket and is not doubled: the launch says it is not
+// answering, and a program started anyway never takes the socket from it.
+TEST(SingleInstance, ABusyProgramIsWaitedForAndNeverDoubled) {
+    InstanceName name("busy");
+    const QString path = singleInstance::socketPath(QProcessEnvironment::systemEnvironment());
+    ASSERT_FALSE(path.isEmpty());
+    QLocalServer::removeServer(path);
+    QLocalServer busy; // takes connections, never answers
+    ASSERT_TRUE(busy.listen(path));
+    singleInstance::setBusyWaitMs(400);
+    EXPECT_EQ(singleInstance::handOver({"a.pim"}), singleInstance::handOverResult::notAnswering);
+    singleInstance::setBusyWaitMs(30000);
+    EXPECT_FALSE(singleInstance::listen([](const QString &) {}));
+    EXPECT_TRUE(busy.isListening());
+    EXPECT_TRUE(QFileInfo::exists(path)) << "the busy program's socket stays";
+}
+
+// The socket lives in a folder of this user's alone: the session's runtime folder when it is
+// private, else a private folder of our own; never one another user could make first.
+TEST(SingleInstance, TheSocketLivesInAFolderOfThisUsersAlone) {
+    QTemporaryDir dir;
+    const QString runtime = dir.filePath("runtime"), open = dir.filePath("open"),
+                  foreign = dir.filePath("foreign");
+    ASSERT_TRUE(QDir().mkpath(runtime) && QDir().mkpath(open) && QDir().mkpath(foreign));
+    ::chmod(QFile::encodeName(runtime).constData(), 0700);
+    ::chmod(QFile::encodeName(open).constData(), 0777);
+    const bool root = ::getuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    }
+    const auto folderWith = [](const QString &xdg) {
+        QProcessEnvironment env;
+        env.insert("XDG_RUNTIME_DIR", xdg);
+        return singleInstance::privateFolder(env);
+    };
+    EXPECT_EQ(folderWith(runtime), runtime);
+    const QString own = folderWith(open);
+    EXPECT_NE(own, open) << "a folder others may write in is not the runtime folder";
+    EXPECT_TRUE(own.endsWith(QString("pim-zuzevuv-%1").arg(::getuid()))) << own.toStdString();
+    EXPECT_EQ(QFileInfo(own).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    if (root) {
+        EXPECT_NE(folderWith(foreign), foreign) << "another user's folder is never used";
+    }
+    QProcessEnvironment env;
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("PIM_INSTANCE_NAME", "named");
+    EXPECT_EQ(singleInstance::socketPath(env), runtime + "/named");
 }
 
 namespace {

@@ -93,9 +93,15 @@ int main(int argc, char **argv) {
     // more to do, and says so (a script or a teacher at a terminal would otherwise see nothing).
     // The command line's language, else the school's, else the machine's.
     const QString requested = request.language.isEmpty() ? schoolSettings::language() : request.language;
-    if (singleInstance::handOver(request.files)) {
+    const singleInstance::handOverResult handed = singleInstance::handOver(request.files);
+    if (handed != singleInstance::handOverResult::noneRunning) {
         globWksp::initGlobWkspTranslationDictionary();
         const int language = std::max(0, globApp::interfaceLanguage(requested, QLocale::system().name()));
+        if (handed == singleInstance::handOverResult::notAnswering) {
+            // Never a second program on the same stories: the pupil tries again in a moment.
+            err << globWksp::MU("notAnswering", language) << "\n";
+            return 1;
+        }
         err << globWksp::MU("handedOver", language)
             << (request.files.isEmpty() ? globWksp::MU("handedOverNew", language) : request.files.join(", "))
             << "\n";
