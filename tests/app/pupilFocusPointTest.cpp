@@ -83,4 +83,28 @@ TEST_F(PupilFocusPoint, AClickOnTheBannerOpensTheField) {
     QTest::keyClicks(widget, "Be kind");
     EXPECT_EQ(field->value(), "Be kind");
 }
+
+// The banner hides nothing the pupil needs: the tabs and the paper of the card views stand below it
+// when a section is entered.
+TEST_F(PupilFocusPoint, TheCardTabsStandBelowTheBanner) {
+    theTools::setTool(theTools::theEditing);
+    ASSERT_TRUE(openDocument());
+    const zunFieldPtr field = focusPointField();
+    ASSERT_TRUE(field);
+    clickInto(*field);
+    QTest::keyClicks(widget, "Be brave");
+    for (const int zone : {2, 1}) {
+        ASSERT_TRUE(window->handleCommand("ZoneGo", zone));
+        ASSERT_TRUE(bannerShown()) << "section " << zone;
+        const QImage shot = widget->grab().toImage();
+        int below = globWksp::topPanelHeight; // the first row under the banner and its frame
+        while (below < shot.height() && shot.pixelColor(4, below) != doc->view()->backgroundColor)
+            ++below;
+        // The row under it is the table's colour all across: no tab or paper is cut by the banner.
+        int cut = 0;
+        for (int x = 0; x < shot.width() - 20; ++x) // the vertical scroll bar aside
+            cut += shot.pixelColor(x, below) != doc->view()->backgroundColor ? 1 : 0;
+        EXPECT_EQ(cut, 0) << "section " << zone;
+    }
+}
 } // namespace
