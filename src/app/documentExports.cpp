@@ -3,6 +3,7 @@
 
 #include "base/DialogService.h"
 #include "base/FileTypes.h"
+#include "base/fileUtils.h"
 #include "base/prefs.h"
 #include "base/trace.h"
 #include "docframe/docTexts.h"
@@ -52,18 +53,6 @@ QString proposedName(const QString &name, const QString &extension) {
     return name.left(nameLength) + extension;
 }
 
-QString safeFileName(const QString &title, const QString &fallback) {
-    QString name;
-    for (const QChar c : title) {
-        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)) continue;
-        name += c;
-    }
-    name = name.trimmed().left(nameLength).trimmed();
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1); // no hidden files, no ".."
-    return name.isEmpty() ? fallback : name;
-}
-
 bool writeTextFile(const QString &path, const QString &text) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
@@ -102,7 +91,8 @@ bool exportPicture(const QString &viewName, const std::function<QImage()> &pictu
 bool exportHTML(const QString &storyTitle, const std::function<QString(const QString &path)> &page) {
     const QString fallback = docTexts::text("zon5"); // "Manuscript"
     const QString path =
-        askWhere(QStringLiteral("exHtml"), safeFileName(storyTitle, fallback) + QStringLiteral(".html"),
+        askWhere(QStringLiteral("exHtml"),
+                 fileUtils::safeFileName(storyTitle, fallback, nameLength) + QStringLiteral(".html"),
                  FileTypes::dialogFilter({FileTypes::pHtml}));
     if (path.isEmpty()) return false;
     // The page's pictures are named after the place chosen, so the page is made only now.

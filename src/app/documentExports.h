@@ -9,9 +9,6 @@ namespace documentExports {
 
 // The first 25 characters of a name, then the extension (".txt").
 QString proposedName(const QString &name, const QString &extension);
-// A file name made from a story title: path separators, reserved and control characters removed,
-// blanks at the ends trimmed, cut to 25 characters; fallback when nothing is left.
-QString safeFileName(const QString &title, const QString &fallback);
 
 // Atomic writes: true only when every byte reached the file.
 bool writeTextFile(const QString &path, const QString &text);

@@ -179,7 +179,16 @@ DocumentPtr documentOpenSelectFile() {
         dialogs::service().openFile(docTexts::text("bOpen"), prefs::dialogFolder(), zun::docFileFilter());
     if (chosen.isEmpty()) return {};
     prefs::rememberDialogFolder(chosen);
-    return registryDocumentOpen(chosen);
+    const DocumentPtr doc = registryDocumentOpen(chosen);
+    closeUntouchedUntitled(doc);
+    return doc;
+}
+
+void closeUntouchedUntitled(const DocumentPtr &opened) {
+    if (!opened) return;
+    for (const DocumentPtr &doc : std::vector(registry().documents))
+        if (doc != opened && doc->untouchedUntitled())
+            if (const auto window = doc->theWindow()) window->closeWindow();
 }
 
 void documentRegister(const DocumentPtr &doc) {
@@ -305,6 +314,12 @@ void installDocumentRegistry(std::function<bool(const QString &name, int index)>
         const DocumentPtr front = frontDocument();
         return front ? front->theWindow() : nullptr;
     };
+    // Questions and file dialogs stand over the front document's window (a document brings its
+    // window to the front before it asks about it).
+    dialogs::setOwnerWindow([]() -> QWidget * {
+        const DocumentPtr front = frontDocument();
+        return front ? dynamic_cast<DocumentWindow *>(front->theWindow().get()) : nullptr;
+    });
 
     auto &bar = wkspMenubar::instance();
     bar.setWindowRouter([](const QString &name, int index) {

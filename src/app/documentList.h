@@ -29,7 +29,10 @@ DocumentPtr registryDocumentNew();
 // Null when nothing new was opened; read then gets what reading the file found (Read when the file
 // was read and the pupil refused it, or when it was never read: a cancelled question or dialog).
 DocumentPtr registryDocumentOpen(const QString &path, ddReadReport *read = nullptr);
-DocumentPtr documentOpenSelectFile();
+DocumentPtr documentOpenSelectFile(); // an untitled story never written in makes way for the one opened
+// Once the pupil has opened a story from the menus, an untitled story never written in has no use:
+// it closes by itself (there is nothing to save, so nothing is asked). Nothing for no story.
+void closeUntouchedUntitled(const DocumentPtr &opened);
 // Opens a recovery copy as a changed, untitled document called name, linked to no file and kept
 // out of the recent list. Null when the copy could not be read (the pupil was told why).
 DocumentPtr registryDocumentRecover(const QString &copyPath, const QString &name);

@@ -170,7 +170,7 @@ void docRecentRegister(const QString &path) {
 bool docRecentOpen(const QString &path) {
     const QFileInfo info(path);
     if (isDocumentFile(path))
-        registryDocumentOpen(path);
+        closeUntouchedUntitled(registryDocumentOpen(path));
     else
         fileUtils::queryDlogNotFound(path, info.exists() ? 2 : 1); // not a document, or not found
     return true;

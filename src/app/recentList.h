@@ -18,7 +18,7 @@ QString recentsFolder();
 void docRecentInit(); // at start-up: loads the list and fills the submenu
 bool docRecentSave(); // when the program ends; false when the file could not be written
 void docRecentRegister(const QString &path); // a file already listed moves to the newest end
-bool docRecentOpen(const QString &path);
+bool docRecentOpen(const QString &path);     // an untitled story never written in makes way for it
 QString nameRecentMenuItem(const QString &path);
 
 struct RecentEntry {

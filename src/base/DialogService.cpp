@@ -5,6 +5,7 @@
 #include "base/trace.h"
 
 #include <QPrinter>
+#include <QWidget>
 
 namespace dialogs {
 namespace {
@@ -33,6 +34,17 @@ DialogService& service() {
 
 void install(std::shared_ptr<DialogService> service) { current() = std::move(service); }
 
+namespace {
+std::function<QWidget*()>& owner() {
+    static std::function<QWidget*()> provider;
+    return provider;
+}
+} // namespace
+
+void setOwnerWindow(std::function<QWidget*()> provider) { owner() = std::move(provider); }
+
+QWidget* ownerWindow() { return owner() ? owner()() : nullptr; }
+
 void installQtDialogs() { current() = std::make_shared<QtDialogs>(); }
 
 } // namespace dialogs
@@ -49,14 +61,19 @@ const ScriptedDialogs::Call* ScriptedDialogs::last(const QString& kind) const {
     return nullptr;
 }
 
+void ScriptedDialogs::record(const QString& kind, const QString& title, const QString& message,
+                             const QStringList& buttons) {
+    calls.push_back({kind, title, message, buttons, dialogs::ownerWindow()});
+}
+
 void ScriptedDialogs::alert(Icon, const QString& title, const QString& message) {
-    calls.push_back({"alert", title, message, {}});
+    record("alert", title, message, {});
     if (traceCalls) trace::put("[dialog] alert: " + message);
 }
 
 int ScriptedDialogs::question(Icon, const QString& message, const QString& explanation,
                               const QString& action, const QString& cancel, const QString& alternate) {
-    calls.push_back({"question", message, explanation, {action, cancel, alternate}});
+    record("question", message, explanation, {action, cancel, alternate});
     const int answer = questionAnswers.empty() ? 0 : questionAnswers.front();
     if (!questionAnswers.empty()) questionAnswers.pop_front();
     if (traceCalls)
@@ -65,7 +82,7 @@ int ScriptedDialogs::question(Icon, const QString& message, const QString& expla
 }
 
 QString ScriptedDialogs::nextFile(const QString& kind, const QString& caption, const QString& detail) {
-    calls.push_back({kind, caption, detail, {}});
+    record(kind, caption, detail, {});
     if (fileAnswers.empty()) return {};
     QString answer = fileAnswers.front();
     fileAnswers.pop_front();
@@ -85,7 +102,7 @@ QString ScriptedDialogs::chooseFolder(const QString& caption, const QString& fol
 }
 
 std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& initial, const QString& caption) {
-    calls.push_back({"chooseColor", caption, initial.name(), {}});
+    record("chooseColor", caption, initial.name(), {});
     if (colorAnswers.empty()) return std::nullopt;
     auto answer = colorAnswers.front();
     colorAnswers.pop_front();
@@ -93,7 +110,7 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& initial, const 
 }
 
 bool ScriptedDialogs::nextPrintAnswer(const QString& kind, QPrinter& printer) {
-    calls.push_back({kind, {}, {}, {}});
+    record(kind, {}, {}, {});
     if (printAnswers.empty()) return false;
     const bool answer = printAnswers.front();
     printAnswers.pop_front();
@@ -113,11 +130,11 @@ bool ScriptedDialogs::pageSetup(QPrinter& printer) { return nextPrintAnswer("pag
 bool ScriptedDialogs::printDialog(QPrinter& printer) { return nextPrintAnswer("printDialog", printer); }
 
 bool ScriptedDialogs::openUrl(const QUrl& url) {
-    calls.push_back({"openUrl", {}, url.toString(), {}});
+    record("openUrl", {}, url.toString(), {});
     return openUrlAnswer;
 }
 
 void ScriptedDialogs::beep() {
-    calls.push_back({"beep", {}, {}, {}});
+    record("beep", {}, {}, {});
     ++beeps;
 }

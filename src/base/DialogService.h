@@ -3,6 +3,7 @@
 // tests answer by script and nothing modal ever blocks them.
 #pragma once
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QPrinter;
+class QWidget;
 
 class DialogService {
 public:
@@ -44,6 +46,10 @@ namespace dialogs {
 DialogService& service();
 void install(std::shared_ptr<DialogService> service);
 void installQtDialogs();
+// The window the dialogs stand over: the one the program puts in front (the document a question is
+// about); none leaves them to the platform.
+void setOwnerWindow(std::function<QWidget*()> owner);
+QWidget* ownerWindow();
 } // namespace dialogs
 
 // The scripted service for tests: records every call, answers from queues (or defaults).
@@ -55,6 +61,7 @@ public:
         QString title;
         QString message;
         QStringList buttons;
+        QPointer<QObject> over; // the window the dialog stands over; none when there is none
     };
 
     std::vector<Call> calls;
@@ -89,6 +96,8 @@ public:
     void beep() override;
 
 private:
+    void record(const QString& kind, const QString& title, const QString& message,
+                const QStringList& buttons = {});
     QString nextFile(const QString& kind, const QString& caption, const QString& detail);
     bool nextPrintAnswer(const QString& kind, QPrinter& printer);
 };

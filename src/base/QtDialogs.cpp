@@ -51,21 +51,37 @@ int runModal(QDialog &dialog) {
     return dialog.exec();
 }
 
-QString chosenFile(QFileDialog &dialog) {
-    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+// Runs a dialog made over the owner window. Should that window go while the dialog is up, it takes
+// its dialog with it: the dialog is then only let go of, and counts as cancelled.
+template <typename Dialog> bool runOwned(std::unique_ptr<Dialog> &dialog, int *result = nullptr) {
+    const QPointer<QDialog> alive(dialog.get());
+    const int answer = runModal(*dialog);
+    if (!alive) {
+        (void)dialog.release();
+        return false;
+    }
+    if (result) *result = answer;
+    return true;
+}
+
+QString chosenFile(std::unique_ptr<QFileDialog> dialog) {
+    int answer = QDialog::Rejected;
+    if (!runOwned(dialog, &answer) || answer != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().first();
 }
 } // namespace
 
 std::unique_ptr<QMessageBox> QtDialogs::makeAlert(Icon icon, const QString &title, const QString &message) {
     return std::make_unique<QMessageBox>(qtIcon(icon), title.isEmpty() ? programName() : title, message,
-                                         QMessageBox::Ok);
+                                         QMessageBox::Ok, dialogs::ownerWindow());
 }
 
 std::unique_ptr<QMessageBox> QtDialogs::makeQuestion(Icon icon, const QString &message,
                                                      const QString &explanation, const QString &action,
                                                      const QString &cancel, const QString &alternate) {
-    auto box = std::make_unique<QMessageBox>(qtIcon(icon), programName(), message);
+    auto box = std::make_unique<QMessageBox>(qtIcon(icon), programName(), message, QMessageBox::NoButton,
+                                             dialogs::ownerWindow());
     box->setInformativeText(explanation);
     QPushButton *actionButton = action.isEmpty() ? nullptr : box->addButton(action, QMessageBox::AcceptRole);
     if (!alternate.isEmpty()) box->addButton(alternate, QMessageBox::DestructiveRole);
@@ -77,7 +93,7 @@ std::unique_ptr<QMessageBox> QtDialogs::makeQuestion(Icon icon, const QString &m
 
 std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(QFileDialog::AcceptMode mode, const QString &caption,
                                                        const QString &start, const QString &filter) {
-    auto dialog = std::make_unique<QFileDialog>(nullptr, caption, start, filter);
+    auto dialog = std::make_unique<QFileDialog>(dialogs::ownerWindow(), caption, start, filter);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -90,13 +106,14 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(QFileDialog::AcceptMode m
 }
 
 void QtDialogs::alert(Icon icon, const QString &title, const QString &message) {
-    runModal(*makeAlert(icon, title, message));
+    auto box = makeAlert(icon, title, message);
+    runOwned(box);
 }
 
 int QtDialogs::question(Icon icon, const QString &message, const QString &explanation, const QString &action,
                         const QString &cancel, const QString &alternate) {
-    const auto box = makeQuestion(icon, message, explanation, action, cancel, alternate);
-    runModal(*box);
+    auto box = makeQuestion(icon, message, explanation, action, cancel, alternate);
+    if (!runOwned(box)) return 0;
     QAbstractButton *clicked = box->clickedButton();
     if (!clicked) return 0;
     switch (box->buttonRole(clicked)) {
@@ -110,11 +127,11 @@ int QtDialogs::question(Icon icon, const QString &message, const QString &explan
 }
 
 QString QtDialogs::openFile(const QString &caption, const QString &folder, const QString &filter) {
-    return chosenFile(*makeFileDialog(QFileDialog::AcceptOpen, caption, folder, filter));
+    return chosenFile(makeFileDialog(QFileDialog::AcceptOpen, caption, folder, filter));
 }
 
 QString QtDialogs::saveFile(const QString &caption, const QString &suggestedPath, const QString &filter) {
-    return chosenFile(*makeFileDialog(QFileDialog::AcceptSave, caption, suggestedPath, filter));
+    return chosenFile(makeFileDialog(QFileDialog::AcceptSave, caption, suggestedPath, filter));
 }
 
 QString QtDialogs::chooseFolder(const QString &caption, const QString &folder) {

@@ -57,12 +57,28 @@ int queryDlogNotFound(const QString &filePath, int kind) {
 
 int queryDlogSave(const QString &name) {
     return queryDialog(quoted(name) + globWksp::MU("MESSshouldSave"), globWksp::MU("closeDocNoSave"),
-                       globWksp::MU("bSave"), globWksp::MU("bCancel"), globWksp::MU("bClose"));
+                       globWksp::MU("bSave"), globWksp::MU("bCancel"), globWksp::MU("bDontSave"));
 }
 
 int queryDlogRevert(const QString &name) {
     return queryDialog(quoted(name) + globWksp::MU("revert1"), {}, globWksp::MU("bRevert"),
                        globWksp::MU("bCancel"), {});
+}
+
+QString safeFileName(const QString &title, const QString &fallback, int maxLength) {
+    QString name;
+    for (const QChar c : title) {
+        if (c.isSpace()) {
+            name += u' ';
+        } else if (c.category() != QChar::Other_Control && !QStringLiteral("/\\:*?\"<>|").contains(c)) {
+            name += c;
+        }
+    }
+    name = name.simplified();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1); // no hidden files, no ".."
+    name = name.trimmed().left(maxLength).trimmed();
+    return name.isEmpty() ? fallback : name;
 }
 
 QString folderPDF() {

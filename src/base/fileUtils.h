@@ -20,7 +20,7 @@ int queryDialog(const QString &message, const QString &explanation, const QStrin
                 const QString &cancelCaption, const QString &alternateCaption);
 // The three standard questions. kind 1: the file was not found; otherwise it is not a document.
 int queryDlogNotFound(const QString &filePath, int kind);
-int queryDlogSave(const QString &name);   // 1 save, 2 close without saving, 0 cancel
+int queryDlogSave(const QString &name);   // 1 save, 2 don't save, 0 cancel
 int queryDlogRevert(const QString &name); // 1 revert, 0 cancel
 
 // Opens a PDF document with the system's viewer: the file of that name in the program folder,
@@ -62,6 +62,11 @@ std::optional<PrintChoice> printerOpenDiabox(const QPageLayout &setup, const Can
 bool printerPageSetupDiabox(QPageLayout &setup, const CanvasSleep &sleep = {});
 // Writes a printer's page measures to the trace log, nine lines.
 void dump(const QPrinter &printer);
+
+// A file name made from a story title: line ends and tabs become blanks, path separators, reserved
+// and control characters go, runs of blanks become one, leading dots and blanks at the ends go, and
+// it is cut to maxLength characters; fallback when nothing is left.
+QString safeFileName(const QString &title, const QString &fallback, int maxLength);
 
 // The name without the part from its last "." on, when that dot stands after the first character.
 QString withoutExtension(const QString &name);

@@ -14,6 +14,7 @@
 #include "workspace/globWkspViews.h"
 #include "workspace/wkspDocument.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -29,12 +30,16 @@ bGraphics &measurer() {
 
 bool usable(const bRect &r) { return r.w() > 0 && r.h() > 0; }
 
-// Words wrapped into lines no wider than width with g's current text settings.
+// Words wrapped into lines no wider than width with g's current text settings. Every paragraph
+// starts a line of its own, whichever line end closes it: the sheet's fields end theirs with a
+// carriage return, and a line end left inside a line would be drawn one line lower, over the next.
 QStringList wrapLines(bGraphics &g, const QString &text, double width) {
+    static const QRegularExpression lineEnd(QStringLiteral(R"(\r\n|[\r\n\x{2028}\x{2029}])"));
+    static const QRegularExpression blanks(QStringLiteral(R"(\s+)"));
     QStringList lines;
-    for (const QString &parag : text.split(QChar('\n'))) {
+    for (const QString &parag : text.split(lineEnd)) {
         QString line;
-        for (const QString &word : parag.split(QChar(' '), Qt::SkipEmptyParts)) {
+        for (const QString &word : parag.split(blanks, Qt::SkipEmptyParts)) {
             const QString tried = line.isEmpty() ? word : line + u' ' + word;
             if (!line.isEmpty() && g.stringWidth(tried) > width) {
                 lines << line;
@@ -322,10 +327,14 @@ void layoutBack::drawPage(bGraphics &g, bGraphics *finder, double x, double y, b
         jumpers[1]->fillZone(finder, x, y, bRect(bioR.x(), bioR.y(), bioR.w(), std::max(bioR.h(), imaR.h())));
     }
     if (usable(imaR)) {
+        // The photo with its frame; without one, its place is shown on screen only.
         const bRect box = moved(imaR, x, y);
-        if (image && image->width() > 0 && image->height() > 0)
+        if (image && image->width() > 0 && image->height() > 0) {
             g.drawPicture(image, box.x(), box.y(), box.w(), box.h());
-        frame(g, box, 1, image ? QColor(Qt::black) : frameBlue);
+            frame(g, box, 1, Qt::black);
+        } else if (onScreen) {
+            frame(g, box, 1, frameBlue);
+        }
         jumpers[0]->fillZone(finder, x, y, imaR);
     }
 }

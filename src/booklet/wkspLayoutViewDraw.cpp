@@ -276,23 +276,24 @@ void wkspLayoutView::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     const int cw = canvasWidth(&event), ch = canvasHeight(&event);
     yTop = globWksp::topPanelHeight + hTop;
     yBot = ch - globWksp::botPanelHeight - scrollerHeight - hBot; // above the horizontal scroll bar
-    if (hasSetup()) {
-        if (finishedLoading)
-            wkspView::draw(event, g, finder);
-        else
-            drawBackground(event, g, finder);
+    if (hasSetup() && finishedLoading) {
+        wkspView::draw(event, g, finder);
     } else {
         drawBackground(event, g, finder);
-        g.textSettings(globWksp::theFontSystem, 18, true, false, false);
-        g.setForeColor(warningColour);
-        g.drawString(docTexts::text(QStringLiteral("LAYoups1")), 100, 250);
-        if (phase == 1) {
-            g.drawString(docTexts::text(QStringLiteral("LAYoups2")), 100, 272);
-            g.drawString(docTexts::text(QStringLiteral("LAYoups3")), 100, 294);
-        } else {
-            g.drawString(docTexts::text(QStringLiteral("LAYoups2")) + u'.', 100, 272);
+        if (!hasSetup()) {
+            g.textSettings(globWksp::theFontSystem, 18, true, false, false);
+            g.setForeColor(warningColour);
+            g.drawString(docTexts::text(QStringLiteral("LAYoups1")), 100, 250);
+            if (phase == 1) {
+                g.drawString(docTexts::text(QStringLiteral("LAYoups2")), 100, 272);
+                g.drawString(docTexts::text(QStringLiteral("LAYoups3")), 100, 294);
+            } else {
+                g.drawString(docTexts::text(QStringLiteral("LAYoups2")) + u'.', 100, 272);
+            }
+            finishedLoading = true;
         }
-        finishedLoading = true;
+        // The focus point stays in sight while the booklet is computed or waits for its paper.
+        if (!g.forPrinting) globWksp::ifTheTargetExistsDrawIt(event, g, finder);
     }
     (void)cw;
     drawPanels(event, g, finder);

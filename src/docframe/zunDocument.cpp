@@ -29,6 +29,7 @@ bool zunDocument::constructNew(int number) {
     trace::put(QStringLiteral("zunDocument.constructor(NEW)"));
     docName_ = docTexts::text("Untitled-") + QString::number(number);
     filePath_.clear();
+    madeNew_ = true;
     initGeneral();
     linkStuff(false);
     savedMrk_ = storeMark();
@@ -158,6 +159,9 @@ void zunDocument::prepareSerialize() {
 
 bool zunDocument::cancelClose() {
     if (!hasChanged_) return false;
+    // At Quit the question may be about a window behind the others: it comes to the front first,
+    // and the question stands over it.
+    if (privateWin_) privateWin_->bringToFront();
     const int answer = fileUtils::queryDlogSave(docName_);
     if (answer == 1) {
         if (save()) return false;
@@ -179,7 +183,9 @@ bool zunDocument::save() {
 }
 
 bool zunDocument::saveAs() {
-    const QString suggested = QDir(prefs::dialogFolder()).filePath(withExtension(docName_));
+    // The story's title names its file; the document's own name when the story has no title yet.
+    const QString name = fileUtils::safeFileName(storyTitle(false), docName_, proposedNameLength);
+    const QString suggested = QDir(prefs::dialogFolder()).filePath(withExtension(name));
     const QString chosen =
         dialogs::service().saveFile(docTexts::text("bSave"), suggested, zun::docFileFilter());
     if (chosen.isEmpty()) return false;

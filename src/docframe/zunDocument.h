@@ -41,6 +41,8 @@ public:
     // Grows with every edit, undo and redo: a copy taken at one count holds every change made
     // before it.
     quint64 editCount() const { return editCount_; }
+    // A new untitled document never edited nor saved: nothing of the pupil's would be lost with it.
+    bool untouchedUntitled() const { return madeNew_ && !hasFile() && editCount_ == 0 && !hasChanged_; }
     // Writes a copy of the whole document to path in the document file's format, for recovery
     // after a crash. The document's own file, its link and its changed mark stay as they are;
     // nothing is shown to the pupil on failure (the trace says why).
@@ -49,6 +51,8 @@ public:
     // The save question; true cancels the closing (also when saving did not complete).
     bool cancelClose();
     [[nodiscard]] bool save();
+    // Save As proposes the story's title (made safe, cut to this length) as the file's name.
+    static constexpr int proposedNameLength = 60;
     [[nodiscard]] bool saveAs();
     // Save As to a path already chosen (the console); the same checks as after the dialog.
     [[nodiscard]] bool saveAsPath(const QString &path);
@@ -169,6 +173,7 @@ private:
     QString filePath_;
     bool hasChanged_ = false;
     quint64 editCount_ = 0;
+    bool madeNew_ = false; // made by constructNew, not read from a file
     std::shared_ptr<zunWindowHost> privateWin_;
     std::shared_ptr<zunView> oneView_;
     undoStack undoMem_{8};

@@ -802,6 +802,8 @@ int zunView::canvasWidth(uiEvent *event) const {
     return canvas ? canvas->width() : width;
 }
 
+int zunView::topInset(uiEvent &) const { return globWksp::topPanelHeight; }
+
 int zunView::canvasHeight(uiEvent *event) const {
     const auto canvas = event ? event->canvas() : nullptr;
     return canvas ? canvas->height() : height;
@@ -872,7 +874,7 @@ bool zunView::scrollForEditor(uiEvent &event, const bRectPtr &rect, uiEditor *ed
     const int W = canvasWidth(&event), H = canvasHeight(&event);
     if (!ctx || W <= 0 || H <= 0) return false;
     if (!rect && !editor) return false;
-    const int top = globWksp::topPanelHeight, bottom = globWksp::botPanelHeight;
+    const int top = topInset(event), bottom = globWksp::botPanelHeight;
     bRect r;
     bool wide = true, tall = true;
     if (rect) {

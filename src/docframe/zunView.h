@@ -258,6 +258,9 @@ public:
     virtual void adjustCentered(uiEvent *event);
     void scrollCentered(uiEvent &event) override;
     virtual bool scrollForEditor(uiEvent &event, const bRectPtr &rect, uiEditor *editor);
+    // Where the view's visible part starts on the canvas: under the top panel, and under whatever
+    // a subclass shows beneath it.
+    virtual int topInset(uiEvent &event) const;
     virtual bool scrollForDragging(uiEvent &event);
     virtual void zoomDirectSet(uiEvent *event, int index);
     virtual int zoomDirectGet(bool b);

@@ -41,15 +41,17 @@ QString joined(const QString &prefix, int count) {
     return lines.join(QLatin1Char('\r'));
 }
 
-// The focus point as the workspace sees it.
+// The focus point as the workspace sees it: looked up on the sheet each time it is read, so that it
+// follows the sheet's cards however they are rebuilt (read from the file, translated, undone).
 class targetField : public wkspField {
 public:
-    explicit targetField(std::weak_ptr<zunField> f) : field(std::move(f)) {}
+    explicit targetField(std::weak_ptr<wkspLiDBView> sheet) : sheet(std::move(sheet)) {}
     QString fieldText() const override {
-        const auto f = field.lock();
+        const auto s = sheet.lock();
+        const zunFieldPtr f = s ? s->findField(QStringLiteral("tplMire")) : nullptr;
         return f ? f->value() : QString();
     }
-    std::weak_ptr<zunField> field;
+    std::weak_ptr<wkspLiDBView> sheet;
 };
 } // namespace
 
@@ -132,9 +134,9 @@ void wkspCharView::ConstructorInitButtons() {
 }
 
 std::shared_ptr<wkspField> wkspProjView::findSourceOfTarget() {
-    const zunFieldPtr f = findField(QStringLiteral("tplMire"));
-    watching = std::dynamic_pointer_cast<zunFldText>(f);
-    return f ? std::make_shared<targetField>(f) : nullptr;
+    // The sheet keeps what it hands out: the document only holds it weakly.
+    if (!target && findField(QStringLiteral("tplMire"))) target = std::make_shared<targetField>(self());
+    return target;
 }
 
 // ---- characters, objects, places ---------------------------------------------------------------

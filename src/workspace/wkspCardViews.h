@@ -8,7 +8,7 @@
 class wkspProjView : public wkspLiDBView {
 public:
     explicit wkspProjView(ddIDPtr id);
-    std::shared_ptr<zunFldText> watching; // the focus point field
+    std::shared_ptr<wkspField> target; // the focus point field, once asked for
     bool hasIndex() const override { return false; }
     void initTemplate() override;
     void loadDefaultContent() override;

@@ -162,6 +162,8 @@ public:
     void findTargetField();
     // The banner under the top panel with theTargetFieldValue.
     void drawTarget(uiEvent &event, bGraphics &g, bGraphics *finder);
+    // The banner's height (its frame included) while the focus point has a text; 0 without.
+    int targetBandHeight();
 
     // ---- Find (wkspFind.cpp): the texts of the view on screen, object after object ---------------
     bool findTextBegin(uiEvent &event, SearchLocator &startedAt, SearchLocator &isThere) override;

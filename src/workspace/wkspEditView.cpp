@@ -163,7 +163,7 @@ void wkspEditView::viewEntering(uiEvent &event) {
 void wkspEditView::showTopOfPage(uiEvent &event) {
     if (!ctx || !thePage) return;
     const double titleTop = thePage->paper().y() - 80;
-    const double wanted = globWksp::topPanelHeight + 8;
+    const double wanted = topInset(event) + 8;
     const double at = mathAndGraphics::world2pixValue(titleTop, ctx->sy, ctx->z);
     if (at > wanted)
         scrollTo(event, int(std::lround(ctx->sx)), int(std::lround(ctx->sy - (at - wanted))), false);

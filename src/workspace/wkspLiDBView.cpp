@@ -857,7 +857,7 @@ void wkspLiDBView::showTopOfPaper(uiEvent &event) {
     if (!ctx) return;
     // The tabs and the top of the paper come into view under the top panel: a pupil starts there.
     const double top = paperZone->y() - wkspLiDBnavigator::navigHeight - 8;
-    const int wanted = int(globWksp::topPanelHeight + 8 - top * ctx->z);
+    const int wanted = int(topInset(event) + 8 - top * ctx->z);
     if (ctx->sy < wanted) {
         scrollTo(event, ctx->sx, wanted, false);
         mustRedraw(event, 1);

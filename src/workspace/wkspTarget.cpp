@@ -5,12 +5,16 @@
 #include "canvas/globWkspDisplays.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/docTexts.h"
+#include "geometry/bGContext.h"
 #include "geometry/bGraphics.h"
+#include "geometry/bPicture.h"
 #include "geometry/mathAndGraphics.h"
 #include "workspace/globWkspViews.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspTargetSprite.h"
 #include "workspace/wkspView.h"
+
+#include <cmath>
 
 namespace globWksp {
 
@@ -62,12 +66,29 @@ void wkspDocument::findTargetField() {
     theTargetField = titleView->findSourceOfTarget();
 }
 
+namespace {
+// The banner's type, set on g; its line height.
+double bannerText(bGraphics &g) {
+    g.textSettings(globWksp::theFontWriting, 13, true, false, false);
+    return g.textHeight();
+}
+} // namespace
+
+int wkspDocument::targetBandHeight() {
+    findTargetField();
+    const auto field = theTargetField.lock();
+    if (!field || field->fieldText().isEmpty()) return 0;
+    static const bPicturePtr scratch = bPicture::create(4, 4, 24);
+    static bGraphics measuring(scratch ? scratch->surface() : nullptr, std::make_shared<bGContext>());
+    return int(std::ceil(bannerText(measuring))) + 3; // the band, then its frame's bottom line
+}
+
 void wkspDocument::drawTarget(uiEvent &, bGraphics &g, bGraphics *finder) {
     const int top = globWksp::topPanelHeight, w = g.width();
     const QString label = docTexts::text("dsMire");
-    g.textSettings(globWksp::theFontWriting, 13, true, false, false);
+    const double h = bannerText(g);
     const double labelWidth = g.stringWidth(label), valueWidth = g.stringWidth(theTargetFieldValue);
-    const double h = g.textHeight(), ascent = g.textAscent();
+    const double ascent = g.textAscent();
     g.setForeColor(mathAndGraphics::HSB(44, 32, 100));
     g.fillRect(0, top, w, h + 2);
     g.setForeColor(QColor(0x222222));

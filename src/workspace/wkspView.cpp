@@ -38,6 +38,11 @@ uiSpritePtr wkspView::toolWhileModifiers(uiEvent &event, const uiSpritePtr &tool
     return nullptr;
 }
 
+int wkspView::topInset(uiEvent &event) const {
+    const auto doc = wkspDocument::of(event);
+    return zunView::topInset(event) + (doc ? doc->targetBandHeight() : 0);
+}
+
 void wkspView::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     zunView::draw(event, g, finder);
     if (!g.forPrinting) globWksp::ifTheTargetExistsDrawIt(event, g, finder);

@@ -33,6 +33,9 @@ public:
     // The view's own tool while keys are held; none leaves the choice to the common rules.
     virtual uiSpritePtr toolWhileModSpecific(uiEvent &, const uiSpritePtr &) { return nullptr; }
 
+    // Under the top panel and, while it shows, the focus point banner: nothing the pupil works on
+    // is brought under it.
+    int topInset(uiEvent &event) const override;
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     void drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     void prepareSerialize(ddSerializable &what) override;

@@ -236,22 +236,4 @@ TEST_F(DocumentWindowTest, ExportsAViewCannotMakeAreDisabledAndSaySo) {
     EXPECT_FALSE(QFile::exists(path("page.html")));
     docTexts::setInterfaceLanguage(0);
 }
-
-struct NameCase {
-    QString title;
-    QString name;
-};
-
-TEST(DocumentExports, FileNamesFromATitleAreSafe) {
-    const NameCase cases[] = {
-        {"The Owl", "The Owl"},
-        {"../../etc/passwd", "etcpasswd"},
-        {"Who? Me: <yes>|\"no\"*", "Who Me yesno"},
-        {"  \t ", "Manuscript"},
-        {"", "Manuscript"},
-        {"A title that is far longer than twenty-five", "A title that is far longe"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(documentExports::safeFileName(c.title, "Manuscript"), c.name) << c.title.toStdString();
-}
 } // namespace

@@ -8,6 +8,8 @@
 #include "docframe/zunView.h"
 #include "geometry/bGContext.h"
 #include "registryFixture.h"
+#include "store/pValueTypes.h"
+#include "text/textStore.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspPage.h"
@@ -25,6 +27,9 @@ protected:
         globApp::setDocumentMaker([] { return std::make_shared<wkspDocument>(); });
         theTools::initTheTools();
         theTools::install();
+        // The stored value classes start-up registers: a story read back has its texts and pictures.
+        pValueTypes::registerAll();
+        textUtils::registerValueClasses();
     }
     // A new document in its window; doc, window and widget are that one's.
     bool openDocument() {

@@ -76,7 +76,7 @@ TEST_F(FileUtils, StandardQuestionsQuoteTheNameAndUseTheLocalisedButtons) {
     const auto *save = script->last("question");
     EXPECT_EQ(save->title, "\"story\" has been modified. Do you want to save?");
     EXPECT_EQ(save->message, "You may also close the document without saving.");
-    EXPECT_EQ(save->buttons, QStringList({"Save", "Cancel", "Close"}));
+    EXPECT_EQ(save->buttons, QStringList({"Save", "Cancel", "Don't Save"}));
 
     globWksp::theApplicationLanguage = 1;
     script->questionAnswers = {1};
@@ -224,4 +224,26 @@ TEST_F(FileUtils, PrintDialogHandsBackCopiesAndPagesWithThePrintersCountAtOne) {
     }
 }
 
+} // namespace
+
+namespace {
+struct NameCase {
+    QString title;
+    QString name;
+};
+
+TEST(FileNames, FileNamesFromATitleAreSafe) {
+    const NameCase cases[] = {
+        {"The Owl", "The Owl"},
+        {"../../etc/passwd", "etcpasswd"},
+        {"Who? Me: <yes>|\"no\"*", "Who Me yesno"},
+        {"The Sea\rand\r\nthe  Sky", "The Sea and the Sky"},
+        {"  \t ", "Manuscript"},
+        {"", "Manuscript"},
+        {"A title that is far longer than twenty-five", "A title that is far longe"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fileUtils::safeFileName(c.title, "Manuscript", 25).toStdString(), c.name.toStdString())
+            << c.title.toStdString();
+}
 } // namespace

@@ -1,5 +1,5 @@
 // The real dialogs before they run: Qt's own texts in the interface language, the program's name on
-// every message box.
+// every message box, the window they stand over.
 #include "base/QtDialogs.h"
 #include "base/appIdentity.h"
 #include "base/qtTranslations.h"
@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -77,4 +78,24 @@ TEST(QtDialogs, TheWindowInUseGetsTheKeyboardBackWhenADialogCloses) {
     QtDialogs().alert(DialogService::Icon::Note, {}, "Saved.");
     QApplication::processEvents();
     EXPECT_TRUE(window.isActiveWindow());
+}
+
+// Message boxes and file dialogs stand over the window the program names as their owner (the story a
+// question is about); should that window go while a question is up, the question counts as cancelled.
+TEST(QtDialogs, DialogsStandOverTheirOwnerWindow) {
+    QPointer<QWidget> window = new QWidget;
+    window->show();
+    dialogs::setOwnerWindow([&window] { return window.data(); });
+    EXPECT_EQ(QtDialogs::makeAlert(DialogService::Icon::Note, {}, "Saved.")->parentWidget(), window);
+    EXPECT_EQ(
+        QtDialogs::makeQuestion(DialogService::Icon::Caution, "m", "", "Save", "Cancel", "")->parentWidget(),
+        window);
+    EXPECT_EQ(
+        QtDialogs::makeFileDialog(QFileDialog::AcceptSave, "Save", "/tmp/a.pim", "(*.pim)")->parentWidget(),
+        window);
+    QTimer::singleShot(0, [&window] { delete window.data(); });
+    EXPECT_EQ(QtDialogs().question(DialogService::Icon::Caution, "m", "", "Save", "Cancel", "Don't Save"), 0);
+    EXPECT_TRUE(window.isNull());
+    dialogs::setOwnerWindow({});
+    EXPECT_EQ(QtDialogs::makeAlert(DialogService::Icon::Note, {}, "Saved.")->parentWidget(), nullptr);
 }

@@ -1,7 +1,7 @@
 // layoutViewTest.cpp — the page layout view: the story flowed into pages, kept and removed pages,
 // deletion and undo, what is saved, and the booklet printed to PDF through a scripted print dialog;
 // the page number typed in the navigator, stopping the page adding, the bottom panel's layout, the
-// cover from the project sheet.
+// cover from the project sheet and the back cover as printed.
 #include "booklet/booklet.h"
 #include "booklet/wkspLayoutView.h"
 
@@ -12,6 +12,7 @@
 #include "canvas/uiEvent.h"
 #include "canvas/undos.h"
 #include "docframe/docTexts.h"
+#include "docframe/pdfReading.h"
 #include "docframe/viewPrinting.h"
 #include "docframe/zun.h"
 #include "store/appLibrary.h"
@@ -26,6 +27,7 @@
 #include "workspace/wkspViews.h"
 
 #include <QDir>
+#include <QImage>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
@@ -467,4 +469,55 @@ TEST_F(LayoutView, TheCoverShowsTheTitleAndAuthorOfTheProjectSheet) {
     ASSERT_TRUE(wkspCards::setSheetValue(e, *doc, "tplTit", "The Storm"));
     compute();
     EXPECT_EQ(view->coverFront->texts.title, "The Storm");
+}
+
+namespace {
+// The words of two lines lie over each other when their boxes share more than a quarter of the
+// lower one's height and some width.
+bool overlap(const QRectF &a, const QRectF &b) {
+    const QRectF both = a.intersected(b);
+    return both.width() > 0.5 && both.height() > 0.25 * std::min(a.height(), b.height());
+}
+} // namespace
+
+// The back cover as printed: a summary and a biography of several paragraphs, short ones and one
+// that wraps, give every line its own place on the paper, and the author's empty photo frame (a
+// blue outline on screen) prints nothing.
+TEST_F(LayoutView, EveryLineOfThePrintedBackCoverHasItsOwnPlace) {
+    if (!hasPoppler()) GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+    wkspCards::install();
+    letterBooklet(true);
+    tell(pagedStory(2));
+    auto e = event();
+    const QString wrapping =
+        "The wind blew all night long over the roofs and the boats of the little harbour town";
+    ASSERT_TRUE(wkspCards::setSheetValue(e, *doc, "tplAbs",
+                                         "Lila lives by the sea.\rOne night a wave came.\r" + wrapping));
+    ASSERT_TRUE(wkspCards::setSheetValue(e, *doc, "tplBio", "I am ten.\rI like boats."));
+    compute();
+    const QString pdf = printToPdf(std::pair{1, 1}, 1); // the cover sheet: the back cover on its left
+    const auto pages = pdfReading::words(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const auto &words = pages[0].words;
+    QStringList all;
+    for (const auto &w : words)
+        all << w.text;
+    for (const char *expected : {"Lila", "wave", "harbour", "ten.", "boats."})
+        EXPECT_TRUE(all.contains(expected)) << expected << " in " << all.join(' ').toStdString();
+    for (qsizetype i = 0; i < words.size(); ++i)
+        for (qsizetype k = i + 1; k < words.size(); ++k)
+            EXPECT_FALSE(overlap(words[i].box, words[k].box))
+                << words[i].text.toStdString() << " and " << words[k].text.toStdString();
+    // No frame blue anywhere on the printed sheet.
+    const QString png = dir.filePath("cover");
+    run("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, png});
+    const QImage sheet(png + ".png");
+    ASSERT_FALSE(sheet.isNull());
+    int blue = 0;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QColor c = sheet.pixelColor(x, y);
+            blue += c.blue() - c.red() > 60 && c.blue() - c.green() > 60 ? 1 : 0;
+        }
+    EXPECT_EQ(blue, 0);
 }

@@ -123,7 +123,7 @@ struct CloseCase {
 TEST_F(DocumentLifecycle, SaveQuestionOnCloseFollowsTheAnswer) {
     const CloseCase cases[] = {
         {0, true, false, true},  // Cancel: stays open, a quit stops
-        {2, false, true, false}, // Close without saving
+        {2, false, true, false}, // Don't Save
         {1, false, true, false}, // Save (to a chosen file)
     };
     for (const auto &c : cases) {
@@ -138,7 +138,7 @@ TEST_F(DocumentLifecycle, SaveQuestionOnCloseFollowsTheAnswer) {
         const auto *q = script->last("question");
         EXPECT_EQ(q->title, "\"Untitled-1\" has been modified. Do you want to save?"); // the question
         EXPECT_EQ(q->message, "You may also close the document without saving.");
-        EXPECT_EQ(q->buttons, (QStringList{"Save", "Cancel", "Close"}));
+        EXPECT_EQ(q->buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
     }
 }
 
