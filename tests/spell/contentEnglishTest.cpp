@@ -107,7 +107,7 @@ protected:
     // The American dictionary alone, whatever else this computer has.
     void SetUp() override {
         SpellTest::SetUp();
-        for (const QString &folder : {"/usr/share/hunspell", "/usr/share/myspell/dicts", "/usr/share/myspell"}) {
+        for (const char *folder : {"/usr/share/hunspell", "/usr/share/myspell/dicts", "/usr/share/myspell"}) {
             const QDir from(folder);
             if (QFile::copy(from.filePath("en_US.aff"), QDir(dictionaries.path()).filePath("en_US.aff")) &&
                 QFile::copy(from.filePath("en_US.dic"), QDir(dictionaries.path()).filePath("en_US.dic")))
