@@ -14,6 +14,12 @@
 
 class childProgram {
 public:
+    // What a run printed, and its exit code (-1 when it did not end in time).
+    struct result {
+        int code = -1;
+        QString out, err;
+    };
+
     explicit childProgram(const QString &name) {
         const QDir root(tmp.path());
         root.mkpath("program");
@@ -57,6 +63,19 @@ public:
         if (!process.waitForFinished(60000)) return -1;
         if (errors) *errors = QString::fromUtf8(process.readAllStandardError());
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    // Runs the program to its end with extra environment, keeping what it printed.
+    result runCapturing(const QStringList &args, const QProcessEnvironment &extra = {},
+                        int ms = 60000) const {
+        QProcess process;
+        start(process, args, extra);
+        result r;
+        if (!process.waitForFinished(ms)) return r;
+        r.out = QString::fromUtf8(process.readAllStandardOutput());
+        r.err = QString::fromUtf8(process.readAllStandardError());
+        r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return r;
     }
 
     static bool waitFor(const std::function<bool()> &done, int ms = 60000) {

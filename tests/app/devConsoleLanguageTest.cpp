@@ -7,10 +7,7 @@
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QString out, err;
-};
+using Result = childProgram::result;
 
 class DevConsoleLanguage : public ::testing::Test {
 protected:
@@ -29,14 +26,7 @@ protected:
         QProcessEnvironment extra;
         extra.insert("LC_ALL", locale);
         extra.insert("LANG", locale);
-        QProcess process;
-        program.start(process, all, extra);
-        Result r;
-        if (!process.waitForFinished(60000)) return r;
-        r.out = QString::fromUtf8(process.readAllStandardOutput());
-        r.err = QString::fromUtf8(process.readAllStandardError());
-        r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        return r;
+        return program.runCapturing(all, extra);
     }
     QString fileText(const QString &name) const {
         QFile f(path(name));

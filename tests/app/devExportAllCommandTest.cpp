@@ -17,10 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Result {
-    int code = -1;
-    QString out, err;
-};
+using Result = childProgram::result;
 
 class DevExportAll : public ::testing::Test {
 protected:
@@ -57,14 +54,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     Result pim(const QStringList &devArgs) const {
-        QProcess process;
-        program.start(process, QStringList{"--dev"} + devArgs);
-        Result r;
-        if (!process.waitForFinished(120000)) return r;
-        r.out = QString::fromUtf8(process.readAllStandardOutput());
-        r.err = QString::fromUtf8(process.readAllStandardError());
-        r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        return r;
+        return program.runCapturing(QStringList{"--dev"} + devArgs, {}, 120000);
     }
     QStringList outputs() const {
         return QDir(path("out"))

@@ -9,10 +9,7 @@
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QString out, err;
-};
+using Result = childProgram::result;
 
 class DevIdea : public ::testing::Test {
 protected:
@@ -23,14 +20,7 @@ protected:
     }
     QString path(const QString &name) const { return program.path(name); }
     Result pim(const QStringList &devArgs) const {
-        QProcess process;
-        program.start(process, QStringList{"--dev"} + devArgs);
-        Result r;
-        if (!process.waitForFinished(60000)) return r;
-        r.out = QString::fromUtf8(process.readAllStandardOutput());
-        r.err = QString::fromUtf8(process.readAllStandardError());
-        r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        return r;
+        return program.runCapturing(QStringList{"--dev"} + devArgs);
     }
     QString fileText(const QString &name) const {
         QFile f(path(name));

@@ -4,8 +4,8 @@
 // hat goes after the pupil's text.
 #include "app/DocumentWindow.h"
 #include "app/globApp.h"
-#include "canvas/globWkspDisplays.h"
 #include "canvas/btnTool.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/uiCanvasWidget.h"
 #include "canvas/uiEvent.h"
 #include "docframe/theTools.h"
@@ -19,8 +19,8 @@
 #include "workspace/wkspCards.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
-#include "workspace/wkspNote.h"
 #include "workspace/wkspLiDBView.h"
+#include "workspace/wkspNote.h"
 
 #include <QTest>
 
@@ -41,6 +41,12 @@ protected:
         redraw();
         return view;
     }
+    // The first picture field of a card with a field before and after it; -1 when none.
+    static int pictureBetweenFields(const zunRecord &card) {
+        for (int i = 1; i + 1 < card.fieldCount(); ++i)
+            if (std::dynamic_pointer_cast<zunFldImage>(card.field(i))) return i;
+        return -1;
+    }
 };
 
 // Tab from the field before a picture stops on the picture (where a paste would go) and the next
@@ -51,9 +57,7 @@ TEST_F(PupilCards, TabGoesOnPastAPictureField) {
         auto view = showFirstCard(zone);
         ASSERT_TRUE(view) << zone;
         const auto card = view->currentRecord;
-        int picture = -1;
-        for (int i = 1; i + 1 < card->fieldCount() && picture < 0; ++i)
-            if (std::dynamic_pointer_cast<zunFldImage>(card->field(i))) picture = i;
+        const int picture = pictureBetweenFields(*card);
         ASSERT_GT(picture, 0) << zone;
         const auto after = card->field(picture + 1);
         const QString before = after->value();
@@ -73,9 +77,7 @@ TEST_F(PupilCards, TypingOnAfterTabStoppedOnAPictureWritesInTheNextField) {
         auto view = showFirstCard(zone);
         ASSERT_TRUE(view) << zone;
         const auto card = view->currentRecord;
-        int picture = -1;
-        for (int i = 1; i + 1 < card->fieldCount() && picture < 0; ++i)
-            if (std::dynamic_pointer_cast<zunFldImage>(card->field(i))) picture = i;
+        const int picture = pictureBetweenFields(*card);
         ASSERT_GT(picture, 0) << zone;
         const auto before = card->field(picture - 1), after = card->field(picture + 1);
         clickIn(*view, before->bounds, 0.95);
