@@ -22,8 +22,6 @@ namespace {
 
 bool interfaceIsFrench() { return globWksp::theApplicationLanguage == 1; }
 
-QString quoted(const QString &name) { return "\"" + name + "\""; }
-
 int &counter() {
     static int next = 1;
     return next;
@@ -38,6 +36,13 @@ template <typename Dialog> auto withCanvasAsleep(const CanvasSleep &sleep, Dialo
 }
 
 } // namespace
+
+QString quoted(const QString &name) {
+    // The quotation marks of the interface's language, around a document's or a file's name.
+    QString marks = globWksp::MU(QStringLiteral("quotedName"));
+    if (!marks.contains(QLatin1String("%1"))) marks = QStringLiteral("\"%1\"");
+    return marks.replace(QLatin1String("%1"), name);
+}
 
 int queryDialog(const QString &message, const QString &explanation, const QString &actionCaption,
                 const QString &cancelCaption, const QString &alternateCaption) {

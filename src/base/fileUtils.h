@@ -12,6 +12,8 @@
 
 namespace fileUtils {
 
+// A document's or a file's name in the quotation marks of the interface's language.
+QString quoted(const QString &name);
 // A modal question with the caution icon. The action button reads actionCaption, or the text of
 // "bOK" (" OK ") when that is empty; an empty cancel or alternate caption leaves that button out;
 // the explanation shows only when not empty. Answers 1 for the action button, 2 for the

@@ -18,9 +18,7 @@
 #include <QFileInfo>
 #include <optional>
 
-namespace {
-QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
-} // namespace
+using fileUtils::quoted;
 
 zunDocument::~zunDocument() { zun::findTextDocumentGone(this); }
 

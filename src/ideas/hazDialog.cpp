@@ -1,6 +1,8 @@
 // hazDialog.cpp — the random idea dialog, its buckets and its show cards.
 #include "ideas/hazDialog.h"
 
+#include <QRegularExpression>
+
 #include "base/DialogService.h"
 #include "base/appIdentity.h"
 #include "base/globWksp.h"
@@ -210,8 +212,9 @@ std::vector<std::pair<double, double>> hazBucketShowTextAndPic::fanOffsets() con
 }
 
 QString hazBucketShowTextAndPic::defaultHeader() const {
-    const qsizetype dash = label.indexOf(QStringLiteral(" - "));
-    if (dash >= 0) return label.mid(dash + 3);
+    // "Word Trio - Daily" shows "Daily"; French sets the dash as an en dash.
+    static const QRegularExpression dash(QStringLiteral(" [-\u2013] "));
+    if (const auto found = dash.match(label); found.hasMatch()) return label.mid(found.capturedEnd());
     return label.section(u' ', 0, 0);
 }
 

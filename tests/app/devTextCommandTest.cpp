@@ -19,7 +19,7 @@ TEST(DevTextCommand, PrintsTheTextOfTheKeyInTheLanguageAsked) {
     const TextCase cases[] = {
         {{"text", "Zon1"}, 0, "Narrative Project\n"},
         {{"text", "zon1", "1"}, 0, QString::fromUtf8("Projet de récit\n")},
-        {{"text", "undoRem", "FR"}, 0, "Effacer \n"},
+        {{"text", "undoRem", "FR"}, 0, QString::fromUtf8("l’effacement de \n")},
         {{"text", "zon1", "en"}, 0, "Narrative Project\n"},
         {{"text", "not a key", "0"}, 0, "not a key\n"},
         {{"text"}, 2, ""},

@@ -231,7 +231,7 @@ TEST_F(DocumentWindowTest, ExportsAViewCannotMakeAreDisabledAndSaySo) {
     for (const auto &call : script->calls)
         if (call.kind == "alert") {
             EXPECT_EQ(call.title, "Pim! Zuzevuv");
-            EXPECT_EQ(call.message, QString::fromUtf8("Il n'y a encore rien à exporter ici."));
+            EXPECT_EQ(call.message, QString::fromUtf8("Il n’y a encore rien à exporter ici."));
         }
     EXPECT_FALSE(QFile::exists(path("page.html")));
     docTexts::setInterfaceLanguage(0);

@@ -154,7 +154,7 @@ TEST(MenuBar, ItemsCarryTheirNamesCaptionsAndShortcuts) {
     };
     const Item items[] = {
         {"FileNew", 0, "&New", "&Nouveau", "Ctrl+N"},
-        {"FileSaveas", 0, "Save &as...", "Enregistrer &sous...", ""},
+        {"FileSaveas", 0, "Save &as...", "Enregistrer &sous…", ""},
         {"EditRedo", 0, "&Redo", "&Rétablir", "Ctrl+Shift+Z"},
         {"EditInsertPageBreak", 0, "Insert &Page Break", "Insérer un saut de &page", "Ctrl+/"},
         {"ZoneGo", 5, "&Manuscript", "&Manuscrit", ""},

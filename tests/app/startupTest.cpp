@@ -114,8 +114,8 @@ TEST_F(Startup, ShowsTheProgressMessagesInOrderInTheInterfaceLanguage) {
           "Finishing startup", "Initializing"}},
         {1, false,
          QString::fromUtf8("Initialisation|Chargement des bibliothèques|Chargement des préférences|"
-                           "Vérification des mises à jour disponibles|Finalisation de l'initialisation|"
-                           "Création d'un document vide")
+                           "Vérification des mises à jour disponibles|Finalisation de l’initialisation|"
+                           "Création d’un document vide")
              .split('|')},
     };
     for (const auto &c : cases) {

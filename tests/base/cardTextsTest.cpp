@@ -55,9 +55,9 @@ struct StrategyTopic {
 };
 
 const StrategyTopic kTopics[] = {
-    {"PSEUL", "Prepositions for Transportation", "Participe passé - seul"},
-    {"PETRE", "Masculine and Feminine", "Participe passé - avec être"},
-    {"PAVOIR", "Special Plurals", "Participe passé - avec avoir"},
+    {"PSEUL", "Prepositions for Transportation", "Participe passé employé seul"},
+    {"PETRE", "Masculine and Feminine", "Participe passé employé avec être"},
+    {"PAVOIR", "Special Plurals", "Participe passé employé avec avoir"},
 };
 
 // One strategy card of one language: the numbers of explanation, example and comment lines.
@@ -163,7 +163,7 @@ TEST_F(CardTexts, VocabularyCardsHaveTheirWordsAndWellFormedLists) {
 
 TEST_F(CardTexts, StrategyCardsHaveEveryLineTheirLanguageCountsAndNoOther) {
     EXPECT_EQ(MU("theStrategieHeads", kEnglish), "PSEUL.20.1.1,PETRE.16.1.1,PAVOIR.34.1.1");
-    EXPECT_EQ(MU("theStrategieHeads", kFrench), "PSEUL.1.1.1,PETRE.1.1.1,PAVOIR.4.12.1");
+    EXPECT_EQ(MU("theStrategieHeads", kFrench), "PSEUL.20.1.1,PETRE.16.1.1,PAVOIR.34.12.1");
     const std::vector<StrategyCounts> heads[2] = {strategyHeads(kEnglish), strategyHeads(kFrench)};
     ASSERT_EQ(heads[kEnglish].size(), std::size(kTopics));
     ASSERT_EQ(heads[kFrench].size(), std::size(kTopics));

@@ -95,14 +95,14 @@ TEST_F(Dictionary, FollowsTheInterfaceLanguage) {
 TEST_F(Dictionary, TextsKeepTheirBlanksSoFragmentsJoin) {
     EXPECT_EQ(globWksp::MU("undoRem") + "3" + globWksp::MU("undoObj"), "Delete 3 Objects");
     EXPECT_EQ(globWksp::MU("undo", 1) + globWksp::MU("undoTyp", 1),
-              QString::fromUtf8("Annuler Insérer du texte"));
+              QString::fromUtf8("Annuler la saisie"));
 }
 
 TEST_F(Dictionary, ReverseLookupFindsTheFirstKeyInDefinitionOrder) {
     EXPECT_EQ(globWksp::getTagDictionary("title", 0), "tplTit");
     EXPECT_EQ(globWksp::getTagDictionary("titre", 1), "tplTit");
     EXPECT_EQ(globWksp::getTagDictionary("Delete ", 0), "undoRem"); // also the text of "undoObCle"
-    EXPECT_EQ(globWksp::getTagDictionary(QString::fromUtf8("N’aime pas"), 1), "z3 aimpa2");
+    EXPECT_EQ(globWksp::getTagDictionary(QString::fromUtf8("N’aime pas"), 1), "z3 aimpa"); // also "z3 aimpa2"
     EXPECT_EQ(globWksp::getTagDictionary("nowhere to be found", 0), "");
     EXPECT_EQ(globWksp::getTagDictionary("title", 1), "");
     ASSERT_EQ(globWksp::MU("exDIRE2", 0), ""); // a blank line of a vocabulary card

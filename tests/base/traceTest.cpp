@@ -107,14 +107,14 @@ TEST(FileErrorAlerts, ShowTitleReasonWithDetailAndAdviceInBothLanguages) {
          "Impossible to write file [story.txt]\n\nPossibly caused by access restrictions or because the "
          "file is owned by another user. (5)\nPlease try saving it under another name or location..."},
         {false, true, "", 0,
-         QString::fromUtf8("Impossible de lire le fichier [story.txt]\n\nPossiblement causé par des "
-                           "restrictions d'accès ou parce que le fichier appartient à un autre usager. (0)\n"
-                           "Veuillez choisir un autre fichier...")},
+         QString::fromUtf8("Impossible de lire le fichier [story.txt]\n\nCela vient peut-être des droits "
+                           "d’accès, ou le fichier appartient à un autre utilisateur. (0)\n"
+                           "Choisis un autre fichier.")},
         {true, true, "X-7", 3,
          QString::fromUtf8(
-             "Impossible d'écrire dans le fichier [story.txt]\n\nPossiblement causé par des "
-             "restrictions d'accès ou parce que le fichier appartient à un autre usager. (X-7)\n"
-             "Veuillez plutôt l'enregistrer sous un autre nom ou à un autre endroit...")},
+             "Impossible d’écrire dans le fichier [story.txt]\n\nCela vient peut-être des droits "
+             "d’accès, ou le fichier appartient à un autre utilisateur. (X-7)\n"
+             "Enregistre-le plutôt sous un autre nom ou à un autre endroit.")},
     };
     for (const auto &c : cases) {
         auto scripted = std::make_shared<ScriptedDialogs>();

@@ -167,7 +167,7 @@ TEST(Undos, LabelsInBothLanguages) {
     ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
     EXPECT_EQ(undos::label("UNDO", 1), "Annuler ");
     EXPECT_EQ(undos::label("undoTyp", 0), "Insert Text");
-    EXPECT_EQ(undos::label("undoTyp", 1), QString::fromUtf8("Insérer du texte"));
+    EXPECT_EQ(undos::label("undoTyp", 1), QString::fromUtf8("la saisie"));
     EXPECT_EQ(undos::countLabel("undoObCut", 3, "undoObj?", 0), "Cut 3 Object(s)");
-    EXPECT_EQ(undos::countLabel("undoObCut", 3, "undoObj?", 1), "Couper 3 objet(s)");
+    EXPECT_EQ(undos::countLabel("undoObCut", 3, "undoObj?", 1), "la coupe de 3 objet(s)");
 }

@@ -73,10 +73,10 @@ TEST_F(BitmapUndoTest, EachChangeIsOneStepNamedForWhatItDidAndUndoAndRedoSwapThe
         bool startsWithPicture;
         const char *english, *french;
     } cases[] = {
-        {"paste", false, "Paste Image", "Coller l'image"},
-        {"paste", true, "Paste Image", "Coller l'image"},
-        {"cut", true, "Cut Image", "Couper l'image"},
-        {"clear", true, "Delete Image", "Effacer l'image"},
+        {"paste", false, "Paste Image", "le collage de l’image"},
+        {"paste", true, "Paste Image", "le collage de l’image"},
+        {"cut", true, "Cut Image", "la coupe de l’image"},
+        {"clear", true, "Delete Image", "l’effacement de l’image"},
     };
     for (int language : {0, 1}) {
         globWksp::theApplicationLanguage = language;

@@ -188,7 +188,7 @@ struct ReadFailureCase {
 
 TEST_F(DocumentLifecycle, EachReadFailureTellsWhatIsWrongAndWhereInTheInterfaceLanguage) {
     const QString damagedFr = QString::fromUtf8(
-        " est abîmé à partir de l'octet 1234, alors il ne peut pas être ouvert. Une copie plus "
+        " est abîmé à partir de l’octet 1234\u00a0: il ne peut donc pas être ouvert. Une copie plus "
         "ancienne est peut-être encore en bon état.");
     const ReadFailureCase cases[] = {
         {{ddReadStatus::NotFound},
@@ -200,7 +200,7 @@ TEST_F(DocumentLifecycle, EachReadFailureTellsWhatIsWrongAndWhereInTheInterfaceL
          "\"other.pim\" is damaged from byte 1234 on, so it cannot be opened. An older copy of it may still "
          "be "
          "fine."},
-        {ddReadReport::damagedAt(1234), 1, "question", "\"other.pim\"" + damagedFr},
+        {ddReadReport::damagedAt(1234), 1, "question", QString::fromUtf8("«\u00a0other.pim\u00a0»") + damagedFr},
         // The file layer shows the read-error alert with the system's reason as the file fails to
         // open; the document adds none of its own.
         {{ddReadStatus::NotReadable, "Permission denied"}, 0, "", ""},

@@ -92,7 +92,7 @@ TEST(zunView, DuplicateOffsetsTheCopiesBy32PixelsAtAnyZoom) {
 TEST(zunView, UndoLabelsComeFromTheKeyTableInBothLanguages) {
     rectFixture f;
     EXPECT_EQ(undos::countLabel("undoObCut", 3, "undoObj?", 0), "Cut 3 Object(s)");
-    EXPECT_EQ(undos::countLabel("undoObCut", 3, "undoObj?", 1), "Couper 3 objet(s)");
+    EXPECT_EQ(undos::countLabel("undoObCut", 3, "undoObj?", 1), "la coupe de 3 objet(s)");
     uiEvent e = f.event();
     auto v = f.view();
     v->actionInsert(e, rectObject::make(0, 0));

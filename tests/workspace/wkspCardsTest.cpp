@@ -67,7 +67,7 @@ TEST_F(CardViews, ANewDocumentsIndexesExportTheirDefaultCardsInItsLanguage) {
         const char *start; // the export after the header
     } cases[] = {
         {0, "zon3a", "NAME(S)\tRole in the Story\t\nUnnamed \t\t\n"},
-        {1, "zon3a", "NOM(S)\tRôle dans l'histoire\t\nSans nom \t\t\n"},
+        {1, "zon3a", "NOM(S)\tRôle dans l’histoire\t\nSans nom \t\t\n"},
         {0, "zon3b", "NAME(S)\tRole in the Story\t\nUnnamed \t\t\n"},
         {0, "zon4a", "WORD\tVariations\t\nTo say\tSoftly: whisper"},
         {1, "zon4a", "MOT\tVariantes\t\nDire\tDoucement"},
@@ -85,7 +85,7 @@ TEST_F(CardViews, DefaultVocabularyAndStrategiesComeFromTheTextTableWithoutAKeyS
     const struct {
         int language;
         std::vector<int> explanationLines;
-    } cases[] = {{0, {20, 16, 34}}, {1, {1, 1, 4}}};
+    } cases[] = {{0, {20, 16, 34}}, {1, {20, 16, 34}}};
     for (const auto &c : cases) {
         auto d = newIn(c.language);
         const auto voca = view(*d, "zon4a");

@@ -16,7 +16,7 @@ struct viewCase {
 const viewCase viewCases[] = {
     {1, "WKSP_WP2_VIEW", "zon6", "Work Schedule", "Agenda de travail"},
     {2, "WKSP_PROJECT_VIEW", "zon1", "Narrative Project", "Projet de récit"},
-    {3, "WKSP_PLAN_VIEW", "zon2", "Storyline", "Plan de l'histoire"},
+    {3, "WKSP_PLAN_VIEW", "zon2", "Storyline", "Plan de l’histoire"},
     {4, "WKSP_CHAR_VIEW", "zon3a", "Characters", "Personnages"},
     {5, "WKSP_PROP_VIEW", "zon3c", "Objects", "Objets"},
     {6, "WKSP_PLACE_VIEW", "zon3b", "Places", "Lieux"},
