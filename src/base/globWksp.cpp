@@ -167,6 +167,21 @@ QString MU(const QString &key, int language) {
     return entry->text[std::clamp(language, 0, 1)];
 }
 
+namespace {
+QString typographyFolded(QString text) {
+    text.replace(QChar(0x2019), QLatin1Char('\''));
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
+    text.replace(QChar(0x202F), QLatin1Char(' '));
+    text.replace(QChar(0x2026), QLatin1String("..."));
+    return text;
+}
+} // namespace
+
+bool sameText(const QString &a, const QString &b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0 ||
+           typographyFolded(a).compare(typographyFolded(b), Qt::CaseInsensitive) == 0;
+}
+
 QString getTagDictionary(const QString &text, int language) {
     // Texts left empty on purpose (the blank lines of the vocabulary cards) name no key: a label
     // the pupil has emptied must not be taken for one of them.
@@ -174,6 +189,9 @@ QString getTagDictionary(const QString &text, int language) {
     const int lang = std::clamp(language, 0, 1);
     for (const Entry &entry : dictionary().entries)
         if (entry.text[lang].compare(text, Qt::CaseInsensitive) == 0) return entry.key;
+    const QString folded = typographyFolded(text);
+    for (const Entry &entry : dictionary().entries)
+        if (typographyFolded(entry.text[lang]).compare(folded, Qt::CaseInsensitive) == 0) return entry.key;
     return {};
 }
 

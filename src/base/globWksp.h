@@ -29,8 +29,13 @@ QString MU(const QString &key);
 QString MU(const QString &key, int language);
 
 // Reverse lookup: the first key, in definition order, whose text in that language equals text
-// without regard to letter case; an empty string when none does, and always for an empty text.
+// without regard to letter case nor typography (sameText); an empty string when none does, and
+// always for an empty text.
 QString getTagDictionary(const QString &text, int language);
+// Two texts that read the same: letter case aside, and the typographic apostrophe, no-break spaces
+// and the ellipsis character taken for ', a space and "...", as documents written before the
+// texts were set in French typography hold them.
+bool sameText(const QString &a, const QString &b);
 
 // True when language is at most 1, the highest language of the dictionary. (A negative language,
 // which documents of an unknown language carry, reads as English through MU.)

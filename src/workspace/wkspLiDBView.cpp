@@ -792,7 +792,8 @@ void wkspLiDBView::translateField(zunField &field, int from, int to) {
     QString tag = field.tag();
     const QString label = field.label();
     const auto defaultOf = [&](const QString &key) {
-        return !key.isEmpty() && (label == globWksp::MU(key, 0) || label == globWksp::MU(key, 1));
+        return !key.isEmpty() && (globWksp::sameText(label, globWksp::MU(key, 0)) ||
+                                  globWksp::sameText(label, globWksp::MU(key, 1)));
     };
     // A label the pupil typed is kept: only labels that still read as a default label change.
     if (!defaultOf(tag)) tag = globWksp::getTagDictionary(label, from);

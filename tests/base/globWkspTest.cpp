@@ -94,8 +94,7 @@ TEST_F(Dictionary, FollowsTheInterfaceLanguage) {
 
 TEST_F(Dictionary, TextsKeepTheirBlanksSoFragmentsJoin) {
     EXPECT_EQ(globWksp::MU("undoRem") + "3" + globWksp::MU("undoObj"), "Delete 3 Objects");
-    EXPECT_EQ(globWksp::MU("undo", 1) + globWksp::MU("undoTyp", 1),
-              QString::fromUtf8("Annuler la saisie"));
+    EXPECT_EQ(globWksp::MU("undo", 1) + globWksp::MU("undoTyp", 1), QString::fromUtf8("Annuler la saisie"));
 }
 
 TEST_F(Dictionary, ReverseLookupFindsTheFirstKeyInDefinitionOrder) {
@@ -103,6 +102,11 @@ TEST_F(Dictionary, ReverseLookupFindsTheFirstKeyInDefinitionOrder) {
     EXPECT_EQ(globWksp::getTagDictionary("titre", 1), "tplTit");
     EXPECT_EQ(globWksp::getTagDictionary("Delete ", 0), "undoRem"); // also the text of "undoObCle"
     EXPECT_EQ(globWksp::getTagDictionary(QString::fromUtf8("N’aime pas"), 1), "z3 aimpa"); // also "z3 aimpa2"
+    // A label written before the texts took French typography still names its key.
+    EXPECT_EQ(globWksp::getTagDictionary("N'aime pas", 1), "z3 aimpa");
+    EXPECT_TRUE(globWksp::sameText(QString::fromUtf8("Héros ou héroïne\u00A0: "),
+                                   QString::fromUtf8("héros ou héroïne : ")));
+    EXPECT_FALSE(globWksp::sameText("Aime", "N'aime pas"));
     EXPECT_EQ(globWksp::getTagDictionary("nowhere to be found", 0), "");
     EXPECT_EQ(globWksp::getTagDictionary("title", 1), "");
     ASSERT_EQ(globWksp::MU("exDIRE2", 0), ""); // a blank line of a vocabulary card
