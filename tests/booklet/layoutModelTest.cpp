@@ -1,9 +1,9 @@
 // layoutModelTest.cpp — the booklet's settings on paper, their stored form, the imposition of
 // pages on sheet sides, the cover sheets, the totals line and the sides a print run prints.
+#include "base/globWksp.h"
 #include "booklet/layoutImposition.h"
 #include "booklet/layoutInfo.h"
 #include "booklet/layoutPage.h"
-#include "base/globWksp.h"
 #include "docframe/docTexts.h"
 #include "store/ddDepot.h"
 #include "store/ddStream.h"
@@ -104,9 +104,9 @@ TEST(LayoutInfo, AMarginInsideThePrintersUnprintableBorderIsAnAlert) {
         std::array<double, 2> limX;
         bool alertH;
     } cases[] = {
-        {false, {80, 80}, true},  // the verso margin (72) is smaller
+        {false, {80, 80}, true},   // the verso margin (72) is smaller
         {false, {100, 60}, false}, // 120 ≥ 100 on the left, 72 ≥ 60 on the right
-        {true, {60, 73}, true},   // both sides compared with the verso margin
+        {true, {60, 73}, true},    // both sides compared with the verso margin
         {true, {60, 70}, false},
     };
     for (const auto &c : cases) {
@@ -212,10 +212,12 @@ TEST(Imposition, TheTotalsLineInBothLanguages) {
     const auto plan = imposition::coverSheets(2, true, true);
     const int sides = int(imposition::storySheets(8, 2, true).size());
     docTexts::setInterfaceLanguage(0);
-    EXPECT_EQ(imposition::totalsLine(plan.coverPages + 8, plan.coverSheets + sides), "Total: 10 Pages, 5 Sheets");
+    EXPECT_EQ(imposition::totalsLine(plan.coverPages + 8, plan.coverSheets + sides),
+              "Total: 10 Pages, 5 Sheets");
     EXPECT_EQ(imposition::totalsLine(1, 1), "Total: 1 Page, 1 Sheet");
     docTexts::setInterfaceLanguage(1);
-    EXPECT_EQ(imposition::totalsLine(plan.coverPages + 8, plan.coverSheets + sides), "Total : 10 pages, 5 feuilles");
+    EXPECT_EQ(imposition::totalsLine(plan.coverPages + 8, plan.coverSheets + sides),
+              QString::fromUtf8("Total\u00A0: 10 pages, 5 feuilles"));
     docTexts::setInterfaceLanguage(0);
 }
 
@@ -239,5 +241,6 @@ TEST(Imposition, SidesAPrintRunPrints) {
         {"the backs of a one-page booklet", 0, 1, 0, 0, 2, true, V{}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(imposition::sidesToPrint(c.covers, c.story, c.from, c.to, c.which, c.rv), c.expected) << c.name;
+        EXPECT_EQ(imposition::sidesToPrint(c.covers, c.story, c.from, c.to, c.which, c.rv), c.expected)
+            << c.name;
 }
