@@ -72,6 +72,12 @@ public:
     void extendSelection(int to);      // keeps the other end
     QString text() const { return src ? src->xtractData() : QString(); }
     void selectCaretAtEnd() { setCaret(src ? src->length() + 1 : 1); }
+    // The same as a move of the pupil's: nothing selected, the caret after the last character.
+    void moveCaretToEnd(uiEvent &event) {
+        textLocator end;
+        end.ch = src ? src->length() + 1 : 1;
+        moveCaret(event, end);
+    }
     bRect getBounds() const;
     // A dictionary applied to whole paragraphs (every paragraph the selection touches).
     void styleForce(uiEvent &event, someParams &params);

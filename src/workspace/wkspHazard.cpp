@@ -119,9 +119,7 @@ bool wkspDocument::hazardHasHappened(uiEvent &event, int viewNo, const QString &
         editor->selectCaretAtEnd();
         editor->directInsertReplace(event, wkspHazard::separatorBefore(field->value(), fieldTag) + idea);
         sheet->openFieldEditor(event, fieldTag, 0);
-        textLocator end;
-        end.ch = editor->src->length() + 1;
-        editor->moveCaret(event, end);
+        editor->moveCaretToEnd(event);
         return true;
     }
     if (viewNo == 31 || viewNo == 32 || viewNo == 33) {

@@ -639,11 +639,7 @@ bool wkspLiDBView::moveKeyboard(uiEvent &event, bool back) {
     selectAndOpenEditor(event, to, true);
     const auto ed = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
     // Typing goes on after what the field holds, never in front of it.
-    if (const auto text = std::dynamic_pointer_cast<uiTextEditor>(ed)) {
-        textLocator end;
-        end.ch = text->src->length() + 1;
-        text->moveCaret(event, end);
-    }
+    if (const auto text = std::dynamic_pointer_cast<uiTextEditor>(ed)) text->moveCaretToEnd(event);
     // The field the keyboard went to comes into view before the pupil types in it.
     if (const auto reached = ed ? std::dynamic_pointer_cast<zunObject>(ed->resp.lock()) : nullptr)
         scrollForEditor(event, reached->getBounds(), ed.get());
