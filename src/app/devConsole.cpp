@@ -49,6 +49,7 @@ const std::map<QString, Entry> &commands() {
         {"import", {"import FILE.pim OTHER.pim cards|words OUT.pim", importCommand}},
         {"help", {"help CODE [en|fr]", helpCommand}},
         {"help-html", {"help-html DIR [en|fr]", helpHtmlCommand}},
+        {"help-pdf", {"help-pdf DIR [en|fr]", helpPdfCommand}},
         {"ideas", {"ideas DECK N [--seed S] [--lang en|fr] [--program-folder DIR]", ideasCommand}},
         {"idea", {"idea FILE.pim BUCKET [--seed S] [--lang en|fr] [--program-folder DIR]", ideaCommand}},
         {"booklet", {"booklet FILE.pim OUT.pdf [--fronts|--backs]", bookletCommand}},

@@ -3,8 +3,11 @@
 
 #include "app/devConsole.h"
 #include "help/globBulle.h"
+#include "help/helpGuide.h"
 #include "text/paragObj.h"
 #include "text/paragStyle.h"
+
+#include <QDir>
 
 namespace devConsole {
 namespace {
@@ -50,6 +53,31 @@ int helpHtmlCommand(const QStringList &args, QTextStream &out, QTextStream &err)
         return 1;
     }
     out << written << " pages written in " << args.at(0) << "\n";
+    return 0;
+}
+
+int helpPdfCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
+    const int language = args.size() == 2 ? languageArgument(args.at(1)) : 0;
+    if (args.isEmpty() || args.size() > 2 || language < 0) {
+        err << "usage: help-pdf DIR [en|fr]\n";
+        return 2;
+    }
+    const QDir folder(args.at(0));
+    if (!QDir().mkpath(folder.path())) {
+        err << "help-pdf: cannot make " << args.at(0) << "\n";
+        return 1;
+    }
+    const std::vector<int> languages = args.size() == 2 ? std::vector<int>{language} : std::vector<int>{0, 1};
+    for (const int l : languages) {
+        const QString file = folder.filePath(helpGuide::fileName(l));
+        QString why;
+        const int pages = helpGuide::write(file, l, &why);
+        if (pages < 0) {
+            err << "help-pdf: " << file << ": " << why << "\n";
+            return 1;
+        }
+        out << file << ": " << pages << " pages\n";
+    }
     return 0;
 }
 

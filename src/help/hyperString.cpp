@@ -44,4 +44,10 @@ void hyperString::vDraw(bGraphics &g, const textStyle &s, int at, int len, doubl
     textMeasurer &m = textUtils::measurer();
     const double w = m.width(s, QStringView(tData).mid(at - 1, len), g.z());
     zone = bRect(x, baseline - m.ascent(s), w, m.lineHeight(s));
+    if (const Watcher &watcher = drawnWatcher()) watcher(*this, zone, baseline);
+}
+
+hyperString::Watcher &hyperString::drawnWatcher() {
+    static Watcher watcher;
+    return watcher;
 }

@@ -4,6 +4,8 @@
 #include "geometry/bRect.h"
 #include "text/textString.h"
 
+#include <functional>
+
 class hyperString : public textString {
 public:
     hyperString() = default;
@@ -23,5 +25,11 @@ public:
     // Destination and text are escaped.
     QString toHtml(const QString &prefix) const override;
     void vDraw(bGraphics &g, const textStyle &s, int at, int len, double x, double baseline) override;
+
+    // Told of every piece of a run drawn (a run broken over two lines is two pieces): the run, where
+    // the piece lies and its baseline (graphics units). Set by whoever needs the places of all the
+    // links drawn, such as a printed guide; empty otherwise.
+    using Watcher = std::function<void(const hyperString &run, const bRect &piece, double baseline)>;
+    static Watcher &drawnWatcher();
 };
 using hyperStringPtr = std::shared_ptr<hyperString>;
