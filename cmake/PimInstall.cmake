@@ -25,6 +25,7 @@ add_custom_target(programIcons ALL DEPENDS ${PIM_ICON_OUTPUTS})
 install(TARGETS pim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/appLib.vPref DESTINATION ${PIM_DATA_DESTINATION})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/haz DESTINATION ${PIM_DATA_DESTINATION})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/pdf DESTINATION ${PIM_DATA_DESTINATION})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/install/pim-zuzevuv.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/install/pim-zuzevuv.xml

@@ -6,6 +6,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "base/DialogService.h"
+#include "base/fileUtils.h"
 #include "base/prefs.h"
 #include "base/trace.h"
 #include "geometry/bGraphics.h"
@@ -175,9 +176,8 @@ void bulleBoy::mouseUp(uiEvent &click, uiEvent &over) {
     const auto link = loc2link(x, y);
     if (!link || link != loc2link(click.mousex, click.mousey)) return;
     if (link->dest.startsWith(helpSource::pdfPrefix)) {
-        const QString guide = QDir(prefs::programFolder()).filePath(QStringLiteral("pdf/") +
-                                                                   link->dest.mid(helpSource::pdfPrefix.size()));
-        if (!dialogs::service().openUrl(QUrl::fromLocalFile(guide))) ui::beepError();
+        // Looked for as the Help menu looks for the user's guide; a missing one is named.
+        fileUtils::openAcrobatPDF(link->dest.mid(helpSource::pdfPrefix.size()));
         return;
     }
     goToPage(over, link->dest);

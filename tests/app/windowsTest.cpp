@@ -8,6 +8,7 @@
 #include "app/splashViewer.h"
 #include "base/DialogService.h"
 #include "base/appIdentity.h"
+#include "base/fileUtils.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/webAddresses.h"
@@ -18,6 +19,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -282,6 +285,30 @@ TEST_F(AppWindows, TheUsersGuideOpensFromThePdfFolderOrSaysItIsMissing) {
     EXPECT_TRUE(globApp::HelpOpenPDF());
     EXPECT_EQ(scripted->count("openUrl"), 1);
     prefs::setProgramFolder(previous);
+}
+
+TEST_F(AppWindows, TheMenuOpensTheUserGuideBuiltBesideTheProgramInTheInterfaceLanguage) {
+    const QString previous = prefs::programFolder();
+    prefs::setProgramFolder(QFileInfo(PIM_PROGRAM).absolutePath());
+    fileUtils::checkFolderPDF();
+    EXPECT_TRUE(prefs::PIMhasFolderPDF) << "the help pages offer their guide links";
+    for (const int language : {0, 1}) {
+        globWksp::theApplicationLanguage = language;
+        scripted->calls.clear();
+        EXPECT_TRUE(globApp::HelpOpenPDF()) << language;
+        EXPECT_EQ(scripted->count("alert"), 0) << language;
+        ASSERT_EQ(scripted->count("openUrl"), 1) << language;
+        const QString opened = QUrl(scripted->last("openUrl")->message).toLocalFile();
+        EXPECT_EQ(QFileInfo(opened).fileName(), globWksp::MU("UserGuidePDF", language));
+        QFile guide(opened);
+        ASSERT_TRUE(guide.open(QIODevice::ReadOnly)) << opened.toStdString();
+        const QByteArray bytes = guide.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_TRUE(bytes.contains("/Subtype /Link")) << "a guide with its links";
+    }
+    globWksp::theApplicationLanguage = 0;
+    prefs::setProgramFolder(previous);
+    fileUtils::checkFolderPDF();
 }
 
 TEST_F(AppWindows, AQuitStopsWhenAWindowRefusesToClose) {

@@ -3,8 +3,11 @@
 #include "help/bulleBoy.h"
 #include "help/btnHelperBoy.h"
 #include "help/globBulle.h"
+#include "help/helpSource.h"
 
 #include "base/DialogService.h"
+#include "base/globWksp.h"
+#include "base/prefs.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
@@ -13,6 +16,9 @@
 #include "text/paragObj.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -185,6 +191,45 @@ TEST_F(HelpBubble, AClickOnADrawnLinkFollowsIt) {
     bulle.mouseUp(click, over);
     EXPECT_EQ(bulle.current, link->dest);
     EXPECT_EQ(bulle.history, QStringList({"I00"}));
+}
+
+TEST_F(HelpBubble, AGuideLinkOpensTheGuideOfThePdfFolderOrSaysItIsMissing) {
+    ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
+    QTemporaryDir folder;
+    const QString previous = prefs::programFolder();
+    prefs::setProgramFolder(folder.path());
+    auto canvas = uiCanvas::create(1000, 700);
+    uiEvent event(canvas);
+    bulleBoy bulle;
+    bulle.placeAt(100, 50);
+    bulle.show("PI-1");
+    const auto picture = bPicture::create(1000, 700);
+    bGraphics g;
+    g.use(picture, std::make_shared<bGContext>());
+    bulle.draw(event, g, nullptr);
+    hyperStringPtr guideLink;
+    for (const auto &link : bulle.page->links())
+        if (link->dest.startsWith(helpSource::pdfPrefix)) guideLink = link;
+    ASSERT_TRUE(guideLink && guideLink->zone.w() > 0);
+    const QString name = guideLink->dest.mid(helpSource::pdfPrefix.size());
+    uiEvent click(canvas);
+    click.mousex = guideLink->zone.x() + guideLink->zone.w() / 2;
+    click.mousey = guideLink->zone.y() + guideLink->zone.h() / 2;
+
+    bulle.mouseUp(click, click);
+    EXPECT_EQ(script->count("openUrl"), 0);
+    ASSERT_EQ(script->count("alert"), 1) << "a missing guide is named, not just beeped at";
+    EXPECT_TRUE(script->last("alert")->message.contains(name));
+
+    ASSERT_TRUE(QDir(folder.path()).mkpath("pdf"));
+    QFile guide(QDir(folder.path()).filePath("pdf/" + name));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    bulle.mouseUp(click, click);
+    ASSERT_EQ(script->count("openUrl"), 1);
+    EXPECT_EQ(QUrl(script->last("openUrl")->message).toLocalFile(), QFileInfo(guide).absoluteFilePath());
+    EXPECT_EQ(bulle.current, "PI-1");
+    prefs::setProgramFolder(previous);
 }
 
 TEST_F(HelpBubble, TheAssistantOpensTheBubbleOnThePageOfThePlace) {

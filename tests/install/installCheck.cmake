@@ -42,6 +42,13 @@ foreach(file IN ITEMS
     endif()
 endforeach()
 
+# The user guides, under the names the Help menu opens.
+foreach(guide IN ITEMS "Pim User's guide.pdf" "Guide utilisation Pim.pdf")
+    if(NOT EXISTS "${prefix}/share/pim-zuzevuv/pdf/${guide}")
+        message(FATAL_ERROR "not installed: pdf/${guide}")
+    endif()
+endforeach()
+
 run(desktop-file-validate ${prefix}/share/applications/pim-zuzevuv.desktop)
 
 # The story type, by its extension and by its header bytes alone.
