@@ -52,7 +52,7 @@ TEST(DevHelpCommands, WriteEveryPageAsHtml) {
     QTemporaryDir dir;
     const Result r = run({"help-html", dir.filePath("web"), "fr"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith("78 pages written"));
+    EXPECT_TRUE(r.out.startsWith("79 pages written"));
     QFile page(dir.filePath("web/T1-10.html"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QString::fromUtf8("Conte de fées")));

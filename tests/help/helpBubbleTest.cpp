@@ -138,8 +138,8 @@ TEST_F(HelpBubble, PagesExportAsHtmlWithTheirStylesAsClassesAndEscapedLinks) {
 TEST_F(HelpBubble, EveryPageOfTheMapExportsToItsOwnFile) {
     QTemporaryDir dir;
     const int written = globBulle::exportAllAsHTML(dir.filePath("help"));
-    EXPECT_EQ(written, 78);
-    EXPECT_EQ(QDir(dir.filePath("help")).entryList({"*.html"}).size(), 78);
+    EXPECT_EQ(written, 79);
+    EXPECT_EQ(QDir(dir.filePath("help")).entryList({"*.html"}).size(), 79);
 }
 
 TEST_F(HelpBubble, LinksLeadOnAndBackReturnsAlongThePagesVisited) {

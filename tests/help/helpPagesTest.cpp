@@ -13,10 +13,10 @@ using helpSource::Page;
 
 const char *languageName(int language) { return language == 1 ? "French" : "English"; }
 
-// The 78 codes Tadou's pages answer to.
+// The 79 codes Tadou’s pages answer to.
 QStringList expectedCodes() {
     QStringList codes;
-    const int lastOfStage[] = {3, 28, 11, 8, 4, 3, 2};
+    const int lastOfStage[] = {3, 28, 11, 8, 5, 3, 2};
     for (int stage = 0; stage <= 6; ++stage)
         for (int n = 1; n <= lastOfStage[stage]; ++n)
             codes.append(QString("T%1-%2").arg(stage).arg(n, 2, 10, QChar('0')));
@@ -65,12 +65,12 @@ protected:
     static inline QStringList readingProblems[2];
 };
 
-TEST_F(HelpPages, TheMapHoldsTheSeventyEightCodesWithoutProblems) {
+TEST_F(HelpPages, TheMapHoldsTheSeventyNineCodesWithoutProblems) {
     EXPECT_TRUE(helpSource::mapProblems().isEmpty()) << helpSource::mapProblems().join("\n").toStdString();
     const QStringList codes = helpSource::codes();
-    EXPECT_EQ(codes.size(), 78);
+    EXPECT_EQ(codes.size(), 79);
     const QStringList expected = expectedCodes();
-    ASSERT_EQ(expected.size(), 78);
+    ASSERT_EQ(expected.size(), 79);
     EXPECT_EQ(QSet<QString>(codes.begin(), codes.end()), QSet<QString>(expected.begin(), expected.end()));
 }
 
@@ -79,7 +79,7 @@ TEST_F(HelpPages, EveryPageReadsWithoutProblemsInBothLanguages) {
         EXPECT_TRUE(readingProblems[language].isEmpty())
             << languageName(language) << ":\n"
             << readingProblems[language].join("\n").toStdString();
-        EXPECT_EQ(pages[language].size(), 78) << languageName(language);
+        EXPECT_EQ(pages[language].size(), 79) << languageName(language);
     }
 }
 
