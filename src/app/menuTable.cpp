@@ -99,7 +99,7 @@ const std::vector<MenuRow> &rows() {
             {"HelpMenu", "HelpAskTip", 0, "Ask &Tadou for Advice", "Demander conseil à &Tadou", "Ctrl+H"},
             {"HelpMenu", "helpAskPDFlist", 0, "Consult &PDF Index", "Consulter l’index des &PDF", ""},
             {"HelpMenu", "helpAskIndex", 0, "Consult &Index of Useful Tips",
-             "Consulter l’&index des trucs utiles", ""},
+             "Consulter l’&index des astuces", ""},
             {"HelpMenu", "az1", 0, "-", "-", ""},
             {"HelpMenu", "HelpOpenPDF", 0, "Open User &Manual (PDF)", "Ouvrir le guide d’&utilisation (PDF)",
              ""},

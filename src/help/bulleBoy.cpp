@@ -7,6 +7,7 @@
 #include "canvas/uiEvent.h"
 #include "base/DialogService.h"
 #include "base/fileUtils.h"
+#include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/trace.h"
 #include "geometry/bGraphics.h"
@@ -19,7 +20,6 @@
 #include <QUrl>
 
 namespace {
-const QString noPageText = QStringLiteral("<OUPS!> no page is currently selected! <!error>");
 constexpr double buttonSize = 28;
 constexpr double tailX = 404, tailY = 416; // the tail's tip in the bubble's picture
 } // namespace
@@ -151,7 +151,7 @@ void bulleBoy::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     } else {
         g.textSettings(prefs::defaultFont, 13, false, false, false);
         g.setForeColor(QColor(0xB00020));
-        g.drawString(noPageText, pageX(), top + pageTop + 16, pageBottom - pageTop);
+        g.drawString(globWksp::MU(QStringLiteral("helpNoPage"), globBulle::pages().language), pageX(), top + pageTop + 16, pageBottom - pageTop);
     }
 }
 

@@ -48,7 +48,7 @@ TEST_F(PupilSaving, TheSaveQuestionsButtonsSayWhatTheyDo) {
         int language;
         QStringList buttons; // action, cancel, alternate
     } cases[] = {
-        {0, {"Save", "Cancel", "Don't Save"}},
+        {0, {"Save", "Cancel", "Don’t Save"}},
         {1, {"Enregistrer", "Annuler", "Ne pas enregistrer"}},
     };
     for (const auto &c : cases) {
@@ -78,7 +78,7 @@ TEST_F(PupilSaving, AtQuitEachSaveQuestionStandsOverItsStorysWindow) {
     ASSERT_EQ(script->count("question"), 2);
     for (const auto &call : script->calls) {
         if (call.kind != "question") continue;
-        const QString name = call.title.section('"', 1, 1);
+        const QString name = call.title.section(QChar(0x201C), 1).section(QChar(0x201D), 0, 0);
         ASSERT_TRUE(windowOf.count(name)) << call.title.toStdString();
         EXPECT_TRUE(call.over) << call.title.toStdString();
         EXPECT_EQ(call.over, windowOf[name]) << call.title.toStdString();

@@ -59,7 +59,7 @@ TEST_F(RegistryTest, OpeningAFileTwiceAsksToRevertAndCancelKeepsTheOpenCopy) {
     ASSERT_TRUE(first);
     EXPECT_FALSE(globApp::registryDocumentOpen(file)); // Cancel (the default answer)
     EXPECT_EQ(script->last("question")->title,
-              "\"story.pim\" is already open. Do you wish to open previous version?");
+              "“story.pim” is already open. Do you want to go back to the last saved version?");
     EXPECT_EQ(script->last("question")->buttons, (QStringList{"Revert", "Cancel", ""}));
     EXPECT_EQ(globApp::documentList().size(), 1u);
 }
@@ -201,7 +201,7 @@ TEST_F(RegistryTest, RecentFilesAreLoadedAndAMovedFileIsMarked) {
     EXPECT_EQ(entries[1].caption, "gone.pim (?)");
     globApp::docRecentOpen(gone);
     EXPECT_EQ(script->last("question")->title,
-              "\"gone.pim\" not found. (May have been moved, renamed or deleted)");
+              "“gone.pim” was not found. It may have been moved, renamed or deleted.");
     EXPECT_EQ(script->last("question")->message, gone);
     // Only the file that still exists is written back.
     ASSERT_TRUE(globApp::docRecentSave());

@@ -289,6 +289,7 @@ TEST_F(AppWindows, TheUsersGuideOpensFromThePdfFolderOrSaysItIsMissing) {
 
 TEST_F(AppWindows, TheMenuOpensTheUserGuideBuiltBesideTheProgramInTheInterfaceLanguage) {
     const QString previous = prefs::programFolder();
+    const bool hadFolderPDF = prefs::PIMhasFolderPDF;
     prefs::setProgramFolder(QFileInfo(PIM_PROGRAM).absolutePath());
     fileUtils::checkFolderPDF();
     EXPECT_TRUE(prefs::PIMhasFolderPDF) << "the help pages offer their guide links";
@@ -308,7 +309,7 @@ TEST_F(AppWindows, TheMenuOpensTheUserGuideBuiltBesideTheProgramInTheInterfaceLa
     }
     globWksp::theApplicationLanguage = 0;
     prefs::setProgramFolder(previous);
-    fileUtils::checkFolderPDF();
+    prefs::PIMhasFolderPDF = hadFolderPDF;
 }
 
 TEST_F(AppWindows, AQuitStopsWhenAWindowRefusesToClose) {

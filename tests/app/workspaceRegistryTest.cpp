@@ -73,7 +73,7 @@ TEST_F(WorkspaceRegistry, RevertingToADamagedFileTellsWhereItIsDamaged) {
     EXPECT_EQ(read.status, ddReadStatus::Damaged);
     EXPECT_EQ(read.damageOffset, found.damageOffset);
     EXPECT_EQ(script->last("question")->title,
-              "\"mine.pim\" is damaged from byte " + QString::number(found.damageOffset) +
+              "“mine.pim” is damaged from byte " + QString::number(found.damageOffset) +
                   " on, so it cannot be opened. An older copy of it may still be "
                   "fine.");
     EXPECT_TRUE(globApp::documentList().empty());
@@ -130,7 +130,7 @@ TEST_F(WorkspaceRegistry, TheApplicationsDocumentRequestsReachTheRegistry) {
     const QString file = makeFile("other.pim", "not a document");
     globApp::documentOpen(file);
     EXPECT_EQ(globApp::documentList().size(), 1u);
-    EXPECT_EQ(script->last("question")->title, "\"other.pim\" is not a PIM document(?)");
+    EXPECT_EQ(script->last("question")->title, "“other.pim” is not a PIM document(?)");
     globApp::setDocumentHooks({});
 }
 } // namespace

@@ -74,9 +74,9 @@ TEST_F(FileUtils, StandardQuestionsQuoteTheNameAndUseTheLocalisedButtons) {
     script->questionAnswers = {2};
     EXPECT_EQ(fileUtils::queryDlogSave("story"), 2);
     const auto *save = script->last("question");
-    EXPECT_EQ(save->title, "\"story\" has been modified. Do you want to save?");
+    EXPECT_EQ(save->title, "“story” has been modified. Do you want to save?");
     EXPECT_EQ(save->message, "You may also close the document without saving.");
-    EXPECT_EQ(save->buttons, QStringList({"Save", "Cancel", "Don't Save"}));
+    EXPECT_EQ(save->buttons, QStringList({"Save", "Cancel", "Don’t Save"}));
 
     globWksp::theApplicationLanguage = 1;
     script->questionAnswers = {1};
@@ -86,10 +86,10 @@ TEST_F(FileUtils, StandardQuestionsQuoteTheNameAndUseTheLocalisedButtons) {
 
     fileUtils::queryDlogNotFound("/somewhere/lost.pim", 1);
     EXPECT_EQ(script->last("question")->title,
-              "\"lost.pim\" not found. (May have been moved, renamed or deleted)");
+              "“lost.pim” was not found. It may have been moved, renamed or deleted.");
     EXPECT_EQ(script->last("question")->message, "/somewhere/lost.pim");
     fileUtils::queryDlogNotFound("/somewhere/notes.txt", 2);
-    EXPECT_EQ(script->last("question")->title, "\"notes.txt\" is not a PIM document(?)");
+    EXPECT_EQ(script->last("question")->title, "“notes.txt” is not a PIM document(?)");
 }
 
 TEST_F(FileUtils, PdfFolderCountsOnlyWhenItIsAFolderWithSomethingInIt) {

@@ -136,9 +136,9 @@ TEST_F(DocumentLifecycle, SaveQuestionOnCloseFollowsTheAnswer) {
         EXPECT_EQ(zun::duringApplicationQuitting, c.stillQuitting) << c.answer;
         EXPECT_EQ(doc->changed(), c.changedAfter) << c.answer;
         const auto *q = script->last("question");
-        EXPECT_EQ(q->title, "\"Untitled-1\" has been modified. Do you want to save?"); // the question
+        EXPECT_EQ(q->title, "“Untitled-1” has been modified. Do you want to save?"); // the question
         EXPECT_EQ(q->message, "You may also close the document without saving.");
-        EXPECT_EQ(q->buttons, (QStringList{"Save", "Cancel", "Don't Save"}));
+        EXPECT_EQ(q->buttons, (QStringList{"Save", "Cancel", "Don’t Save"}));
     }
 }
 
@@ -157,7 +157,7 @@ struct OpenCase {
 TEST_F(DocumentLifecycle, UnreadableOrForeignFilesOpenNothing) {
     const OpenCase cases[] = {
         {"GIF89a", true, "question", " is not a PIM document(?)"},
-        {"", false, "question", " not found. (May have been moved, renamed or deleted)"},
+        {"", false, "question", " was not found. It may have been moved, renamed or deleted."},
     };
     for (const auto &c : cases) {
         const QString p = path("other.pim");
@@ -172,7 +172,7 @@ TEST_F(DocumentLifecycle, UnreadableOrForeignFilesOpenNothing) {
         EXPECT_FALSE(doc->constructOpen(p));
         EXPECT_FALSE(doc->hasFile());
         ASSERT_EQ(script->count(c.expectedKind), 1);
-        EXPECT_EQ(script->last(c.expectedKind)->title, "\"other.pim\"" + c.messageEnd);
+        EXPECT_EQ(script->last(c.expectedKind)->title, "“other.pim”" + c.messageEnd);
         EXPECT_EQ(script->last(c.expectedKind)->message, p);
         EXPECT_EQ(bytesOf(p), c.bytes);
     }
@@ -194,10 +194,10 @@ TEST_F(DocumentLifecycle, EachReadFailureTellsWhatIsWrongAndWhereInTheInterfaceL
         {{ddReadStatus::NotFound},
          0,
          "question",
-         "\"other.pim\" not found. (May have been moved, renamed or deleted)"},
-        {{ddReadStatus::ForeignHeader}, 0, "question", "\"other.pim\" is not a PIM document(?)"},
+         "“other.pim” was not found. It may have been moved, renamed or deleted."},
+        {{ddReadStatus::ForeignHeader}, 0, "question", "“other.pim” is not a PIM document(?)"},
         {ddReadReport::damagedAt(1234), 0, "question",
-         "\"other.pim\" is damaged from byte 1234 on, so it cannot be opened. An older copy of it may still "
+         "“other.pim” is damaged from byte 1234 on, so it cannot be opened. An older copy of it may still "
          "be "
          "fine."},
         {ddReadReport::damagedAt(1234), 1, "question", QString::fromUtf8("«\u00a0other.pim\u00a0»") + damagedFr},
@@ -254,7 +254,7 @@ TEST_F(DocumentLifecycle, SavingOverADocumentOpenElsewhereIsRefused) {
     script->fileAnswers.push_back(path("busy.pim"));
     EXPECT_FALSE(doc->saveAs());
     EXPECT_FALSE(QFile::exists(path("busy.pim")));
-    EXPECT_TRUE(script->last("alert")->message.startsWith("\"busy.pim\" is open in another window"));
+    EXPECT_TRUE(script->last("alert")->message.startsWith("“busy.pim” is open in another window"));
 }
 
 TEST_F(DocumentLifecycle, TheProgressWindowShowsWhileAFileIsReadOrWrittenAndGoesBeforeAnAlert) {

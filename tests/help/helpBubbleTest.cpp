@@ -13,6 +13,7 @@
 #include "docframe/docTexts.h"
 #include "geometry/bGraphics.h"
 #include "geometry/bPicture.h"
+#include "geometry/recordingSurface.h"
 #include "text/paragObj.h"
 
 #include <QDir>
@@ -230,6 +231,25 @@ TEST_F(HelpBubble, AGuideLinkOpensTheGuideOfThePdfFolderOrSaysItIsMissing) {
     EXPECT_EQ(QUrl(script->last("openUrl")->message).toLocalFile(), QFileInfo(guide).absoluteFilePath());
     EXPECT_EQ(bulle.current, "PI-1");
     prefs::setProgramFolder(previous);
+}
+
+TEST_F(HelpBubble, APageThatCannotBeFoundIsSaidInTheInterfaceLanguage) {
+    ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
+    auto canvas = uiCanvas::create(1000, 700);
+    uiEvent event(canvas);
+    for (const int language : {0, 1}) {
+        globBulle::setLanguage(language);
+        bulleBoy bulle;
+        bulle.placeAt(100, 50);
+        bulle.show("T9-99");
+        ASSERT_FALSE(bulle.page);
+        auto surface = std::make_shared<recordingSurface>(1000, 700);
+        bGraphics g(surface, std::make_shared<bGContext>());
+        bulle.draw(event, g, nullptr);
+        EXPECT_TRUE(surface->calls.filter("text \"" + globWksp::MU("helpNoPage", language) + "\"").size() == 1)
+            << surface->calls.join("\n").toStdString();
+    }
+    globBulle::setLanguage(0);
 }
 
 TEST_F(HelpBubble, TheAssistantOpensTheBubbleOnThePageOfThePlace) {

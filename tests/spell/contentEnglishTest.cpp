@@ -1,5 +1,5 @@
 // contentEnglishTest.cpp — the English texts shipped for pupils (idea banks, help pages and titles,
-// linking words, vocabulary and strategy cards), read from the source folder: every word is one the
+// linking words, vocabulary and strategy cards, the interface's texts), read from the source folder: every word is one the
 // program's own checker accepts with the American dictionary (which it tries first), or one of the
 // few invented words listed in allowed-en.txt beside this file; quotes and apostrophes are curly.
 #include "help/helpSource.h"
@@ -84,6 +84,15 @@ std::vector<Text> englishTexts() {
         if (!cells[2].startsWith(u'#')) texts.push_back({where, cells[2]});
         texts.push_back({where, cells[3]});
     });
+    // The interface: the English column, but for the names of files and pictures the program looks
+    // for as they are (the user's guide, the idea decks, the linking words' buttons).
+    const auto isFileName = [](const QString &key) {
+        return key == u"UserGuidePDF" || key.startsWith(u"hzdf ") || key == u"WORELA" || key == u"BOITUN";
+    };
+    forEachRow("resources/texts/texts.tsv", [&](const QStringList &cells, const QString &where) {
+        if (cells.size() >= 2 && !cells[0].startsWith(u'@') && !isFileName(cells[0]))
+            texts.push_back({where, unescaped(cells[1])});
+    });
     // Vocabulary and strategy cards: the English column.
     for (const char *table : {"resources/texts/lexique.tsv", "resources/texts/strategies.tsv"})
         forEachRow(table, [&](const QStringList &cells, const QString &where) {
@@ -141,12 +150,13 @@ TEST_F(EnglishContent, EveryWordIsAcceptedByTheAmericanDictionaryOrAllowed) {
         EXPECT_TRUE(used.contains(word)) << word.toStdString() << " is allowed but no longer needed";
 }
 
-TEST_F(EnglishContent, QuotesAndApostrophesAreCurly) {
+TEST_F(EnglishContent, QuotesAndApostrophesAreCurlyAndNoDotsLeadToANumber) {
     for (const Text &t : texts) {
         const std::string where = t.where.toStdString() + ": " + t.text.toStdString();
         EXPECT_FALSE(t.text.contains(u'\'')) << where;
         EXPECT_FALSE(t.text.contains(u'"')) << where;
         EXPECT_FALSE(t.text.contains(QChar(0x2018))) << where; // no single quotation marks either
+        EXPECT_FALSE(t.text.contains("....")) << "leader dots line up in no proportional type: " << where;
         // Double quotation marks open and close in turn.
         bool open = false;
         for (const QChar c : t.text) {

@@ -69,8 +69,8 @@ TEST_F(CardViews, ANewDocumentsIndexesExportTheirDefaultCardsInItsLanguage) {
         {0, "zon3a", "NAME(S)\tRole in the Story\t\nUnnamed \t\t\n"},
         {1, "zon3a", "NOM(S)\tRôle dans l’histoire\t\nSans nom \t\t\n"},
         {0, "zon3b", "NAME(S)\tRole in the Story\t\nUnnamed \t\t\n"},
-        {0, "zon4a", "WORD\tVariations\t\nTo say\tSoftly: whisper"},
-        {1, "zon4a", "MOT\tVariantes\t\nDire\tDoucement"},
+        {0, "zon4a", "WORD OR THEME\tVariations\t\nTo say\tSoftly: whisper"},
+        {1, "zon4a", "MOT OU THÈME\tVariantes\t\nDire\tDoucement"},
     };
     for (const auto &c : cases) {
         auto d = newIn(c.language);

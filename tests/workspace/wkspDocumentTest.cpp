@@ -215,9 +215,9 @@ TEST_F(WorkspaceDocument, DamagedOrForeignFilesOpenNothingAndImportingThemTellsT
     const ddReadReport found = ddStoreFormat::fromBytes(probe, cutBytes);
     ASSERT_EQ(found.status, ddReadStatus::Damaged);
     ASSERT_GT(found.damageOffset, 0);
-    const QString damaged = "\"cut.pim\" is damaged from byte " + QString::number(found.damageOffset) +
+    const QString damaged = "“cut.pim” is damaged from byte " + QString::number(found.damageOffset) +
                             " on, so it cannot be opened. An older copy of it may still be fine.";
-    const QString notADocument = "\"foreign.pim\" is not a PIM document(?)";
+    const QString notADocument = "“foreign.pim” is not a PIM document(?)";
     bool opened = true;
     open(path("cut.pim"), &opened);
     EXPECT_FALSE(opened);
@@ -236,7 +236,7 @@ TEST_F(WorkspaceDocument, DamagedOrForeignFilesOpenNothingAndImportingThemTellsT
     ASSERT_EQ(script->calls.size(), 3u);
     EXPECT_EQ(script->calls[0].title, damaged);
     EXPECT_EQ(script->calls[1].title, notADocument);
-    EXPECT_EQ(script->calls[2].title, "\"missing.pim\" not found. (May have been moved, renamed or deleted)");
+    EXPECT_EQ(script->calls[2].title, "“missing.pim” was not found. It may have been moved, renamed or deleted.");
     EXPECT_FALSE(doc->changed());
 }
 

@@ -57,7 +57,7 @@ TEST_F(WorkSchedule, ANewScheduleHoldsNineteenTasksFourThenThreePerStageEmptyOne
             EXPECT_EQ(s[i][t].isEmpty(), t >= filled[i]) << i + 1 << "." << t;
     }
     EXPECT_EQ(s[0][0], "I define my narrative project.");
-    EXPECT_TRUE(s[1][0].contains("free rein"));
+    EXPECT_TRUE(s[1][0].contains("first draft"));
     EXPECT_EQ(wp->stack->recordCount(), 19);
     // A task whose stage field names no stage stays in the stack, off the page.
     wp->stack->record(0)->setValue(event(), wkspWPview::STEPTAG, "7");
