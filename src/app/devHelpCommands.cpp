@@ -68,16 +68,21 @@ int helpPdfCommand(const QStringList &args, QTextStream &out, QTextStream &err) 
         return 1;
     }
     const std::vector<int> languages = args.size() == 2 ? std::vector<int>{language} : std::vector<int>{0, 1};
-    for (const int l : languages) {
-        const QString file = folder.filePath(helpGuide::fileName(l));
-        QString why;
-        const int pages = helpGuide::write(file, l, &why);
-        if (pages < 0) {
-            err << "help-pdf: " << file << ": " << why << "\n";
-            return 1;
+    using Writer = int (*)(const QString &, int, QString *);
+    const std::pair<QString (*)(int), Writer> documents[] = {{helpGuide::fileName, helpGuide::write},
+                                                             {helpGuide::checklistName, helpGuide::writeChecklist},
+                                                             {helpGuide::planningSheetsName, helpGuide::writePlanningSheets}};
+    for (const int l : languages)
+        for (const auto &[name, writer] : documents) {
+            const QString file = folder.filePath(name(l));
+            QString why;
+            const int pages = writer(file, l, &why);
+            if (pages < 0) {
+                err << "help-pdf: " << file << ": " << why << "\n";
+                return 1;
+            }
+            out << file << ": " << pages << " pages\n";
         }
-        out << file << ": " << pages << " pages\n";
-    }
     return 0;
 }
 

@@ -222,45 +222,74 @@ bool fail(QString *why, const QString &text) {
     return false;
 }
 
+// A PDF printed page by page through the program's graphics, in the paper of the language (US
+// Letter in English, A4 in French), then written with its links.
+class Printing {
+public:
+    Printing(int language, const QString &title) : printer(std::make_shared<QPrinter>(QPrinter::HighResolution)) {
+        made = scratch.filePath(QStringLiteral("printed.pdf"));
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(made);
+        printer->setPageSize(QPageSize(language == 1 ? QPageSize::A4 : QPageSize::Letter));
+        printer->setPageOrientation(QPageLayout::Portrait);
+        printer->setFullPage(true);
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+        printer->setDocName(title);
+        printer->setCreator(globWksp::theApplicationName);
+        const QSizeF paper = printer->pageLayout().fullRect(QPageLayout::Inch).size();
+        pageW = paper.width() * unitsPerInch;
+        pageH = paper.height() * unitsPerInch;
+        g.use(bPainterSurface::forPrinter(printer), std::make_shared<bGContext>(0, 0, printer->resolution() / unitsPerInch));
+        g.forPrinting = true;
+        g.printWorldWidth = pageW;
+        g.printWorldHeight = g.printWorldContentHeight = pageH;
+    }
+    bool ready() const { return scratch.isValid(); }
+
+    // Ends the printing and writes the file with its links (replaced whole or left as it was).
+    bool finish(const QString &file, const std::vector<pdfLinks::Link> &links, QString *why) {
+        if (g.g) g.g->settle();
+        g.useNil();
+        printer.reset(); // the file is complete once the printer is gone
+        QFile in(made);
+        if (!in.open(QIODevice::ReadOnly)) return fail(why, "the printer wrote nothing");
+        QString linkProblem;
+        const QByteArray bytes = pdfLinks::addLinks(in.readAll(), links, &linkProblem);
+        if (bytes.isEmpty()) return fail(why, "links: " + linkProblem);
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+            return fail(why, "cannot write " + file);
+        return true;
+    }
+
+    double pageW = 0, pageH = 0;
+    bGraphics g;
+
+private:
+    QTemporaryDir scratch;
+    QString made;
+    std::shared_ptr<QPrinter> printer;
+};
+
 } // namespace
 
 QString fileName(int language) { return globWksp::MU(QStringLiteral("UserGuidePDF"), language == 1 ? 1 : 0); }
 
 int write(const QString &file, int language, QString *why) {
     language = language == 1 ? 1 : 0;
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) return fail(why, "no scratch folder"), -1;
-    const QString made = scratch.filePath(QStringLiteral("guide.pdf"));
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(made);
-    printer->setPageSize(QPageSize(language == 1 ? QPageSize::A4 : QPageSize::Letter));
-    printer->setPageOrientation(QPageLayout::Portrait);
-    printer->setFullPage(true);
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0));
-    printer->setDocName(globWksp::MU(QStringLiteral("guideTitle"), language));
-    printer->setCreator(globWksp::theApplicationName);
-    const QSizeF paper = printer->pageLayout().fullRect(QPageLayout::Inch).size();
-
-    Book book(language, paper.width() * unitsPerInch, paper.height() * unitsPerInch);
+    Printing printing(language, globWksp::MU(QStringLiteral("guideTitle"), language));
+    if (!printing.ready()) return fail(why, "no scratch folder"), -1;
+    Book book(language, printing.pageW, printing.pageH);
     book.make(nullptr); // where every page starts
-    const double z = printer->resolution() / unitsPerInch;
-    bGraphics g(bPainterSurface::forPrinter(printer), std::make_shared<bGContext>(0, 0, z));
-    g.forPrinting = true;
-    g.printWorldWidth = paper.width() * unitsPerInch;
-    g.printWorldHeight = g.printWorldContentHeight = paper.height() * unitsPerInch;
-    const int sheets = book.make(&g);
-    g.g->settle();
-    g.useNil();
-    printer.reset(); // the file is complete once the printer is gone
+    const int sheets = book.make(&printing.g);
 
     std::vector<pdfLinks::Link> links;
     const QString self = fileName(language);
     for (const DrawnLink &link : book.links) {
         pdfLinks::Link out;
         out.page = link.sheet;
-        out.area = QRectF(link.area.x(), link.area.y(), link.area.w(), link.area.h());
-        out.area = QRectF(out.area.topLeft() * pointsPerUnit, out.area.size() * pointsPerUnit);
+        out.area = QRectF(link.area.x() * pointsPerUnit, link.area.y() * pointsPerUnit, link.area.w() * pointsPerUnit,
+                          link.area.h() * pointsPerUnit);
         if (link.dest.startsWith(helpSource::pdfPrefix)) {
             out.toFile = link.dest.mid(helpSource::pdfPrefix.size());
             if (out.toFile == self) out.toFile.clear(), out.toPage = 0;
@@ -272,15 +301,151 @@ int write(const QString &file, int language, QString *why) {
         }
         links.push_back(out);
     }
-    QFile in(made);
-    if (!in.open(QIODevice::ReadOnly)) return fail(why, "the printer wrote nothing"), -1;
-    QString linkProblem;
-    const QByteArray bytes = pdfLinks::addLinks(in.readAll(), links, &linkProblem);
-    if (bytes.isEmpty()) return fail(why, "links: " + linkProblem), -1;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return fail(why, "cannot write " + file), -1;
+    return printing.finish(file, links, why) ? sheets : -1;
+}
+
+namespace {
+// The PDF guide a help page links to.
+QString guideLinkedBy(const QString &code, int language) {
+    const auto page = helpSource::page(code, language);
+    if (page)
+        for (const auto &paragraph : page->paragraphs)
+            for (const auto &run : paragraph.runs)
+                if (run.dest.startsWith(helpSource::pdfPrefix)) return run.dest.mid(helpSource::pdfPrefix.size());
+    return {};
+}
+
+// Prints a text from the top of a new sheet over as many sheets as it takes; answers the sheets.
+int printFlowing(Printing &printing, hyperPresenter &text) {
+    int sheets = 0;
+    textLocator at;
+    do {
+        if (sheets++ > 0) printing.g.nextPage();
+        text.drawInto(&printing.g, margin, margin, printing.pageH - 2 * margin, at);
+    } while (at.inactive);
     return sheets;
+}
+
+// Grey lines to write on, from y down; answers the height below them.
+double writingLines(bGraphics &g, double left, double right, double y, int count) {
+    g.setForeColor(QColor(0xB0BEC5));
+    g.setPen(0.6);
+    for (int i = 0; i < count; ++i) {
+        y += 26;
+        g.drawLine(left, y, right, y);
+    }
+    return y + 10;
+}
+
+// A frame to draw in, with its hint at the top.
+void drawingFrame(bGraphics &g, double left, double top, double width, double height, const QString &hint) {
+    g.setForeColor(QColor(0x90A4AE));
+    g.setPen(1);
+    g.drawRect(left, top, width, height);
+    g.setForeColor(quiet);
+    g.textSettings(prefs::defaultFont, 11, false, true, false);
+    g.drawString(hint, left + 10, top + 18);
+}
+
+double question(bGraphics &g, const QString &text, double left, double right, double y, int lines) {
+    g.setForeColor(ink);
+    g.textSettings(prefs::defaultFont, 13, true, false, false);
+    g.drawString(text, left, y + 14);
+    return writingLines(g, left, right, y + 14, lines);
+}
+
+double sheetTitle(bGraphics &g, const QString &title, double y) {
+    g.setForeColor(accent);
+    g.textSettings(prefs::defaultFont, 24, true, false, false);
+    g.drawString(title, margin, y);
+    return y + 24;
+}
+} // namespace
+
+QString checklistName(int language) { return guideLinkedBy(QStringLiteral("PI-3"), language); }
+
+int writeChecklist(const QString &file, int language, QString *why) {
+    language = language == 1 ? 1 : 0;
+    const auto title = helpSource::entry(QStringLiteral("PI-3"));
+    if (!title) return fail(why, "no page PI-3"), -1;
+    Printing printing(language, title->title[language]);
+    if (!printing.ready()) return fail(why, "no scratch folder"), -1;
+    helpCatalog catalog;
+    catalog.language = language;
+    auto sheet = catalog.pageNew(QStringLiteral("checklist"), helpSource::indexGroup, {});
+    const auto add = [&](const QString &style, const QString &text) {
+        sheet->addQuick(text, catalog.paragraphStyle(style), catalog.characterStyle(style));
+    };
+    add(QStringLiteral("bulle TITRE"), title->title[language]);
+    // The revising and editing pages' items to tick, each with an empty box before it.
+    for (const QString &code : {QStringLiteral("T3-01"), QStringLiteral("T4-04")}) {
+        const auto page = helpSource::page(code, language);
+        if (!page) continue;
+        add(QStringLiteral("bulle TITLIGNVID"), page->title);
+        for (const auto &paragraph : page->paragraphs) {
+            if (paragraph.style != QLatin1String("bulle LISTEc")) continue;
+            QString item = QStringLiteral("☐  ");
+            for (const auto &run : paragraph.runs)
+                item += run.text;
+            add(QStringLiteral("bulle LISTEc"), item);
+        }
+    }
+    sheet->recalcWrapOrWidth(printing.pageW - 2 * margin);
+    const int sheets = printFlowing(printing, *sheet);
+    return printing.finish(file, {}, why) ? sheets : -1;
+}
+
+QString planningSheetsName(int language) { return guideLinkedBy(QStringLiteral("PI-2"), language); }
+
+int writePlanningSheets(const QString &file, int language, QString *why) {
+    language = language == 1 ? 1 : 0;
+    const auto text = [language](const char *key) { return globWksp::MU(QString::fromLatin1(key), language); };
+    const auto title = helpSource::entry(QStringLiteral("PI-2"));
+    Printing printing(language, title ? title->title[language] : text("sheetStoryline"));
+    if (!printing.ready()) return fail(why, "no scratch folder"), -1;
+    bGraphics &g = printing.g;
+    const double left = margin, right = printing.pageW - margin, width = right - left;
+
+    // A character, then a place: a frame to draw in and questions to answer.
+    struct Sheet {
+        const char *title, *draw;
+        std::vector<const char *> questions;
+    };
+    const Sheet sheets[] = {
+        {"sheetCharacter", "sheetCharacterDraw",
+         {"sheetCharacterQ1", "sheetCharacterQ2", "sheetCharacterQ3", "sheetCharacterQ4"}},
+        {"sheetPlace", "sheetPlaceDraw", {"sheetPlaceQ1", "sheetPlaceQ2", "sheetPlaceQ3"}},
+    };
+    bool first = true;
+    for (const Sheet &sheet : sheets) {
+        if (!first) g.nextPage();
+        first = false;
+        double y = sheetTitle(g, text(sheet.title), margin + 24);
+        const double frame = printing.pageH * 0.38;
+        drawingFrame(g, left, y, width, frame, text(sheet.draw));
+        y += frame + 24;
+        const int lines = sheet.questions.size() > 3 ? 2 : 3;
+        for (const char *q : sheet.questions)
+            y = question(g, text(q), left, right, y, q == sheet.questions.front() ? 1 : lines);
+    }
+    // The storyline: the five stages, each with room to write.
+    g.nextPage();
+    double y = sheetTitle(g, text("sheetStoryline"), margin + 24);
+    g.setForeColor(quiet);
+    g.textSettings(prefs::defaultFont, 12, false, true, false);
+    g.drawString(text("sheetStorylineHint"), left, y + 4);
+    y += 18;
+    const double box = (printing.pageH - margin - y) / 5;
+    for (int stage = 1; stage <= 5; ++stage) {
+        g.setForeColor(band);
+        g.fillRect(left, y + 6, width, 22);
+        g.setForeColor(ink);
+        g.textSettings(prefs::defaultFont, 13, true, false, false);
+        g.drawString(text(QString("storyline0%1").arg(stage).toLatin1().constData()), left + 8, y + 22);
+        writingLines(g, left + 8, right - 8, y + 30, int((box - 44) / 26));
+        y += box;
+    }
+    return printing.finish(file, {}, why) ? 3 : -1;
 }
 
 } // namespace helpGuide

@@ -14,4 +14,13 @@ QString fileName(int language);
 // pages, or -1 and why.
 int write(const QString &file, int language, QString *why = nullptr);
 
+// The two sheets to print that the help pages of the PDF guides link to, under the names they
+// link with: the revising and editing checklist (every item to tick of those two stages' pages, a
+// box before each), and the planning sheets (a character, a place and the five stages of the
+// storyline, each with room to draw or write). Each answers its number of pages, or -1 and why.
+QString checklistName(int language);
+int writeChecklist(const QString &file, int language, QString *why = nullptr);
+QString planningSheetsName(int language);
+int writePlanningSheets(const QString &file, int language, QString *why = nullptr);
+
 } // namespace helpGuide

@@ -15,6 +15,7 @@
 #include "canvas/uiCanvasWidget.h"
 #include "canvas/uiLayer.h"
 #include "docframe/zun.h"
+#include "help/helpSource.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -310,6 +311,24 @@ TEST_F(AppWindows, TheMenuOpensTheUserGuideBuiltBesideTheProgramInTheInterfaceLa
     globWksp::theApplicationLanguage = 0;
     prefs::setProgramFolder(previous);
     prefs::PIMhasFolderPDF = hadFolderPDF;
+}
+
+TEST_F(AppWindows, EveryGuideTheHelpPagesLinkToIsBuiltBesideTheProgram) {
+    const QDir guides(QFileInfo(PIM_PROGRAM).absoluteDir().filePath("pdf"));
+    int links = 0;
+    for (const int language : {0, 1})
+        for (const QString &code : helpSource::codes()) {
+            const auto page = helpSource::page(code, language);
+            for (const auto &paragraph : page->paragraphs)
+                for (const auto &run : paragraph.runs) {
+                    if (!run.dest.startsWith(helpSource::pdfPrefix)) continue;
+                    ++links;
+                    QFile guide(guides.filePath(run.dest.mid(helpSource::pdfPrefix.size())));
+                    EXPECT_TRUE(guide.open(QIODevice::ReadOnly) && guide.read(4) == "%PDF")
+                        << code.toStdString() << ": " << guide.fileName().toStdString();
+                }
+        }
+    EXPECT_GE(links, 6);
 }
 
 TEST_F(AppWindows, AQuitStopsWhenAWindowRefusesToClose) {

@@ -109,3 +109,58 @@ TEST_F(HelpGuide, TheContentsAndThePagesLinksJumpToThePageTheyName) {
     const QRegularExpression toTheCover(QStringLiteral("<a href=\"[^\"]*#1\">"));
     EXPECT_TRUE(xml.contains(toTheCover)) << "the guide's own page opens the guide at its cover";
 }
+
+namespace {
+// The PDF a help page links to, in a language.
+QString guideLinkedBy(const QString &code, int language) {
+    const auto page = helpSource::page(code, language);
+    for (const auto &paragraph : page->paragraphs)
+        for (const auto &run : paragraph.runs)
+            if (run.dest.startsWith(helpSource::pdfPrefix)) return run.dest.mid(helpSource::pdfPrefix.size());
+    return {};
+}
+QString firstWords(const QString &text, int count) { return oneLine(text).section(' ', 0, count - 1); }
+} // namespace
+
+TEST_F(HelpGuide, TheChecklistHoldsEveryItemToTickOfTheRevisingAndEditingPages) {
+    for (int language = 0; language <= 1; ++language) {
+        const QString name = guideLinkedBy("PI-3", language);
+        ASSERT_EQ(helpGuide::checklistName(language), name);
+        const QString file = folder->filePath(name);
+        QString problem;
+        const int sheets = helpGuide::writeChecklist(file, language, &problem);
+        ASSERT_GE(sheets, 1) << problem.toStdString();
+        EXPECT_TRUE(tool("pdfinfo", {file}).contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(sheets))));
+        const QString text = oneLine(tool("pdftotext", {"-enc", "UTF-8", file, "-"}));
+        EXPECT_TRUE(text.contains(oneLine(helpSource::entry("PI-3")->title[language])));
+        int items = 0;
+        for (const QString &code : {QString("T3-01"), QString("T4-04")}) {
+            const auto page = helpSource::page(code, language);
+            for (const auto &paragraph : page->paragraphs) {
+                if (paragraph.style != "bulle LISTEc") continue;
+                QString item;
+                for (const auto &run : paragraph.runs)
+                    item += run.text;
+                EXPECT_TRUE(text.contains(firstWords(item, 4))) << languageName(language) << ": " << item.toStdString();
+                ++items;
+            }
+        }
+        EXPECT_GT(items, 8);
+    }
+}
+
+TEST_F(HelpGuide, ThePlanningSheetsAreACharacterAPlaceAndTheFiveStagesOfTheStoryline) {
+    for (int language = 0; language <= 1; ++language) {
+        const QString name = guideLinkedBy("PI-2", language);
+        ASSERT_EQ(helpGuide::planningSheetsName(language), name);
+        const QString file = folder->filePath(name);
+        QString problem;
+        ASSERT_EQ(helpGuide::writePlanningSheets(file, language, &problem), 3) << problem.toStdString();
+        EXPECT_TRUE(tool("pdfinfo", {file}).contains(QRegularExpression("Pages:\\s+3\\n")));
+        const QString text = oneLine(tool("pdftotext", {"-enc", "UTF-8", file, "-"}));
+        for (const char *key : {"sheetCharacter", "sheetPlace", "sheetStoryline", "storyline01", "storyline02",
+                                "storyline03", "storyline04", "storyline05"})
+            EXPECT_TRUE(text.contains(oneLine(globWksp::MU(key, language))))
+                << languageName(language) << " " << key;
+    }
+}

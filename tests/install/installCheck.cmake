@@ -42,8 +42,9 @@ foreach(file IN ITEMS
     endif()
 endforeach()
 
-# The user guides, under the names the Help menu opens.
-foreach(guide IN ITEMS "Pim User's guide.pdf" "Guide utilisation Pim.pdf")
+# The PDF guides, under the names the Help menu and the help pages open.
+foreach(guide IN ITEMS "Pim User's guide.pdf" "Guide utilisation Pim.pdf" "Pim checklist.pdf"
+        "Liste de vérification Pim.pdf" "Pim planning sheets.pdf" "Fiches de planification Pim.pdf")
     if(NOT EXISTS "${prefix}/share/pim-zuzevuv/pdf/${guide}")
         message(FATAL_ERROR "not installed: pdf/${guide}")
     endif()
