@@ -5,6 +5,7 @@
 #   ./pim.sh test --sanitize  the same with AddressSanitizer + UndefinedBehaviorSanitizer (clang)
 #   ./pim.sh bench            build and run the benchmarks
 #   ./pim.sh fuzz [SECONDS]   build the libFuzzer targets with clang and run each one
+#   ./pim.sh grammar          check the French texts with grammalecte-cli
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -68,6 +69,10 @@ bench)
         [ -f "$b" ] && [ -x "$b" ] || continue
         QT_QPA_PLATFORM=offscreen "$b" "$@"
     done
+    ;;
+grammar)
+    install_missing
+    exec python3 "$ROOT/tools/frenchGrammar.py"
     ;;
 fuzz)
     install_missing
