@@ -25,7 +25,7 @@ const StyleRow styleRows[] = {
     {"bulle LISTE", 18, -12, 0, 3, 13, false, false, 0x263238},
     {"bulle LISTE2", 36, -12, 0, 3, 12, false, false, 0x37474F},
     {"bulle LISTEc", 18, -12, 0, 3, 13, false, false, 0x263238},
-    {"bulle RETRAIT", 18, 0, 0, 6, 13, false, false, 0x263238},
+    {"bulle RETRAIT", 18, 0, 5, 6, 13, false, false, 0x263238}, // set apart from a list above it
     {"bulle RETRAIT2", 36, 0, 0, 6, 12, false, false, 0x37474F},
     {"bulle VOIRAUSSI", 0, 0, 6, 4, 12, false, true, 0x455A64},
     {"bulle GRDLIGNVID", 0, 0, 0, 0, 13, false, false, 0x263238},
