@@ -63,3 +63,19 @@ TEST(DevHelpCommands, WriteEveryPageAsHtml) {
     EXPECT_EQ(run({"help-html", dir.filePath("file/web")}).code, 1);
     globBulle::bullePages.reset();
 }
+
+TEST(DevHelpCommands, WriteThePdfGuidesOfALanguageUnderTheNamesTheHelpOpens) {
+    QTemporaryDir dir;
+    const Result r = run({"help-pdf", dir.filePath("pdf"), "fr"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QStringList written = QDir(dir.filePath("pdf")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(written, QStringList({QString::fromUtf8("Fiches de planification Pim.pdf"), "Guide utilisation Pim.pdf",
+                                    QString::fromUtf8("Liste de vérification Pim.pdf")}));
+    EXPECT_EQ(r.out.count(" pages\n"), 3) << r.out.toStdString();
+    for (const QStringList &wrong : {QStringList{"help-pdf"}, QStringList{"help-pdf", dir.path(), "de"}}) {
+        const Result bad = run(wrong);
+        EXPECT_EQ(bad.code, 2);
+        EXPECT_TRUE(bad.out.isEmpty() && bad.err.startsWith("usage:")) << bad.err.toStdString();
+    }
+    globBulle::bullePages.reset();
+}
