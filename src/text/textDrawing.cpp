@@ -129,12 +129,24 @@ void textPresenter::draw(bGraphics &g, double x, double y) {
     if (chops.empty()) {
         layoutOf(-1).draw(g, *this, *emptyParag, -1, x, y, false);
     } else {
-        for (int i = 0; i < int(chops.size()); ++i) {
+        // Only the paragraphs in the visible band are visited, found by their running heights: the
+        // one before the first whose bottom reaches the band's top (a rounding never loses one),
+        // then on until one starts below the band, as each paragraph's own test would tell.
+        const int n = int(chops.size());
+        int first = 0;
+        double bandTop = 0, bandBottom = 0;
+        const bool culled = width() > 0 && g.z() > 0;
+        if (culled) {
+            g.visibleBand(bandTop, bandBottom);
+            first = std::max(0, heights.find((bandTop - g.sy()) / g.z() - y) - 1);
+        }
+        for (int i = first; i < n; ++i) {
+            if (culled && (y + paragTop(i)) * g.z() + g.sy() > bandBottom) break;
             layoutOf(i).draw(g, *this, *chops[size_t(i)], i, x, y + paragTop(i), pageBreakBefore(i));
             if (showMarks) layoutOf(i).drawMarks(g, *this, *chops[size_t(i)], i, x, y + paragTop(i));
-            textUtils::presenterWasChapter =
-                paragStyleOf(i)->name.compare(QLatin1String("chapitre"), Qt::CaseInsensitive) == 0;
         }
+        textUtils::presenterWasChapter =
+            paragStyleOf(n - 1)->name.compare(QLatin1String("chapitre"), Qt::CaseInsensitive) == 0;
     }
     needRedraw = false;
 }
