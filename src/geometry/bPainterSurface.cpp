@@ -22,6 +22,12 @@ QHash<QString, QHash<QString, shapedText>> &shapedTexts() {
     return kept;
 }
 constexpr qsizetype mostTextsPerFont = 20000;
+// The widths measured on pictures lately, by font: labels cropped to their room measure the same
+// texts at every redraw.
+QHash<QString, QHash<QString, double>> &measuredWidths() {
+    static QHash<QString, QHash<QString, double>> kept;
+    return kept;
+}
 } // namespace
 
 bPainterSurface::bPainterSurface(QPaintDevice *dev, std::shared_ptr<void> keep, bool exact)
@@ -77,13 +83,13 @@ bool bPainterSurface::drawShaped(QPainter &p, const QString &text, int x, int y)
     if (p.layoutDirection() != Qt::LeftToRight) return false;
     for (const QChar c : text)
         if (c.unicode() < 0x20) return false; // tabs and other controls: as drawing text treats them
-    if (fontKey.isEmpty()) fontKey = font.key();
+    if (fontKey.isEmpty()) fontKey = font.key() + QLatin1Char('@') + QString::number(imageDevice->logicalDpiY());
     auto &texts = shapedTexts()[fontKey];
     auto it = texts.find(text);
     if (it == texts.end()) {
         if (texts.size() >= mostTextsPerFont) texts.clear();
         shapedText shaped;
-        QTextLayout layout(text, font);
+        QTextLayout layout(text, font, imageDevice);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         option.setTextDirection(Qt::LeftToRight);
@@ -293,7 +299,16 @@ void bPainterSurface::drawString(const QString &text, int x, int y, int wrapWidt
     drawn();
 }
 
-double bPainterSurface::stringWidth(const QString &text) { return metrics().horizontalAdvance(text); }
+double bPainterSurface::stringWidth(const QString &text) {
+    if (!imageDevice) return metrics().horizontalAdvance(text);
+    if (fontKey.isEmpty()) fontKey = font.key() + QLatin1Char('@') + QString::number(imageDevice->logicalDpiY());
+    auto &widths = measuredWidths()[fontKey];
+    if (const auto it = widths.constFind(text); it != widths.constEnd()) return *it;
+    if (widths.size() >= mostTextsPerFont) widths.clear();
+    const double w = metrics().horizontalAdvance(text);
+    widths.insert(text, w);
+    return w;
+}
 
 double bPainterSurface::stringHeight(const QString &text, int wrapWidth) {
     return wrapLines(text, wrapWidth).size() * textHeight();

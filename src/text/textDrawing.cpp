@@ -130,18 +130,25 @@ void textPresenter::draw(bGraphics &g, double x, double y) {
         layoutOf(-1).draw(g, *this, *emptyParag, -1, x, y, false);
     } else {
         // Only the paragraphs in the visible band are visited, found by their running heights: the
-        // one before the first whose bottom reaches the band's top (a rounding never loses one),
-        // then on until one starts below the band, as each paragraph's own test would tell.
+        // one before the first whose bottom reaches the band (a rounding never loses one), then on
+        // until one starts below it, as each paragraph's own test would tell.
         const int n = int(chops.size());
+        const bool culled = width() > 0;
+        constexpr double tall = 1e7;
         int first = 0;
-        double bandTop = 0, bandBottom = 0;
-        const bool culled = width() > 0 && g.z() > 0;
         if (culled) {
-            g.visibleBand(bandTop, bandBottom);
-            first = std::max(0, heights.find((bandTop - g.sy()) / g.z() - y) - 1);
+            int lo = 0, hi = n; // the first paragraph whose bottom reaches the band, n when none does
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (g.inView(x, y - tall, width(), tall + paragTop(mid + 1)))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            first = std::max(0, lo - 1);
         }
         for (int i = first; i < n; ++i) {
-            if (culled && (y + paragTop(i)) * g.z() + g.sy() > bandBottom) break;
+            if (culled && !g.inView(x, y + paragTop(i), width(), tall)) break;
             layoutOf(i).draw(g, *this, *chops[size_t(i)], i, x, y + paragTop(i), pageBreakBefore(i));
             if (showMarks) layoutOf(i).drawMarks(g, *this, *chops[size_t(i)], i, x, y + paragTop(i));
         }
