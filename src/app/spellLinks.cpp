@@ -43,7 +43,17 @@ void loadDictionaryInSpareTime(uiCanvas &canvas, int language) {
     static std::map<int, std::shared_ptr<int>> waiting;
     auto &token = waiting[language];
     if (!token) token = std::make_shared<int>(language);
-    canvas.addIdleWork(token, [language](const std::function<bool()> &) {
+    // The canvas's first frame is shown before the load: a heartbeat that finds it drawn lets the
+    // window paint it, and the next one loads.
+    // (The canvas runs a copy of the work: what it remembers lives beside it.)
+    canvas.addIdleWork(token, [language, shown = std::weak_ptr<uiCanvas>(canvas.shared_from_this()),
+                               drawnBefore = std::make_shared<bool>(false)](const std::function<bool()> &) {
+        const auto c = shown.lock();
+        if (!c) return false;
+        if (!*drawnBefore) {
+            *drawnBefore = c->countOfRedraws > 0;
+            return false;
+        }
         waiting.erase(language);
         if (spellChecker::madeFor(language)) return false;
         spellChecker::forLanguage(language);

@@ -11,7 +11,7 @@ namespace globApp {
 void installSpellLinks();
 // The menu command: underlining on or off (kept in the preferences); every window is redrawn.
 void SpellUnderline();
-// Loads the dictionary of a language in the canvas's spare time (after its frame is drawn), once,
+// Loads the dictionary of a language in the canvas's spare time once its first frame is shown, once,
 // then asks for a redraw and refreshes the menus, whose spelling item says why nothing is underlined when there is none.
 void loadDictionaryInSpareTime(uiCanvas &canvas, int language);
 

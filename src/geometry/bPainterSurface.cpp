@@ -80,7 +80,7 @@ void bPainterSurface::fontChanged() {
 
 bool bPainterSurface::drawShaped(QPainter &p, const QString &text, int x, int y) {
     if (!imageDevice || exactDrawing || font.underline() || font.strikeOut() || font.overline()) return false;
-    if (p.layoutDirection() != Qt::LeftToRight) return false;
+    if (p.layoutDirection() == Qt::RightToLeft) return false;
     for (const QChar c : text)
         if (c.unicode() < 0x20) return false; // tabs and other controls: as drawing text treats them
     if (fontKey.isEmpty()) fontKey = font.key() + QLatin1Char('@') + QString::number(imageDevice->logicalDpiY());
@@ -92,7 +92,7 @@ bool bPainterSurface::drawShaped(QPainter &p, const QString &text, int x, int y)
         QTextLayout layout(text, font, imageDevice);
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
-        option.setTextDirection(Qt::LeftToRight);
+        option.setTextDirection(p.layoutDirection()); // as drawing the text would read it
         layout.setTextOption(option);
         layout.beginLayout();
         QTextLine line = layout.createLine();

@@ -56,6 +56,8 @@ TEST_F(SpellLinks, AFrenchStoryIsCheckedInFrenchWithTheEnglishInterface) {
     auto picture = bPicture::create(300, 100);
     bGraphics g(picture->surface());
     editor->draw(*canvas->eventDraw, g, nullptr);
+    canvas->drawOwn(); // the canvas's first frame, shown before the dictionary is loaded
+    canvas->runIdleWork();
     canvas->runIdleWork(); // the dictionary is loaded in spare time, then the text drawn again
     editor->draw(*canvas->eventDraw, g, nullptr);
     ASSERT_TRUE(text->marks);
@@ -101,7 +103,7 @@ TEST_F(SpellLinks, TheMenuItemTurnsUnderliningOnAndOffOrSaysWhyNot) {
     EXPECT_TRUE(spellWords::underlining());
 }
 
-TEST_F(SpellLinks, TheDictionaryIsLoadedInTheCanvasSpareTimeNotWhenAsked) {
+TEST_F(SpellLinks, TheDictionaryIsLoadedInSpareTimeAfterTheFirstFrameNotWhenAsked) {
     QTemporaryDir empty;
     spellChecker::setDictionaryFolders({empty.path()}); // forgets the checkers made
     const int language = 0;
@@ -110,6 +112,11 @@ TEST_F(SpellLinks, TheDictionaryIsLoadedInTheCanvasSpareTimeNotWhenAsked) {
     globApp::loadDictionaryInSpareTime(*canvas, language);
     globApp::loadDictionaryInSpareTime(*canvas, language); // asked again: still one load to come
     EXPECT_EQ(spellChecker::madeFor(language), nullptr) << "nothing loaded before the spare time";
+    canvas->runIdleWork();
+    EXPECT_EQ(spellChecker::madeFor(language), nullptr) << "nothing loaded before the first frame";
+    canvas->drawOwn();
+    canvas->runIdleWork();
+    EXPECT_EQ(spellChecker::madeFor(language), nullptr) << "the first frame is shown first";
     canvas->runIdleWork();
     const auto checker = spellChecker::madeFor(language);
     ASSERT_NE(checker, nullptr);
