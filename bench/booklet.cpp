@@ -1,4 +1,5 @@
-// booklet.cpp — the booklet's layout on a generated story of 10 and of 100 Letter pages: flowing
+// booklet.cpp — the booklet's layout on a generated story of 10 and of 100 Letter pages, and of
+// 100,000 words: flowing
 // the laid-out story into pages and imposing them on sheets, beside laying the whole story out
 // again at the page width (what a change of the page width costs). The ratio of the two
 // says how much of a recomputation the flow and the imposition cost.
@@ -77,15 +78,17 @@ int wordsFor(int pages) {
     return int(pages * wordsPerPage);
 }
 
-bookletRig &rig(int pages) {
+bookletRig &rigOfWords(int words) {
     static std::map<int, std::unique_ptr<bookletRig>> rigs;
-    auto &r = rigs[pages];
-    if (!r) r = rigFor(wordsFor(pages));
+    auto &r = rigs[words];
+    if (!r) r = rigFor(words);
+    if (!r) r = std::make_unique<bookletRig>();
     return *r;
 }
 
-void BM_Booklet_FlowAndImpose(benchmark::State &state) {
-    bookletRig &r = rig(int(state.range(0)));
+bookletRig &rig(int pages) { return rigOfWords(wordsFor(pages)); }
+
+void flowAndImpose(benchmark::State &state, bookletRig &r) {
     if (!r.view) return state.SkipWithError("no layout view");
     auto e = r.event();
     for (auto _ : state) {
@@ -95,10 +98,14 @@ void BM_Booklet_FlowAndImpose(benchmark::State &state) {
     }
     state.counters["pages"] = double(r.view->pagesCount() + 1);
 }
+void BM_Booklet_FlowAndImpose(benchmark::State &state) { flowAndImpose(state, rig(int(state.range(0)))); }
+void BM_Booklet_FlowAndImpose_Words(benchmark::State &state) {
+    flowAndImpose(state, rigOfWords(int(state.range(0))));
+}
 BENCHMARK(BM_Booklet_FlowAndImpose)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Booklet_FlowAndImpose_Words)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_Booklet_TextResize(benchmark::State &state) {
-    bookletRig &r = rig(int(state.range(0)));
+void textResize(benchmark::State &state, bookletRig &r) {
     if (!r.view) return state.SkipWithError("no layout view");
     for (auto _ : state) {
         r.view->textFormated->recalcAfter(true); // what a change of page width costs
@@ -106,6 +113,9 @@ void BM_Booklet_TextResize(benchmark::State &state) {
     }
     state.counters["pages"] = double(r.view->pagesCount() + 1);
 }
+void BM_Booklet_TextResize(benchmark::State &state) { textResize(state, rig(int(state.range(0)))); }
+void BM_Booklet_TextResize_Words(benchmark::State &state) { textResize(state, rigOfWords(int(state.range(0)))); }
 BENCHMARK(BM_Booklet_TextResize)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Booklet_TextResize_Words)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,10 @@
 // textLayout.cpp — the text engine on a whole novel: full layout against QTextLayout on the same
-// paragraphs, one keystroke in a long and in a short text, caret to the end and back, HTML export.
+// paragraphs; the edit of one keystroke alone (a character typed and deleted, its paragraph laid out
+// again and the caret placed; nothing drawn) in a long and in a short text, beside the whole
+// keystroke through the canvas (the key routed to the manuscript's editor, the edit, the redraw of
+// the canvas); caret to the end and back, HTML export.
 #include "support/novelLayout.h"
+#include "support/novelProject.h"
 #include "text/paragStyle.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
@@ -45,15 +49,35 @@ void BM_QTextLayout_Novel(benchmark::State &state) {
 }
 BENCHMARK(BM_QTextLayout_Novel)->Unit(benchmark::kMillisecond);
 
-// One keystroke in the middle of the novel, or of a short text.
-void typeInTheMiddle(benchmark::State &state, int words) {
+// The edit of one keystroke alone in the middle of the novel, or of a short text.
+void editInTheMiddle(benchmark::State &state, int words) {
     auto t = laidOutNovel(words);
     keystrokesInTheMiddle(state, *t, [](int) {});
 }
-void BM_Keystroke_Novel(benchmark::State &state) { typeInTheMiddle(state, 100000); }
-void BM_Keystroke_Short(benchmark::State &state) { typeInTheMiddle(state, 1000); }
-BENCHMARK(BM_Keystroke_Novel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Keystroke_Short)->Unit(benchmark::kMicrosecond);
+void BM_EditAlone_TypeAndDelete_Novel(benchmark::State &state) { editInTheMiddle(state, 100000); }
+void BM_EditAlone_TypeAndDelete_Short(benchmark::State &state) { editInTheMiddle(state, 1000); }
+BENCHMARK(BM_EditAlone_TypeAndDelete_Novel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditAlone_TypeAndDelete_Short)->Unit(benchmark::kMicrosecond);
+
+// The whole keystroke: a character typed through the canvas into the novel's manuscript and drawn.
+void BM_WholeKeystroke_ThroughTheCanvas_Novel(benchmark::State &state) {
+    const QString path = projectPath(100000);
+    if (path.isEmpty()) return state.SkipWithError("the project could not be made");
+    shownProject s;
+    if (!openAndDraw(s, path)) return state.SkipWithError("the project did not open on its manuscript");
+    auto &editor = *s.view->thePage->myEditor;
+    uiEvent e(s.canvas);
+    s.canvas->activateEditor(e, s.view->thePage->myEditor);
+    editor.setCaret(storyLength(s) / 2);
+    const int before = storyLength(s);
+    for (auto _ : state) {
+        s.canvas->KeyDown(QStringLiteral("x"));
+        s.canvas->drawOwn();
+    }
+    if (storyLength(s) - before != int(state.iterations()))
+        state.SkipWithError("the typed characters are not in the story");
+}
+BENCHMARK(BM_WholeKeystroke_ThroughTheCanvas_Novel)->Unit(benchmark::kMicrosecond);
 
 void BM_CaretToTheEndAndBack_Novel(benchmark::State &state) {
     auto t = laidOutNovel(100000);

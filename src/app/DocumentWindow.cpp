@@ -1,5 +1,6 @@
 // DocumentWindow.cpp — a document's window.
 #include "app/DocumentWindow.h"
+#include "app/spellLinks.h"
 #include "spell/spellChecker.h"
 
 #include "app/documentExports.h"
@@ -163,7 +164,12 @@ void DocumentWindow::fillMenuState(MenuState &state) const {
         state.canExportPicture = doc->canExportAsPicture();
         state.canExportHTML = doc->canExportAsHTML();
         if (const auto *workspace = dynamic_cast<const wkspDocument *>(doc.get())) {
-            state.spellingWhyNot = spellChecker::forLanguage(workspace->docLang())->whyNoDictionary();
+            // The dictionary is not loaded to draw a menu: until it is, in spare time, the item
+            // stays as it would be with one.
+            if (const auto checker = spellChecker::madeFor(workspace->docLang()))
+                state.spellingWhyNot = checker->whyNoDictionary();
+            else if (const auto &canvas = canvas_->canvas())
+                globApp::loadDictionaryInSpareTime(*canvas, workspace->docLang());
             const QString zone = workspace->viewFindName();
             state.view = zone.isEmpty()                  ? MenuState::View::None
                          : zone == QLatin1String("zon5") ? MenuState::View::StoryText

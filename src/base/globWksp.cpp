@@ -24,6 +24,10 @@ struct Dictionary {
     std::vector<Entry> entries;
     QHash<QString, int> byKey;
     QHash<QString, int> byFoldedKey;
+    // The reverse look-up, text to key, for each language: made on first use, forgotten with each
+    // change of text. The first entry of a text wins, as written and then with its typography folded.
+    QHash<QString, int> byText[2], byFoldedText[2];
+    bool textsIndexed = false;
 };
 
 Dictionary &dictionary() {
@@ -129,12 +133,14 @@ void def(const QString &key, const QString &english, const QString &french) {
         Entry &entry = d.entries[it.value()];
         entry.text[0] = english;
         entry.text[1] = french;
+        d.textsIndexed = false;
         return;
     }
     const int index = int(d.entries.size());
     d.entries.push_back({key, {english, french}});
     d.byKey.insert(key, index);
     d.byFoldedKey.insert(folded, index);
+    d.textsIndexed = false;
 }
 
 bool buildDictionaryFromTable(const QString &table) {
@@ -187,11 +193,26 @@ QString getTagDictionary(const QString &text, int language) {
     // the pupil has emptied must not be taken for one of them.
     if (text.isEmpty()) return {};
     const int lang = std::clamp(language, 0, 1);
-    for (const Entry &entry : dictionary().entries)
-        if (entry.text[lang].compare(text, Qt::CaseInsensitive) == 0) return entry.key;
-    const QString folded = typographyFolded(text);
-    for (const Entry &entry : dictionary().entries)
-        if (typographyFolded(entry.text[lang]).compare(folded, Qt::CaseInsensitive) == 0) return entry.key;
+    Dictionary &d = dictionary();
+    if (!d.textsIndexed) {
+        for (int l = 0; l < 2; ++l) {
+            d.byText[l].clear();
+            d.byFoldedText[l].clear();
+        }
+        for (int i = 0; i < int(d.entries.size()); ++i)
+            for (int l = 0; l < 2; ++l) {
+                const QString &t = d.entries[size_t(i)].text[l];
+                if (t.isEmpty()) continue;
+                const QString exact = t.toCaseFolded(), folded = typographyFolded(t).toCaseFolded();
+                if (!d.byText[l].contains(exact)) d.byText[l].insert(exact, i);
+                if (!d.byFoldedText[l].contains(folded)) d.byFoldedText[l].insert(folded, i);
+            }
+        d.textsIndexed = true;
+    }
+    const auto exact = d.byText[lang].constFind(text.toCaseFolded());
+    if (exact != d.byText[lang].constEnd()) return d.entries[size_t(exact.value())].key;
+    const auto folded = d.byFoldedText[lang].constFind(typographyFolded(text).toCaseFolded());
+    if (folded != d.byFoldedText[lang].constEnd()) return d.entries[size_t(folded.value())].key;
     return {};
 }
 

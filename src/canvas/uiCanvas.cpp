@@ -74,33 +74,56 @@ void uiCanvas::LostFocus() {
     if (auto i = theInterface) i->loosingFocus(*eventDraw);
 }
 
+// Input that changed what is shown is painted as soon as the window gets to it, not at the next
+// heartbeat: the window gathers the requests of a burst of events into one paint, which draws the
+// buffers (Paint) and shows them.
+void uiCanvas::paintSoonIfChanged() {
+    if (host && (redrawNeeded || forceRedraw)) host->canvasRefresh();
+}
+
 bool uiCanvas::KeyDown(const QString &key) {
     wake();
-    return keyDownInternal(key);
+    const bool taken = keyDownInternal(key);
+    paintSoonIfChanged();
+    return taken;
 }
 
 bool uiCanvas::MouseDown(int x, int y) {
     wake();
-    return mouseDownInternal(x, y);
+    const bool taken = mouseDownInternal(x, y);
+    paintSoonIfChanged();
+    return taken;
 }
 
-void uiCanvas::MouseDrag(int x, int y) { mouseDragInternal(x, y); }
+void uiCanvas::MouseDrag(int x, int y) {
+    mouseDragInternal(x, y);
+    paintSoonIfChanged();
+}
 
-void uiCanvas::MouseUp(int x, int y) { mouseUpInternal(x, y); }
+void uiCanvas::MouseUp(int x, int y) {
+    mouseUpInternal(x, y);
+    paintSoonIfChanged();
+}
 
 void uiCanvas::MouseMove(int x, int y) {
     if (!iHaveTheFocus) return;
     snapThisEvent(*eventOver, x, y);
     mouseLeaveAndEnter(false);
+    paintSoonIfChanged();
 }
 
 void uiCanvas::MouseExit() {
     if (!iHaveTheFocus) return;
     snapThisEvent(*eventOver, -1000, -1000);
     mouseLeaveAndEnter(false);
+    paintSoonIfChanged();
 }
 
-bool uiCanvas::MouseWheel(int x, int y, int dx, int dy) { return mouseWheelInternal(x, y, dx, dy); }
+bool uiCanvas::MouseWheel(int x, int y, int dx, int dy) {
+    const bool taken = mouseWheelInternal(x, y, dx, dy);
+    paintSoonIfChanged();
+    return taken;
+}
 
 // ---- set-up --------------------------------------------------------------------------------------
 

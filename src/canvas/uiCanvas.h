@@ -170,6 +170,7 @@ private:
     uiSpritePtr theDialog_;
     uiSpritePtr thePopup_;
     std::weak_ptr<focusABLE> theEditor_;
+    void paintSoonIfChanged(); // after input: a paint now if something must be drawn again
     uiCanvasHost *host = nullptr;
     std::function<double()> clock;
     int canvasWidth = 0, canvasHeight = 0;

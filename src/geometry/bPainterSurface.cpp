@@ -3,9 +3,32 @@
 
 #include "geometry/bPicture.h"
 
+#include <QGlyphRun>
+#include <QHash>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <algorithm>
+
+namespace {
+// The glyphs of texts drawn lately, by font: the same words are drawn again at every redraw, and
+// shaping them anew was most of a redraw. A font keeps a few thousand texts, then starts again.
+struct shapedText {
+    QList<QGlyphRun> runs;
+    double baseline = 0; // where the runs put the baseline
+};
+QHash<QString, QHash<QString, shapedText>> &shapedTexts() {
+    static QHash<QString, QHash<QString, shapedText>> kept;
+    return kept;
+}
+constexpr qsizetype mostTextsPerFont = 20000;
+// The widths measured on pictures lately, by font: labels cropped to their room measure the same
+// texts at every redraw.
+QHash<QString, QHash<QString, double>> &measuredWidths() {
+    static QHash<QString, QHash<QString, double>> kept;
+    return kept;
+}
+} // namespace
 
 bPainterSurface::bPainterSurface(QPaintDevice *dev, std::shared_ptr<void> keep, bool exact)
     : device(dev), keepAlive(std::move(keep)), exactDrawing(exact) {
@@ -50,7 +73,43 @@ void bPainterSurface::setPenSize(int w, int h) {
     penH = std::max(0, h);
 }
 
-void bPainterSurface::fontChanged() { fontMetrics.reset(); }
+void bPainterSurface::fontChanged() {
+    fontMetrics.reset();
+    fontKey.clear();
+}
+
+bool bPainterSurface::drawShaped(QPainter &p, const QString &text, int x, int y) {
+    if (!imageDevice || exactDrawing || font.underline() || font.strikeOut() || font.overline()) return false;
+    if (p.layoutDirection() == Qt::RightToLeft) return false;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20) return false; // tabs and other controls: as drawing text treats them
+    if (fontKey.isEmpty()) fontKey = font.key() + QLatin1Char('@') + QString::number(imageDevice->logicalDpiY());
+    auto &texts = shapedTexts()[fontKey];
+    auto it = texts.find(text);
+    if (it == texts.end()) {
+        if (texts.size() >= mostTextsPerFont) texts.clear();
+        shapedText shaped;
+        QTextLayout layout(text, font, imageDevice);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(p.layoutDirection()); // as drawing the text would read it
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        shaped.runs = layout.glyphRuns();
+        for (const QGlyphRun &run : shaped.runs)
+            if (!run.positions().isEmpty()) {
+                shaped.baseline = run.positions().constFirst().y();
+                break;
+            }
+        it = texts.insert(text, shaped);
+    }
+    for (const QGlyphRun &run : it->runs)
+        p.drawGlyphRun(QPointF(x, y - it->baseline), run);
+    return true;
+}
 
 void bPainterSurface::setTextFont(const QString &name) {
     if (name == font.family()) return;
@@ -228,7 +287,7 @@ void bPainterSurface::drawString(const QString &text, int x, int y, int wrapWidt
     p.setFont(font);
     p.setPen(rgbOf(colour));
     if (wrapWidth <= 0 && !text.contains('\r') && !text.contains('\n')) {
-        p.drawText(QPointF(x, y), text);
+        if (!drawShaped(p, text, x, y)) p.drawText(QPointF(x, y), text);
     } else {
         const double lh = textHeight();
         double line = y;
@@ -240,7 +299,16 @@ void bPainterSurface::drawString(const QString &text, int x, int y, int wrapWidt
     drawn();
 }
 
-double bPainterSurface::stringWidth(const QString &text) { return metrics().horizontalAdvance(text); }
+double bPainterSurface::stringWidth(const QString &text) {
+    if (!imageDevice) return metrics().horizontalAdvance(text);
+    if (fontKey.isEmpty()) fontKey = font.key() + QLatin1Char('@') + QString::number(imageDevice->logicalDpiY());
+    auto &widths = measuredWidths()[fontKey];
+    if (const auto it = widths.constFind(text); it != widths.constEnd()) return *it;
+    if (widths.size() >= mostTextsPerFont) widths.clear();
+    const double w = metrics().horizontalAdvance(text);
+    widths.insert(text, w);
+    return w;
+}
 
 double bPainterSurface::stringHeight(const QString &text, int wrapWidth) {
     return wrapLines(text, wrapWidth).size() * textHeight();

@@ -72,6 +72,9 @@ protected:
 private:
     const QFontMetricsF &metrics();
     void fontChanged();
+    // Draws one line from the glyphs kept for that text in the current font (shaped once);
+    // false when it must be drawn as text (decorated fonts, printers, exact drawing).
+    bool drawShaped(QPainter &p, const QString &text, int x, int y);
 
     QPaintDevice *device;
     std::shared_ptr<void> keepAlive;
@@ -82,6 +85,7 @@ private:
     QFont font;
     int pixelSize = 12;
     std::optional<QFontMetricsF> fontMetrics;
+    QString fontKey; // the kept glyphs' key of the current font; empty until asked
     bool printerPageStarted = false;
     QPrinter *printer = nullptr;
 };

@@ -133,6 +133,12 @@ std::shared_ptr<spellChecker> spellChecker::forLanguage(int language) {
     return made;
 }
 
+std::shared_ptr<spellChecker> spellChecker::madeFor(int language) {
+    const auto &all = checkers();
+    const auto it = all.find(language);
+    return it != all.end() ? it->second : nullptr;
+}
+
 spellChecker::spellChecker(int language) : language_(language) {
     for (const QString &name : namesFor(language)) {
         for (const QString &folder : dictionaryFolders()) {

@@ -15,6 +15,8 @@ public:
     // The program's checker for a document language (0 English, 1 French), made on first use.
     // Never null: without a dictionary it flags nothing and tells why.
     static std::shared_ptr<spellChecker> forLanguage(int language);
+    // That checker if it is made already, else none: asking loads nothing.
+    static std::shared_ptr<spellChecker> madeFor(int language);
     // Where dictionaries (NAME.aff and NAME.dic) are looked for, in order: "dictionaries" beside
     // the program, then the system's folders. Tests give their own; empty: the usual ones.
     static QStringList dictionaryFolders();

@@ -22,6 +22,7 @@ namespace {
 struct Library {
     bool tried = false; // a load was attempted (successfully or not)
     bool loaded = false;
+    QString path;                        // the file it was read from
     QHash<QString, pBitmapPtr> pictures; // keyed by the case-folded name
     QHash<QString, QPoint> hotSpots;
     QStringList names;
@@ -49,6 +50,7 @@ Library &ensured() {
 bool loadAppLibrary(const QString &path, QString *why) {
     Library fresh;
     fresh.tried = true;
+    fresh.path = path;
     library() = fresh;
     pValueTypes::registerAll();
     if (!QFileInfo(path).isFile()) {
@@ -66,6 +68,8 @@ bool loadAppLibrary(const QString &path, QString *why) {
     BinaryFile bytes;
     bytes.openBytes(source.readAll());
     const ddDepotPtr dd = std::make_shared<ddDepot>();
+    // Each picture is decoded when first looked up: start-up shows only a few of them.
+    const pBitmap::decodeWhenUsed later;
     const ddReadReport report = dd->fileReadBin(bytes);
     if (!report.isRead()) {
         if (why) *why = report.describe();
@@ -96,6 +100,9 @@ bool loadAppLibrary(const QString &path, QString *why) {
 }
 
 bool initAppLibrary() {
+    // The splash has usually read it already.
+    const Library &lib = library();
+    if (lib.loaded && lib.path == defaultPath()) return true;
     if (loadAppLibrary(defaultPath())) return true;
     dialogs::service().alert(DialogService::Icon::Stop, globWksp::theApplicationName,
                              "[" + appLibraryName + zunFile::prefExtension + "]" + globWksp::MU("libError"));
@@ -106,7 +113,11 @@ void closeAppLibrary() { library() = Library(); }
 
 bool hasAppLibrary() { return ensured().loaded; }
 
-pBitmapPtr getAppBmp(const QString &name) { return ensured().pictures.value(key(name)); }
+pBitmapPtr getAppBmp(const QString &name) {
+    const pBitmapPtr bmp = ensured().pictures.value(key(name));
+    if (bmp) bmp->decodeNow();
+    return bmp;
+}
 
 QImage getAppBmpPicture(const QString &name) {
     const pBitmapPtr bmp = getAppBmp(name);

@@ -18,7 +18,24 @@ constexpr quint8 pngPlain = 14;
 constexpr quint8 pngMasked = 15;
 constexpr quint8 rawPlain = 0;
 constexpr quint8 rawMasked = 1;
+thread_local bool decodingWaits = false;
 } // namespace
+
+pBitmap::decodeWhenUsed::decodeWhenUsed() : wasWaiting(decodingWaits) { decodingWaits = true; }
+pBitmap::decodeWhenUsed::~decodeWhenUsed() { decodingWaits = wasWaiting; }
+
+void pBitmap::decodeNow() {
+    if (!decodePending) return;
+    decodePending = false;
+    const QImage decoded = fileUtils::strpng2picture(undecodedPng, hasMask);
+    pic = decoded.isNull() ? nullptr : std::make_shared<bPicture>(decoded, hasMask ? 32 : 24);
+    if (!pic) {
+        trace::put("pBitmap.read() <ERROR> PNG does not decode, " + QString::number(undecodedPng.size()) +
+                   " bytes");
+        return; // the bytes stay, written back unchanged
+    }
+    undecodedPng.clear();
+}
 
 pBitmap::pBitmap(const QImage &picture) { setPicture(picture, picture.hasAlphaChannel()); }
 
@@ -27,9 +44,11 @@ void pBitmap::setPicture(const QImage &picture, bool withMask) {
     if (pic && pic->image().isNull()) pic = nullptr;
     hasMask = withMask && pic;
     undecodedPng.clear();
+    decodePending = false;
 }
 
 QString pBitmap::serializeDUMP() {
+    decodeNow();
     if (!pic) return undecodedPng.isEmpty() ? "<no picture>" : "<undecodable PNG PNG!>";
     QString s = "<" + QString::number(pic->width()) + "x" + QString::number(pic->height()) + " " +
                 QString::number(hasMask ? 32 : 24) + " bits,HasMask=" + (hasMask ? "true" : "false");
@@ -46,6 +65,7 @@ bool pBitmap::serializeREAD(ddDepot &, qint32, ddStreamReader *stream) {
         pic = nullptr;
         hasMask = false;
         undecodedPng.clear();
+        decodePending = false;
         return true;
     case pngPlain:
     case pngMasked: {
@@ -53,14 +73,10 @@ bool pBitmap::serializeREAD(ddDepot &, qint32, ddStreamReader *stream) {
         if (!stream->ok()) return false;
         hasMask = kind == pngMasked;
         saveAsPng = true;
-        const QImage decoded = fileUtils::strpng2picture(png, hasMask);
-        pic = decoded.isNull() ? nullptr : std::make_shared<bPicture>(decoded, hasMask ? 32 : 24);
-        undecodedPng.clear();
-        if (!pic) {
-            trace::put("pBitmap.read() <ERROR> PNG does not decode, " + QString::number(png.size()) +
-                       " bytes");
-            undecodedPng = png;
-        }
+        pic = nullptr;
+        undecodedPng = png;
+        decodePending = true;
+        if (!decodingWaits) decodeNow();
         return true;
     }
     case rawPlain:
@@ -109,6 +125,7 @@ bool pBitmap::readRaw(ddStreamReader &stream, bool withMask) {
     hasMask = withMask;
     saveAsPng = false;
     undecodedPng.clear();
+    decodePending = false;
     return true;
 }
 

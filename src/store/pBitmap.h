@@ -25,6 +25,21 @@ public:
     // The pixels (a null image when there is no picture).
     QImage image() const { return pic ? pic->image() : QImage(); }
 
+    // While one lives, PNG pictures read are kept as their bytes (pic stays empty, and writing
+    // them gives the same bytes back) until decodeNow: a library of many pictures read at start-up
+    // decodes only those it shows.
+    class decodeWhenUsed {
+    public:
+        decodeWhenUsed();
+        ~decodeWhenUsed();
+        decodeWhenUsed(const decodeWhenUsed &) = delete;
+        decodeWhenUsed &operator=(const decodeWhenUsed &) = delete;
+
+    private:
+        bool wasWaiting;
+    };
+    void decodeNow();
+
     QString serializeDUMP() override;
     qint32 serializTYP() const override { return typeCode; }
     // A first byte the class does not know, or raw pixels that do not fit the block or cannot be
@@ -37,4 +52,5 @@ private:
     // PNG bytes that did not decode: written back unchanged while no new picture is set, so that a
     // picture the codec cannot read is not lost by saving.
     QByteArray undecodedPng;
+    bool decodePending = false; // undecodedPng was read under decodeWhenUsed and not tried yet
 };

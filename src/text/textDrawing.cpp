@@ -129,12 +129,31 @@ void textPresenter::draw(bGraphics &g, double x, double y) {
     if (chops.empty()) {
         layoutOf(-1).draw(g, *this, *emptyParag, -1, x, y, false);
     } else {
-        for (int i = 0; i < int(chops.size()); ++i) {
+        // Only the paragraphs in the visible band are visited, found by their running heights: the
+        // one before the first whose bottom reaches the band (a rounding never loses one), then on
+        // until one starts below it, as each paragraph's own test would tell.
+        const int n = int(chops.size());
+        const bool culled = width() > 0;
+        constexpr double tall = 1e7;
+        int first = 0;
+        if (culled) {
+            int lo = 0, hi = n; // the first paragraph whose bottom reaches the band, n when none does
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (g.inView(x, y - tall, width(), tall + paragTop(mid + 1)))
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            first = std::max(0, lo - 1);
+        }
+        for (int i = first; i < n; ++i) {
+            if (culled && !g.inView(x, y + paragTop(i), width(), tall)) break;
             layoutOf(i).draw(g, *this, *chops[size_t(i)], i, x, y + paragTop(i), pageBreakBefore(i));
             if (showMarks) layoutOf(i).drawMarks(g, *this, *chops[size_t(i)], i, x, y + paragTop(i));
-            textUtils::presenterWasChapter =
-                paragStyleOf(i)->name.compare(QLatin1String("chapitre"), Qt::CaseInsensitive) == 0;
         }
+        textUtils::presenterWasChapter =
+            paragStyleOf(n - 1)->name.compare(QLatin1String("chapitre"), Qt::CaseInsensitive) == 0;
     }
     needRedraw = false;
 }

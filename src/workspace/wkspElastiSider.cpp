@@ -35,7 +35,8 @@ void wkspElastiSider::recalcExtract() {
     const auto text = std::dynamic_pointer_cast<textObj>(e->attach.src.lock());
     if (!text) return;
     const int at = std::max(1, e->anchor());
-    extract = text->copy(at, 50) ? text->copy(at, 50)->xtractData(QStringLiteral(" ")) : QString();
+    const auto piece = text->copy(at, 50);
+    extract = piece ? piece->xtractData(QStringLiteral(" ")) : QString();
 }
 
 void wkspElastiSider::drawAt(uiEvent &event, bGraphics &g, bGraphics *finder, double x, double y,

@@ -56,6 +56,10 @@ TEST_F(SpellLinks, AFrenchStoryIsCheckedInFrenchWithTheEnglishInterface) {
     auto picture = bPicture::create(300, 100);
     bGraphics g(picture->surface());
     editor->draw(*canvas->eventDraw, g, nullptr);
+    canvas->drawOwn(); // the canvas's first frame, shown before the dictionary is loaded
+    canvas->runIdleWork();
+    canvas->runIdleWork(); // the dictionary is loaded in spare time, then the text drawn again
+    editor->draw(*canvas->eventDraw, g, nullptr);
     ASSERT_TRUE(text->marks);
     QStringList words;
     for (const auto &m : text->marks->marksOf(*text->chops[0]))
@@ -97,6 +101,29 @@ TEST_F(SpellLinks, TheMenuItemTurnsUnderliningOnAndOffOrSaysWhyNot) {
     EXPECT_FALSE(spellWords::underlining());
     globApp::SpellUnderline();
     EXPECT_TRUE(spellWords::underlining());
+}
+
+TEST_F(SpellLinks, TheDictionaryIsLoadedInSpareTimeAfterTheFirstFrameNotWhenAsked) {
+    QTemporaryDir empty;
+    spellChecker::setDictionaryFolders({empty.path()}); // forgets the checkers made
+    const int language = 0;
+    ASSERT_EQ(spellChecker::madeFor(language), nullptr);
+    auto canvas = uiCanvas::create(100, 100);
+    globApp::loadDictionaryInSpareTime(*canvas, language);
+    globApp::loadDictionaryInSpareTime(*canvas, language); // asked again: still one load to come
+    EXPECT_EQ(spellChecker::madeFor(language), nullptr) << "nothing loaded before the spare time";
+    canvas->runIdleWork();
+    EXPECT_EQ(spellChecker::madeFor(language), nullptr) << "nothing loaded before the first frame";
+    canvas->drawOwn();
+    canvas->runIdleWork();
+    EXPECT_EQ(spellChecker::madeFor(language), nullptr) << "the first frame is shown first";
+    canvas->runIdleWork();
+    const auto checker = spellChecker::madeFor(language);
+    ASSERT_NE(checker, nullptr);
+    EXPECT_FALSE(checker->whyNoDictionary().isEmpty()) << "the menu can now say why nothing is underlined";
+    canvas->runIdleWork();
+    EXPECT_EQ(spellChecker::madeFor(language), checker) << "loaded once";
+    spellChecker::setDictionaryFolders({});
 }
 
 } // namespace

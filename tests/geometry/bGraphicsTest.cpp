@@ -238,3 +238,47 @@ TEST(bGraphicsNoSurface, DrawsNothingAndMeasuresZero) {
     EXPECT_EQ(g.textHeight(), 0);
     EXPECT_EQ(g.foreColor(), QColor(0, 0, 0));
 }
+
+// Words drawn on a picture come from glyphs kept per font after their first drawing: the pixels
+// are those of the text shaped afresh, the first time and every time after.
+TEST(bPainterSurfaceText, TextDrawnFromKeptGlyphsIsPixelForPixelTextShapedAfresh) {
+    const QStringList texts = {"The little dragon ", "walked,", "Été à l’école… ", "office fjord ffi",
+                               "«Voilà» — 42 % ", "x", "naïve cœur", "A\u0301b\u030A", "  "};
+    struct look {
+        const char *family;
+        int pixels;
+        bool bold, italic;
+    };
+    const look looks[] = {{"DejaVu Sans", 14, false, false}, {"DejaVu Serif", 23, true, false},
+                          {"DejaVu Sans", 9, false, true}};
+    for (const look &l : looks) {
+        QImage kept(400, 60, QImage::Format_RGB32), afresh(400, 60, QImage::Format_RGB32);
+        for (int round = 0; round < 2; ++round) { // the second round draws from the kept glyphs
+            kept.fill(Qt::white);
+            afresh.fill(Qt::white);
+            {
+                bPainterSurface surface(&kept, nullptr, false);
+                surface.setTextFont(l.family);
+                surface.setTextSize(l.pixels);
+                surface.setBold(l.bold);
+                surface.setItalic(l.italic);
+                surface.setForeColor(0x203040);
+                QFont font(l.family);
+                font.setPixelSize(l.pixels);
+                font.setBold(l.bold);
+                font.setItalic(l.italic);
+                font.setKerning(false);
+                QPainter p(&afresh);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setFont(font);
+                p.setPen(QColor(0x203040));
+                for (int i = 0; i < int(texts.size()); ++i) {
+                    const int x = 3 + 41 * i, y = 20 + (i % 3) * 15;
+                    surface.drawString(texts[i], x, y, 0);
+                    p.drawText(QPointF(x, y), texts[i]);
+                }
+            }
+            EXPECT_EQ(kept, afresh) << l.family << " " << l.pixels << " round " << round;
+        }
+    }
+}

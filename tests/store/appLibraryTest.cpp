@@ -105,6 +105,17 @@ TEST_F(AppLibraryTest, LookupsBeforeStartUpLoadTheLibraryBesideTheProgram) {
     EXPECT_EQ(dialogs->count("alert"), 0);
 }
 
+TEST_F(AppLibraryTest, TheLibraryReadForTheSplashIsNotReadAgainAtItsStartUpStage) {
+    const QString path = packed();
+    prefs::setProgramFolder(dir.path());
+    ASSERT_FALSE(zun::getAppBmpPicture("splash").isNull());
+    ASSERT_TRUE(QFile::remove(path)); // a second read would find nothing
+    EXPECT_TRUE(zun::initAppLibrary());
+    EXPECT_EQ(dialogs->count("alert"), 0);
+    EXPECT_EQ(zun::getAppBmpPicture("PrivcursCenter").size(), QSize(32, 32));
+    EXPECT_EQ(zun::getAppBmpHotSpot("PrivcursCenter"), QPoint(16, 16));
+}
+
 TEST_F(AppLibraryTest, AMissingLibraryShowsTheStopAlertAndAnswersNoPicture) {
     prefs::setProgramFolder(dir.path());
     EXPECT_FALSE(zun::initAppLibrary());

@@ -91,3 +91,23 @@ TEST(pBitmap, DumpNamesSizeDepthMaskAndForm) {
     pBitmap b(twoByOne(true));
     EXPECT_EQ(b.serializeDUMP(), "<2x1 32 bits,HasMask=true PNG!>");
 }
+
+TEST(pBitmap, PngReadWhileDecodingWaitsStaysBytesUntilFirstUsed) {
+    pBitmap b(twoByOne(true));
+    const QByteArray block = blockOf(b);
+    pBitmap back;
+    {
+        const pBitmap::decodeWhenUsed waiting;
+        ASSERT_TRUE(readBlock(back, block));
+    }
+    EXPECT_FALSE(back.pic) << "nothing decoded yet";
+    EXPECT_TRUE(back.hasMask);
+    EXPECT_EQ(blockOf(back), block) << "written back as read, without decoding";
+    back.decodeNow();
+    ASSERT_TRUE(back.pic);
+    EXPECT_EQ(back.image().pixel(1, 0), qRgba(40, 50, 60, 255));
+    EXPECT_EQ(qAlpha(back.image().pixel(0, 0)), 0);
+    pBitmap later; // once the guard is gone, pictures are decoded as they are read
+    ASSERT_TRUE(readBlock(later, block));
+    EXPECT_TRUE(later.pic);
+}
