@@ -26,9 +26,17 @@ void btnLiCircle::drawAt(uiEvent &, bGraphics &g, bGraphics *finder, double x, d
         g.setForeColor(foColor[d]);
         g.fillRect(left, top + c + 2, c, 2);
     }
-    txtMtrcs.applyTo(g);
     g.setForeColor(foColor[d]);
-    g.drawString(letter, x - txtMtrcs.width / 2.0 + corX, y + txtMtrcs.ascent / 2.0 + corY);
+    if (pictureGlyph) {
+        // A hill and a sun: what the button puts in the field.
+        const double u = c / 8;
+        g.fillOval(x + u, y - 3 * u, 2 * u, 2 * u);
+        g.fillPolygon(
+            {0, left + u, top + c - u, x - u, y - u, x + u, y + u, x + 2 * u, y, left + c - u, top + c - u});
+    } else {
+        txtMtrcs.applyTo(g);
+        g.drawString(letter, x - txtMtrcs.width / 2.0 + corX, y + txtMtrcs.ascent / 2.0 + corY);
+    }
     g.setPen(d + 1);
     g.drawRect(left, top, c, c, isRound);
     g.setPen(1);
@@ -50,6 +58,13 @@ bool btnLiCircle::mouseDown(uiEvent &event) {
 void btnLiCircle::mouseEnter(uiEvent &event) {
     if (inactif) return;
     if (auto canvas = event.canvas()) canvas->cursor(theCursorUTILS::cursDoigt);
+    if (rollover && !hint.isEmpty())
+        rollOverTimes =
+            rollover->enterSprite(event, hint, int(event.mousex), int(event.mousey), rollOverTimes);
+}
+
+void btnLiCircle::mouseLeave(uiEvent &event) {
+    if (rollover) rollover->leaveSprite(event, false);
 }
 
 void btnLiCircle::mouseUp(uiEvent &click, uiEvent &over) {
