@@ -5,6 +5,7 @@
 #include "base/theCursorUTILS.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "geometry/bGContext.h"
 #include "geometry/bGraphics.h"
 
 #include <cmath>
@@ -20,6 +21,8 @@ btnLiCircle::btnLiCircle(std::weak_ptr<uiSprite> r, int l, double d, const QStri
 void btnLiCircle::drawAt(uiEvent &, bGraphics &g, bGraphics *finder, double x, double y) {
     const int d = isDown ? 1 : 0;
     const double c = diametre, left = x - c / 2, top = y - c / 2;
+    onCanvas.becomes(x, y);
+    if (g.c) mathAndGraphics::world2pix(onCanvas, g.c.get());
     g.setForeColor(bgColor[d]);
     g.fillRect(left, top, c, c, isRound);
     if (underlined) {
@@ -59,8 +62,7 @@ void btnLiCircle::mouseEnter(uiEvent &event) {
     if (inactif) return;
     if (auto canvas = event.canvas()) canvas->cursor(theCursorUTILS::cursDoigt);
     if (rollover && !hint.isEmpty())
-        rollOverTimes =
-            rollover->enterSprite(event, hint, int(event.mousex), int(event.mousey), rollOverTimes);
+        rollOverTimes = rollover->enterSprite(event, hint, int(onCanvas.x), int(onCanvas.y), rollOverTimes);
 }
 
 void btnLiCircle::mouseLeave(uiEvent &event) {

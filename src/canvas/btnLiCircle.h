@@ -8,6 +8,7 @@
 
 #include "canvas/rollOverDisplay.h"
 #include "canvas/uiSprite.h"
+#include "geometry/bPoint.h"
 #include "text/textStyle.h"
 
 class btnLiCircle : public uiSprite {
@@ -27,6 +28,7 @@ public:
     QString hint;              // shown by rollover while the pointer is over it
     std::shared_ptr<rollOverDisplay> rollover;
     int rollOverTimes = 0;
+    bPoint onCanvas; // its centre in the canvas's pixels, where it was drawn last
     std::weak_ptr<uiSprite> resp;
     int lequel = 0;                                                    // a tag its owner gives it
     std::array<QColor, 2> bgColor{QColor(0xFFFFFF), QColor(0xFFFFFF)}; // at rest, pressed

@@ -4,21 +4,30 @@
 #include "app/helpLinks.h"
 #include "app/recentList.h"
 #include "app/windowPlace.h"
+#include "booklet/booklet.h"
+#include "booklet/wkspLayoutView.h"
 #include "canvas/btnGroup.h"
 #include "canvas/btnHandleline.h"
+#include "canvas/btnLiCircle.h"
 #include "canvas/btnPanel.h"
 #include "canvas/btnUndoRedo.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/uiButton.h"
+#include "docframe/zunFldImage.h"
+#include "docframe/zunRecord.h"
 #include "geometry/mathAndGraphics.h"
 #include "pupilFixture.h"
 #include "store/appLibrary.h"
+#include "workspace/wkspLiDBView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPageLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -28,7 +37,8 @@ class PupilScreen : public PupilFixture {
 protected:
     void SetUp() override {
         PupilFixture::SetUp();
-        globApp::installHelpHooks(); // the help character stands in the bottom bar
+        globApp::installHelpHooks();      // the help character stands in the bottom bar
+        globWksp::initRollOverDisplays(); // the hints, as start-up makes them
         // The program's own pictures, which give the buttons their sizes.
         pictures = zun::loadAppLibrary(QFileInfo(QStringLiteral(PIM_PROGRAM)).dir().filePath("appLib.vPref"),
                                        nullptr);
@@ -237,5 +247,70 @@ TEST_F(PupilScreen, FindShowsEachHitWholeClearOfTheBarsAndOfItselfAndEscapeClose
 
     QTest::keyClick(find.SearchFor, Qt::Key_Escape);
     EXPECT_FALSE(find.isVisible());
+}
+
+// The booklet's totals count the sheets of paper a story takes, each word singular or plural as its
+// number wants, in the pupil's language: an empty story, a story of one page.
+TEST_F(PupilScreen, TheBookletsTotalsCountSheetsOfPaperInBothLanguages) {
+    booklet::install();
+    const struct {
+        int language;
+        const char *story, *totals;
+    } cases[] = {
+        {0, "", "Total: 0 pages, 0 sheets"},
+        {0, "Once upon a time.", "Total: 1 page, 1 sheet"},
+        {1, "", "Total\u00A0: 0 page, 0 feuille"},
+        {1, "Il était une fois.", "Total\u00A0: 1 page, 1 feuille"},
+    };
+    for (const auto &c : cases) {
+        docTexts::setInterfaceLanguage(c.language);
+        ASSERT_TRUE(openManuscript());
+        uiEvent e(widget->canvas());
+        manuscript->thePage->myEditor->changeSrcData(e, QString::fromUtf8(c.story));
+        ASSERT_TRUE(window->handleCommand("ZoneGo", 6));
+        redraw();
+        const auto layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->view());
+        ASSERT_TRUE(layout);
+        // Letter paper on its side, two pages per sheet on one side; every step at once.
+        layout->printerSettings =
+            std::make_shared<QPageLayout>(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                          QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+        layout->infoLayout->pagesBySheet = 2;
+        layout->textFormated.reset();
+        layout->changePhase(&e, 0, 0);
+        layout->computeNow(e);
+        EXPECT_EQ(layout->information.toStdString(), c.totals) << c.story;
+        ASSERT_TRUE(window->closeWindow() || (doc->setChanged(false), window->closeWindow()));
+    }
+    docTexts::setInterfaceLanguage(0);
+}
+
+// The button of a picture field shows what it is for when the pointer rests on it.
+TEST_F(PupilScreen, ThePictureButtonSaysWhatItDoes) {
+    for (const int language : {0, 1}) {
+        docTexts::setInterfaceLanguage(language);
+        ASSERT_TRUE(openDocument());
+        ASSERT_TRUE(window->handleCommand("ZoneGo", 1)); // the project sheet: its story card has a picture
+        auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        ASSERT_TRUE(view);
+        view->showRecord(0);
+        redraw();
+        std::shared_ptr<zunFldImage> picture;
+        for (int i = 0; i < view->currentRecord->fieldCount() && !picture; ++i)
+            picture = std::dynamic_pointer_cast<zunFldImage>(view->currentRecord->field(i));
+        ASSERT_TRUE(picture && !picture->btnLittle.empty());
+        const auto &button = picture->btnLittle[0];
+        widget->canvas()->iHaveTheFocus = true; // the window is the active one
+        const QPoint over(int(button->onCanvas.x), int(button->onCanvas.y));
+        QMouseEvent move(QEvent::MouseMove, over, widget->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        const auto hint = std::dynamic_pointer_cast<rollOverDisplay>(widget->canvas()->theRollOver.lock());
+        ASSERT_TRUE(hint) << "no hint over the picture button";
+        EXPECT_EQ(hint->metrics.tData.toStdString(),
+                  language == 0 ? "Choose a picture…" : "Choisir une image…");
+        ASSERT_TRUE(window->closeWindow());
+    }
+    docTexts::setInterfaceLanguage(0);
 }
 } // namespace
