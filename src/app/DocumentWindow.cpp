@@ -6,6 +6,8 @@
 #include "app/documentExports.h"
 #include "app/documentList.h"
 #include "app/menuEnabling.h"
+#include "app/recentList.h"
+#include "app/windowPlace.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/prefs.h"
@@ -27,6 +29,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWheelEvent>
 
 DocumentWindow::DocumentWindow(const std::shared_ptr<zunDocument> &document) : document_(document) {
@@ -62,7 +65,28 @@ QRect DocumentWindow::frame() const { return geometry(); }
 std::shared_ptr<uiCanvas> DocumentWindow::canvas() const { return canvas_ ? canvas_->canvas() : nullptr; }
 
 void DocumentWindow::showMaximizedWindow() {
-    showMaximized();
+    // No smaller than both bars need, then where the last window was left on this computer, or on
+    // most of the screen.
+    if (const auto *workspace = dynamic_cast<const wkspDocument *>(document().get())) {
+        const QSize least = workspace->minimumCanvasSize();
+        canvas_->setMinimumSize(std::max(least.width(), minimumCanvasWidth),
+                                std::max(least.height(), minimumCanvasHeight));
+    }
+    // The platform's frame goes round the window: its width and height are known once the window
+    // has been shown; before, room is kept for a title bar and thin borders.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QMargins frameRoom = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                      geometry().top() - frameGeometry().top(),
+                                                      frameGeometry().right() - geometry().right(),
+                                                      frameGeometry().bottom() - geometry().bottom())
+                                           : QMargins(4, 32, 4, 4);
+    const auto place = windowPlace::choose(screen ? screen->availableGeometry() - frameRoom : QRect(),
+                                           windowPlace::kept(globApp::recentsFolder()), minimumSizeHint());
+    setGeometry(place.frame);
+    if (place.maximized)
+        showMaximized();
+    else
+        showNormal();
     bringToFront();
 }
 
@@ -101,6 +125,7 @@ void DocumentWindow::closeEvent(QCloseEvent *event) {
 
 void DocumentWindow::finishClose() {
     closed_ = true;
+    if (isVisible()) windowPlace::remember(globApp::recentsFolder(), {normalGeometry(), isMaximized()});
     hide();
     const auto doc = document();
     if (!doc) return;

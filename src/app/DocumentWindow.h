@@ -46,7 +46,8 @@ public:
     std::shared_ptr<uiCanvas> canvas() const override;
 
     // The smallest canvas whose scrollers still have a track: the workspace's end zones take
-    // about 510 + 90 pixels across (the zone bar's width) and 120 + 120 down.
+    // about 510 + 90 pixels across (the zone bar's width) and 120 + 120 down. A workspace asks for
+    // more when its bars need it.
     static constexpr int minimumCanvasWidth = 660, minimumCanvasHeight = 320;
 
 protected:

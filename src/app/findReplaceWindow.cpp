@@ -1,19 +1,27 @@
 // findReplaceWindow.cpp — the find and replace window.
 #include "app/findReplaceWindow.h"
 
+#include "app/DocumentWindow.h"
+#include "app/documentList.h"
 #include "app/startupLinks.h"
 #include "base/trace.h"
+#include "canvas/globWkspDisplays.h"
+#include "canvas/uiCanvasWidget.h"
 #include "docframe/zun.h"
+#include "docframe/zunDocument.h"
 #include "docframe/zunFind.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 FindReplace::FindReplace(QWidget *parent)
     : QWidget(parent, Qt::Tool), forLabel(new QLabel(globApp::appText("findFor"), this)),
@@ -45,6 +53,7 @@ FindReplace::FindReplace(QWidget *parent)
     zun::setFindWindowRaiser([self] {
         if (self && self->isVisible()) self->raise();
     });
+    zun::setFindWindowArea([self] { return self ? self->areaOverFrontCanvas() : QRect(); });
     adjustSize();
     updateFields();
 }
@@ -71,8 +80,51 @@ void FindReplace::placeOnScreen() {
     move(std::max(0, available - frameGeometry().width() - 8), 120);
 }
 
+namespace {
+// The front document window's canvas; none without a shown document window.
+QWidget *frontCanvas() {
+    const auto doc = globApp::frontDocument();
+    const auto *window = doc ? dynamic_cast<DocumentWindow *>(doc->theWindow().get()) : nullptr;
+    return window && window->isVisible() ? window->theCanvas() : nullptr;
+}
+} // namespace
+
+QRect FindReplace::areaOverFrontCanvas() const {
+    const QWidget *canvas = frontCanvas();
+    if (!canvas || !isVisible()) return {};
+    const QRect frame = frameGeometry();
+    const QRect onCanvas(canvas->mapFromGlobal(frame.topLeft()), frame.size());
+    return onCanvas.intersected(canvas->rect());
+}
+
+void FindReplace::placeOverFrontWindow() {
+    const QWidget *canvas = frontCanvas();
+    if (!canvas) return placeOnScreen();
+    // At the canvas's top right, under the tool bar and clear of the vertical scroll bar: a hit
+    // under it is scrolled clear of it.
+    const QPoint corner = canvas->mapToGlobal(QPoint(canvas->width() - 24, globWksp::topPanelHeight + 8));
+    QPoint at(corner.x() - frameGeometry().width(), corner.y());
+    if (const QScreen *screen = canvas->screen()) {
+        const QRect free = screen->availableGeometry();
+        at.setX(
+            std::clamp(at.x(), free.left(), std::max(free.left(), free.right() - frameGeometry().width())));
+        at.setY(
+            std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() - frameGeometry().height())));
+    }
+    move(at);
+}
+
+void FindReplace::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void FindReplace::showAndFocus() {
     updateFields();
+    if (!isVisible()) placeOverFrontWindow();
     show();
     raise();
     activateWindow();
@@ -114,6 +166,7 @@ void showFindReplaceWindow() {
 
 void releaseFindReplaceWindow() {
     zun::setFindWindowRaiser(nullptr);
+    zun::setFindWindowArea(nullptr);
     delete findPointer().data();
 }
 } // namespace globApp

@@ -21,11 +21,20 @@ public:
     void updateFields();
     // Top 120, its right edge 8 pixels from the right of the available screen.
     void placeOnScreen();
-    // Shown and in front, the search field ready for typing.
+    // At the top right of the front document window, under its tool bar; on the screen as above
+    // without one.
+    void placeOverFrontWindow();
+    // Shown and in front, the search field ready for typing; placed over the front document window
+    // when it was hidden.
     void showAndFocus();
+    // Where it stands over the front document window's canvas, in the canvas's pixels; empty when
+    // hidden or beside it.
+    QRect areaOverFrontCanvas() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes it, as it closes a dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void SearchFor_TextChange(const QString &text);

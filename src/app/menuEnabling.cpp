@@ -87,10 +87,13 @@ std::map<QString, ItemState> menuEnabling(const MenuState &s, int language) {
         return QLatin1Char('&') + docTexts::text(QString::fromLatin1(key), language) +
                label.replace(QLatin1Char('&'), QLatin1String("&&"));
     };
+    // Greyed, they read plainly "Undo" and "Redo": the step they name is no longer there to take.
     set("EditUndo", s.canUndo);
-    if (s.canUndo) items["EditUndo"].caption = labelled("Undo", s.undoText);
+    items["EditUndo"].caption = s.canUndo ? labelled("Undo", s.undoText)
+                                          : menuTable::caption(QStringLiteral("EditUndo"), 0, language);
     set("EditRedo", s.canRedo);
-    if (s.canRedo) items["EditRedo"].caption = labelled("Redo", s.redoText);
+    items["EditRedo"].caption = s.canRedo ? labelled("Redo", s.redoText)
+                                          : menuTable::caption(QStringLiteral("EditRedo"), 0, language);
 
     set("EditPaste", s.clipboardFull);
     for (const char *name : {"EditCopy", "EditCut", "EditClear", "EditDeselect"})

@@ -44,10 +44,19 @@ coverPlan coverSheets(int pagesBySheet, bool withCover, bool withBack) {
     return plan;
 }
 
+int paperSheets(int coverSheets, int storySides, bool rectoVerso) {
+    return coverSheets + (rectoVerso ? (storySides + 1) / 2 : storySides);
+}
+
 QString totalsLine(int pages, int sheets) {
-    return docTexts::text(QStringLiteral("LAYtot")) + QString::number(pages) + docTexts::text(QStringLiteral("pg")) +
-           (pages > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ") + QString::number(sheets) +
-           docTexts::text(QStringLiteral("sh")) + (sheets > 1 ? QStringLiteral("s") : QString());
+    // English says "0 pages" and "1 page"; French says "0 page" and "1 page", and "2 pages".
+    const bool french = docTexts::interfaceLanguage() == 1;
+    const auto counted = [french](int n, const char *one, const char *more) {
+        const bool plural = french ? n >= 2 : n != 1;
+        return QString::number(n) + docTexts::text(QString::fromLatin1(plural ? more : one));
+    };
+    return docTexts::text(QStringLiteral("LAYtot")) + counted(pages, "pg", "pgs") + QStringLiteral(", ") +
+           counted(sheets, "sh", "shs");
 }
 
 std::vector<int> sidesToPrint(int coverSheets, int storySides, int from, int to, int which, bool rectoVerso) {

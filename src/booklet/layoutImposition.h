@@ -24,7 +24,12 @@ struct coverPlan {
 };
 coverPlan coverSheets(int pagesBySheet, bool withCover, bool withBack);
 
-// "Total: 10 Pages, 5 Sheets" in the interface language.
+// The sheets of paper a print run takes: one for each cover sheet, and for the story one per side,
+// or one per two sides when both sides are printed.
+int paperSheets(int coverSheets, int storySides, bool rectoVerso);
+
+// "Total: 10 pages, 3 sheets" in the interface language, each word singular or plural as that
+// language has it for its number.
 QString totalsLine(int pages, int sheets);
 
 // Which sheet sides a print run prints, 1-based as the print dialog counts them: the cover sheets

@@ -346,8 +346,9 @@ void wkspLayoutView::P04_coversArrange(uiEvent &event) {
         coverBack.reset();
     }
     coverSheet = imposition::coverSheets(infoLayout->pagesBySheet, infoLayout->withCover, infoLayout->withBack);
-    information = imposition::totalsLine(coverSheet.coverPages + pagesCount() + 1,
-                                         coverSheet.coverSheets + int(sheets.size()));
+    information = imposition::totalsLine(
+        coverSheet.coverPages + pagesCount() + 1,
+        imposition::paperSheets(coverSheet.coverSheets, int(sheets.size()), infoLayout->rectoVerso));
 }
 
 // ---- Selection ----------------------------------------------------------------------------

@@ -10,6 +10,7 @@ void initRollOverDisplays() {
     ROtoptoolDisplay = std::make_shared<rollOverDisplay>(ROtoptoolMetrics, 1, -1, 0, 0);
     ROzoneMetrics.set(QString(), theFontWriting, 24, true, true);
     ROzoneDisplay = std::make_shared<rollOverDisplay>(ROzoneMetrics, 2, 1, -24, 2);
+    ROfieldDisplay = std::make_shared<rollOverDisplay>(ROtoptoolMetrics, 0, 0, 0, 36);
 }
 
 } // namespace globWksp

@@ -99,8 +99,8 @@ void zunDocument::tellReadFailure(const QString &path, const ddReadReport &repor
         fileUtils::queryDlogNotFound(path, 2);
         return;
     case ddReadStatus::Damaged:
-        fileUtils::queryDialog(quoted(info.fileName()) +
-                                   docTexts::text("dlogDamaged").arg(QString::number(report.damageOffset)),
+        // Where the damage starts is for the trace; the pupil reads what happened and what to do.
+        fileUtils::queryDialog(quoted(info.fileName()) + docTexts::text("dlogDamaged"),
                                info.absoluteFilePath(), docTexts::text("bOK"), QString(), QString());
         return;
     case ddReadStatus::NotReadable:

@@ -2,6 +2,7 @@
 #include "docframe/zunFind.h"
 
 #include "base/trace.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -12,8 +13,12 @@
 #include "docframe/zunView.h"
 #include "docframe/zunViewTools.h"
 #include "docframe/zunWindowHost.h"
+#include "geometry/mathAndGraphics.h"
 #include "textedit/uiTextEditor.h"
 
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 // ---- locators and view states -------------------------------------------------------------------
@@ -79,6 +84,39 @@ std::function<void()> &windowRaiser() {
 void raiseFindWindow() {
     if (windowRaiser()) windowRaiser()();
 }
+std::function<QRect()> &windowArea() {
+    static std::function<QRect()> area;
+    return area;
+}
+// Characters from to to of an editor's text in the view's world: from the first one's line to the
+// last one's.
+bRect rangeInWorld(uiTextEditor &ed, int from, int to) {
+    textLocator a, b;
+    ed.src->char2Loc(from, a);
+    ed.src->char2Loc(to, b);
+    const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    return bRect(ed.topX + left, ed.topY + a.y, std::max(1.0, right - left), b.y + b.h - a.y);
+}
+
+// The selected characters whole on screen, clear of the bars and of the find window: the hit a
+// pupil reads, not only the caret after it.
+void showSelectionWhole(uiEvent &event, zunView &view, uiTextEditor &ed) {
+    const int from = ed.selStart(), to = from + ed.selLength();
+    view.scrollForEditor(event, std::make_shared<bRect>(rangeInWorld(ed, from, to)), nullptr);
+    const QRect cover = windowArea() ? windowArea()() : QRect();
+    const auto canvas = event.canvas();
+    if (cover.isEmpty() || !canvas || !view.ctx) return;
+    bRect hit = rangeInWorld(ed, from, to);
+    mathAndGraphics::world2pixRect(hit, view.ctx.get());
+    if (!QRectF(hit.x(), hit.y(), hit.w(), hit.h()).intersects(QRectF(cover))) return;
+    // Under the find window: just below it when there is room above the bottom panel, else above it.
+    const double top = view.topInset(event) + 8, bottom = canvas->height() - globWksp::botPanelHeight - 24;
+    double dy = cover.bottom() + 8 - hit.y();
+    if (hit.y() + hit.h() + dy > bottom) dy = cover.top() - 8 - (hit.y() + hit.h());
+    if (hit.y() + dy < top) return; // no room either way: the bars come first
+    view.scrollTo(event, int(std::lround(view.ctx->sx)), int(std::lround(view.ctx->sy + dy)), false);
+    view.mustRedraw(event, 1);
+}
 } // namespace
 
 findState &theSearch() {
@@ -87,6 +125,7 @@ findState &theSearch() {
 }
 
 void setFindWindowRaiser(std::function<void()> raise) { windowRaiser() = std::move(raise); }
+void setFindWindowArea(std::function<QRect()> area) { windowArea() = std::move(area); }
 
 void findTextReset() {
     auto &s = theSearch();
@@ -178,7 +217,15 @@ bool findTextReplaceIn(uiEvent &event) {
         return false;
     }
     findTextReset();
+    const int from = editor->selStart();
     const bool replaced = editor->replaceSelection(event, s.theReplaceString);
+    // The word put in stays in sight, whole.
+    if (const auto view = canvas ? std::dynamic_pointer_cast<zunView>(canvas->theDocument) : nullptr;
+        replaced && view) {
+        editor->selectText(from, from + int(s.theReplaceString.size()));
+        showSelectionWhole(event, *view, *editor);
+        editor->selectText(from + int(s.theReplaceString.size()), from + int(s.theReplaceString.size()));
+    }
     if (canvas) canvas->pleaseRedraw(2);
     return replaced;
 }
@@ -200,7 +247,10 @@ void place(SearchLocator &l, const std::shared_ptr<zunObject> &obj, const std::s
 
 void showEditor(uiEvent &event, zunView &view, uiTextEditor &ed) {
     ed.blinkVisible = true;
-    view.scrollForEditor(event, nullptr, &ed);
+    if (ed.hasSelection())
+        showSelectionWhole(event, view, ed);
+    else
+        view.scrollForEditor(event, nullptr, &ed);
     raiseFindWindow();
     if (const auto canvas = event.canvas()) canvas->pleaseRedraw(2);
 }

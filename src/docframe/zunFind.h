@@ -11,6 +11,7 @@
 #include "textedit/bEContext.h"
 
 #include <QString>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,6 +100,9 @@ void findTextObjectGone(const zunObject *obj);
 
 // Brings the find window to the front after a hit; installed by the application.
 void setFindWindowRaiser(std::function<void()> raise);
+// Where the find window stands over the front document window's canvas, in the canvas's pixels
+// (empty when it is hidden or elsewhere): a hit is shown clear of it. Installed by the application.
+void setFindWindowArea(std::function<QRect()> area);
 
 // The walk itself, over one view: what the documents' find operations do.
 namespace findWalk {

@@ -6,7 +6,9 @@
 #include "base/globWksp.h"
 #include "base/trace.h"
 #include "canvas/btnLiCircle.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/uiEvent.h"
+#include "docframe/docTexts.h"
 #include "geometry/bGraphics.h"
 #include "store/pPlainString.h"
 
@@ -42,9 +44,13 @@ void zunFldImage::active() {
     if (myLabel) myLabel->resp = weak_from_this();
     attachEditor();
     if (btnLittle.empty()) {
-        auto info = std::make_shared<btnLiCircle>(weak_from_this(), 0, 14, QStringLiteral("i"), 0, 0);
-        info->isRound = false;
-        btnLittle.push_back(info);
+        // The button that chooses the picture: it shows a picture and says what it does.
+        auto choose = std::make_shared<btnLiCircle>(weak_from_this(), 0, 18, QString(), 0, 0);
+        choose->isRound = false;
+        choose->pictureGlyph = true;
+        choose->hint = docTexts::text(QStringLiteral("ro picture"));
+        choose->rollover = globWksp::ROfieldDisplay;
+        btnLittle.push_back(choose);
     }
 }
 

@@ -194,6 +194,15 @@ QString rewoDialog::spacedForInsertion(const QString &word, const QString &text,
     const QChar after = at - 1 + n >= 0 && at - 1 + n < text.size() ? text.at(at - 1 + n) : QChar();
     static const QString opening = QStringLiteral("([{«“‘'\"-");
     QString spaced = word;
+    bool sentenceStart = true;
+    for (int i = std::min<int>(at - 2, int(text.size()) - 1); i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n' || c == QChar(12)) break;
+        if (c.isSpace() || opening.contains(c)) continue;
+        sentenceStart = c == u'.' || c == u'!' || c == u'?' || c == QChar(0x2026);
+        break;
+    }
+    if (!spaced.isEmpty()) spaced[0] = sentenceStart ? spaced.at(0).toUpper() : spaced.at(0).toLower();
     if (!before.isNull() && !before.isSpace() && !opening.contains(before) && before != QChar(12)) spaced.prepend(u' ');
     if (after.isLetterOrNumber()) spaced.append(u' ');
     return spaced;

@@ -51,7 +51,9 @@ public:
     // What the bottom band says: the pointed kind's purpose on the index; in a section the
     // example of the word pointed at, else of the chosen word, else the hint. Its size and slant.
     // The word as inserted over n characters from at in text: a space before it after a word or a
-    // punctuation mark, a space after it before a letter or digit.
+    // punctuation mark, a space after it before a letter or digit; a capital first letter where a
+    // sentence starts (the text's or a paragraph's start, after . ! ? or …, past spaces and opening
+    // quotes or brackets), a small one elsewhere.
     static QString spacedForInsertion(const QString &word, const QString &text, int at, int n);
     QString bandText(double *size = nullptr, bool *italic = nullptr) const;
 

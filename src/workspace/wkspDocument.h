@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
@@ -141,6 +142,9 @@ public:
     std::shared_ptr<btnGroup> toolboxGroup, toolRightGroup, zonebarGroup, funkyGroup;
     int spaceBetweenTools = 16;
     std::shared_ptr<btnPanel> toolbarPanel, zonebarPanel;
+    // The smallest canvas on which both bars show every button whole, none over another; empty
+    // before the panels are laid out.
+    QSize minimumCanvasSize() const;
     std::array<std::shared_ptr<uiScroller>, 2> viewScroller; // horizontal, vertical
     std::shared_ptr<uiLayer> interfaceLayer;
     std::shared_ptr<uiButton> btnBIU; // bold, italic and underline, when the manuscript brings it

@@ -48,8 +48,9 @@ void wkspDocument::initInterfaceLayer() {
     zonebarGroup = std::make_shared<btnGroup>(6, 1, btnGroup::fromStart, btnGroup::fromStart);
     funkyGroup = std::make_shared<btnGroup>(-2, 1, btnGroup::fromEnd, btnGroup::fromStart);
     initZonePanel(*zonebarGroup, *funkyGroup);
-    zonebarPanel = std::make_shared<btnPanel>(zoneBarHeight);
-    zonebarPanel->bgHeight = zoneBarHeight;
+    // The bottom panel holds its tallest button whole (the help character), a pixel above and below.
+    zonebarPanel = std::make_shared<btnPanel>(std::max(zonebarGroup->height(), funkyGroup->height()) + 2);
+    zonebarPanel->bgHeight = std::max(zoneBarHeight, zonebarPanel->bgHeight);
     zonebarPanel->bottomAttached = true;
     zonebarPanel->add(zonebarGroup);
     zonebarPanel->add(funkyGroup);
@@ -92,8 +93,8 @@ void wkspDocument::initToolpanel_variante3(btnGroup &left, btnGroup &right) {
         right.addButton(btnBIU);
         right.addSpace(spaceBetweenTools);
     }
+    right.addButton(std::make_shared<btnUndoRedo>(true, ro)); // Undo first, as pupils know it
     right.addButton(std::make_shared<btnUndoRedo>(false, ro));
-    right.addButton(std::make_shared<btnUndoRedo>(true, ro));
     right.addSpace(spaceBetweenTools);
     for (const int which : {1, 2, 3, 5})
         right.addButton(std::make_shared<btnCutCopyPasteDup>(which, ro));
@@ -113,6 +114,17 @@ void wkspDocument::initZonePanel(btnGroup &zones, btnGroup &right) {
     right.addSpace(spaceBetweenTools);
     helperButton = makeHelperButton();
     if (helperButton) right.addButton(helperButton);
+}
+
+QSize wkspDocument::minimumCanvasSize() const {
+    // Each bar's two groups side by side with a gap, their margins at both ends; the views' area
+    // between the panels keeps room for the vertical scroller's end zones and a track.
+    const auto across = [](const btnGroupPtr &left, const btnGroupPtr &right) {
+        return left && right ? left->outMargeX + left->width() + 16 + right->width() + right->outMargeX : 0;
+    };
+    const int w = std::max(across(toolboxGroup, toolRightGroup), across(zonebarGroup, funkyGroup));
+    const int h = globWksp::topPanelHeight + globWksp::botPanelHeight + vLess + vMore + 40;
+    return {w, h};
 }
 
 void wkspDocument::installViewButtons(uiEvent &event, const uiList &buttons) {

@@ -2,9 +2,11 @@
 #include "workspace/wkspView.h"
 
 #include "base/appIdentity.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/zunViewTools.h"
 #include "geometry/bGraphics.h"
+#include "geometry/mathAndGraphics.h"
 #include "store/pGContext.h"
 #include "workspace/globWkspViews.h"
 #include "workspace/wkspDocument.h"
@@ -78,6 +80,18 @@ void wkspView::initContext(int width, int height) {
     else
         lastCanvasSize.becomes(width, height);
     adjustCentered(nullptr);
+    showTopOfContent();
+}
+
+void wkspView::showTopOfContent() {
+    // Centred, a view taller than the window would hide its heading under the tool bar.
+    recalcBounds();
+    if (!ctx || bounds.w() <= 0 || bounds.h() <= 0) return;
+    const double wanted = globWksp::topPanelHeight + 8;
+    const double at = mathAndGraphics::world2pixValue(bounds.y(), ctx->sy, ctx->z);
+    uiEvent none(nullptr);
+    if (at < wanted)
+        scrollTo(none, int(std::lround(ctx->sx)), int(std::lround(ctx->sy + (wanted - at))), false);
 }
 
 void wkspView::adjustCentered(uiEvent *event) {

@@ -43,6 +43,8 @@ public:
     QString exportAsTXT(uiEvent &event) override;
     // The window opens at this canvas size: the view is centred on it and stays so.
     void initContext(int width, int height);
+    // The top of the content, its heading, just under the tool bar when centring hid it there.
+    void showTopOfContent();
     // This view takes the zoom and scroll of the first view of its card group.
     void shareContextOf(wkspView &first);
     // The views of a card group share one zoom and scroll, and with it the canvas size it was

@@ -158,5 +158,5 @@ TEST_F(BookletConsole, TheLayoutAsTextEndsWithTheTotals) {
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("side 2: (4|1)")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("side 5: (6|-)")) << r.out.toStdString();
-    EXPECT_TRUE(r.out.trimmed().endsWith("Total: 8 Pages, 5 Sheets")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.trimmed().endsWith("Total: 8 pages, 3 sheets")) << r.out.toStdString();
 }

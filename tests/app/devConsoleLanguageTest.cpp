@@ -49,12 +49,12 @@ TEST_F(DevConsoleLanguage, EachCommandSpeaksTheLanguageAskedForElseTheStorys) {
         // A story's own language, whatever the machine's.
         {{"--dev", "export", "%1/french.pim", "--txt", "%1/out.txt"}, en, "Manuscrit", "Manuscript"},
         {{"--dev", "export", "%1/english.pim", "--txt", "%1/out.txt"}, fr, "Manuscript", "Manuscrit"},
-        {{"--dev", "layout", "%1/french.pim"}, en, "feuille", "Sheet"},
+        {{"--dev", "layout", "%1/french.pim"}, en, "feuille", "sheets"},
         {{"--dev", "export", "%1/french.pim", "--view", "zon3a", "--txt", "%1/out.txt"},
          en,
          "NOM(S)",
          "NAME(S)"},
-        {{"--dev", "layout", "%1/english.pim"}, fr, "Sheet", "feuille"},
+        {{"--dev", "layout", "%1/english.pim"}, fr, "sheets", "feuille"},
         // --lang in any place, before --dev as well.
         {{"--dev", "export", "%1/french.pim", "--lang", "en", "--txt", "%1/out.txt"},
          fr,
@@ -68,8 +68,8 @@ TEST_F(DevConsoleLanguage, EachCommandSpeaksTheLanguageAskedForElseTheStorys) {
          en,
          "Manuscrit",
          "Manuscript"},
-        {{"--dev", "--lang", "en", "layout", "%1/french.pim"}, fr, "Sheet", "feuille"},
-        {{"--dev", "layout", "%1/english.pim", "--lang=fr"}, en, "feuille", "Sheet"},
+        {{"--dev", "--lang", "en", "layout", "%1/french.pim"}, fr, "sheets", "feuille"},
+        {{"--dev", "layout", "%1/english.pim", "--lang=fr"}, en, "feuille", "sheets"},
         {{"--lang=fr", "--dev", "text", "zon3a"}, en, "Personnages", "Characters"},
         {{"--dev", "text", "--lang", "fr", "z3newlb"}, en, "NOM(S)", "NAME(S)"},
         // The bare language of the language commands still counts.

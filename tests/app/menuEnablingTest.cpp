@@ -127,8 +127,10 @@ TEST(MenuEnabling, UndoAndRedoReadTheirLabelInTheInterfaceLanguage) {
     EXPECT_EQ(menuEnabling(s, 1).at("EditRedo").caption, "&Rétablir Insérer du texte");
     s.undoText = "Delete & Insert Text"; // its "&" marks no mnemonic
     EXPECT_EQ(menuEnabling(s, 0).at("EditUndo").caption, "&Undo Delete && Insert Text");
-    s.canUndo = false;
-    EXPECT_TRUE(menuEnabling(s, 0).at("EditUndo").caption.isEmpty()); // keeps its last text
+    s.canUndo = false; // greyed: the plain item, without the step it no longer has
+    EXPECT_EQ(menuEnabling(s, 0).at("EditUndo").caption, "&Undo");
+    s.canRedo = false;
+    EXPECT_EQ(menuEnabling(s, 1).at("EditRedo").caption, "&Rétablir");
 }
 
 TEST(MenuEnabling, StyleItemsAreCheckedFromTheStyleButtonOfAWorkspace) {

@@ -3,6 +3,8 @@
 #include "app/DocumentWindow.h"
 #include "app/globApp.h"
 #include "app/menuEnabling.h"
+#include "app/recentList.h"
+#include "app/windowPlace.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/uiCanvasWidget.h"
 #include "docframe/theTools.h"
@@ -102,6 +104,8 @@ TEST_F(PupilWindow, AClickAtTheStartOfACardFieldTypesBeforeItsText) {
 // view moves no more than it takes to show the whole column, whichever column is written in.
 TEST_F(PupilWindow, WritingInAPlanColumnKeepsThePlanInPlace) {
     theTools::setTool(theTools::theEditing);
+    // The window where a pupil left it at 767 x 615 (a new window's size depends on the screen).
+    windowPlace::remember(globApp::recentsFolder(), {QRect(0, 0, 767, 615), false});
     for (const int stage : {0, 2, 4}) {
         ASSERT_TRUE(openManuscript()); // a new document each time, its plan as the pupil first sees it
         ASSERT_TRUE(window->handleCommand("ZoneGo", 4));

@@ -206,18 +206,32 @@ TEST(Imposition, CoverSheets) {
     }
 }
 
-TEST(Imposition, TheTotalsLineInBothLanguages) {
+TEST(Imposition, TheTotalsLineCountsSheetsOfPaperInBothLanguages) {
     if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
-    // Eight story pages, two per sheet, both sides, with a cover and a back cover.
+    // Eight story pages, two per sheet, both sides, with a cover and a back cover: four story sides
+    // on two sheets of paper, and the cover sheet.
     const auto plan = imposition::coverSheets(2, true, true);
     const int sides = int(imposition::storySheets(8, 2, true).size());
-    docTexts::setInterfaceLanguage(0);
-    EXPECT_EQ(imposition::totalsLine(plan.coverPages + 8, plan.coverSheets + sides),
-              "Total: 10 Pages, 5 Sheets");
-    EXPECT_EQ(imposition::totalsLine(1, 1), "Total: 1 Page, 1 Sheet");
-    docTexts::setInterfaceLanguage(1);
-    EXPECT_EQ(imposition::totalsLine(plan.coverPages + 8, plan.coverSheets + sides),
-              QString::fromUtf8("Total\u00A0: 10 pages, 5 feuilles"));
+    ASSERT_EQ(sides, 4);
+    EXPECT_EQ(imposition::paperSheets(plan.coverSheets, sides, true), 3);
+    EXPECT_EQ(imposition::paperSheets(plan.coverSheets, sides, false), 5);
+    EXPECT_EQ(imposition::paperSheets(0, 5, true), 3); // the last sheet's back stays blank
+    EXPECT_EQ(imposition::paperSheets(0, 0, true), 0);
+    const struct {
+        int pages, sheets;
+        const char *english, *french;
+    } cases[] = {
+        {10, 3, "Total: 10 pages, 3 sheets", "Total\u00A0: 10 pages, 3 feuilles"},
+        {2, 1, "Total: 2 pages, 1 sheet", "Total\u00A0: 2 pages, 1 feuille"},
+        {1, 1, "Total: 1 page, 1 sheet", "Total\u00A0: 1 page, 1 feuille"},
+        {0, 0, "Total: 0 pages, 0 sheets", "Total\u00A0: 0 page, 0 feuille"},
+    };
+    for (const auto &c : cases) {
+        docTexts::setInterfaceLanguage(0);
+        EXPECT_EQ(imposition::totalsLine(c.pages, c.sheets), c.english);
+        docTexts::setInterfaceLanguage(1);
+        EXPECT_EQ(imposition::totalsLine(c.pages, c.sheets), QString::fromUtf8(c.french));
+    }
     docTexts::setInterfaceLanguage(0);
 }
 

@@ -170,7 +170,7 @@ TEST_F(LayoutView, TheStoryFlowsOnePagePerPageBreakAndThePagesAreImposed) {
     }
     using S = std::vector<layoutSheet>;
     EXPECT_EQ(view->sheets, (S{{{3, 0}}, {{1, 2}}, {{-1, 4}}, {{5, -1}}}));
-    EXPECT_EQ(view->information, "Total: 6 Pages, 4 Sheets");
+    EXPECT_EQ(view->information, "Total: 6 pages, 2 sheets"); // four sides, printed front and back
     EXPECT_FALSE(view->textPointer.inactive);
 }
 

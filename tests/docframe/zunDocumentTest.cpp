@@ -188,8 +188,9 @@ struct ReadFailureCase {
 
 TEST_F(DocumentLifecycle, EachReadFailureTellsWhatIsWrongAndWhereInTheInterfaceLanguage) {
     const QString damagedFr = QString::fromUtf8(
-        " est abîmé à partir de l’octet 1234\u00a0: il ne peut donc pas être ouvert. Une copie plus "
-        "ancienne est peut-être encore en bon état.");
+        " ne peut pas être ouvert\u00a0: une partie du fichier est abîmée. Si tu as une autre copie de cette "
+        "histoire (sur une clé USB ou dans un autre dossier), ouvre-la. Sinon, demande de l’aide à ton "
+        "enseignant ou à ton enseignante.");
     const ReadFailureCase cases[] = {
         {{ddReadStatus::NotFound},
          0,
@@ -197,9 +198,8 @@ TEST_F(DocumentLifecycle, EachReadFailureTellsWhatIsWrongAndWhereInTheInterfaceL
          "“other.pim” was not found. It may have been moved, renamed or deleted."},
         {{ddReadStatus::ForeignHeader}, 0, "question", "“other.pim” is not a PIM document(?)"},
         {ddReadReport::damagedAt(1234), 0, "question",
-         "“other.pim” is damaged from byte 1234 on, so it cannot be opened. An older copy of it may still "
-         "be "
-         "fine."},
+         "“other.pim” cannot be opened: part of the file is damaged. If you have another copy of this "
+         "story (on a USB key or in another folder), open that one. If not, ask your teacher for help."},
         {ddReadReport::damagedAt(1234), 1, "question", QString::fromUtf8("«\u00a0other.pim\u00a0»") + damagedFr},
         // The file layer shows the read-error alert with the system's reason as the file fails to
         // open; the document adds none of its own.

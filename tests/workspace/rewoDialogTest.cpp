@@ -101,6 +101,7 @@ TEST_F(LinkingWordsPicker, TheZonesAndTheGridFollowTheCanvasWidth) {
     }
 }
 
+// Copied, a word keeps the table's small letters; inserted, it starts a sentence with a capital.
 TEST_F(LinkingWordsPicker, TheChosenWordIsInsertedOrCopiedInLowerCase) {
     struct Case {
         int section, word;
@@ -108,7 +109,7 @@ TEST_F(LinkingWordsPicker, TheChosenWordIsInsertedOrCopiedInLowerCase) {
         QString taken;
     };
     const Case cases[] = {
-        {1, 0, true, "once upon a time"},
+        {1, 0, true, "Once upon a time"}, // the story's first words
         {0, 10, false, "over there"},
         {7, 11, true, QString::fromUtf8(" if…then")}, // kept apart from the word before
     };
@@ -208,15 +209,21 @@ TEST_F(LinkingWordsPicker, AnInsertedWordIsKeptApartFromTheWordsAroundIt) {
         int at, n;
         QString inserted;
     };
+    // A sentence's first word takes a capital letter: at the start, after . ! ? … and a paragraph end.
     const Case cases[] = {
-        {"", 1, 0, "once"},
-        {"The end.", 9, 0, " once"},
-        {"The end. ", 10, 0, "once"},
+        {"", 1, 0, "Once"},
+        {"The end.", 9, 0, " Once"},
+        {"The end. ", 10, 0, "Once"},
         {"Hello world", 7, 5, "once"},      // over "world"
         {"Hello world", 7, 0, "once "},     // before "world"
-        {"(x", 2, 0, "once "},              // after an opening bracket, before a letter
-        {"a\rb", 3, 0, "once "},            // at a paragraph's start
-        {QString::fromUtf8("«\u00a0"), 3, 0, "once"},
+        {"(x", 2, 0, "Once "},              // after an opening bracket, before a letter
+        {"a\rb", 3, 0, "Once "},            // at a paragraph's start
+        {QString::fromUtf8("«\u00a0"), 3, 0, "Once"},
+        {"Stop! ", 7, 0, "Once"},
+        {"Really? (", 10, 0, "Once"},       // past an opening bracket
+        {QString::fromUtf8("Wait… "), 7, 0, "Once"},
+        {"It rained, ", 12, 0, "once"},     // inside a sentence
+        {"It rained ", 11, 0, "once"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(rewoDialog::spacedForInsertion("once", c.text, c.at, c.n), c.inserted) << c.text.toStdString();
@@ -245,5 +252,5 @@ TEST_F(LinkingWordsPicker, ThePupilClicksThroughTheCanvasAndNothingUnderThePicke
     ASSERT_EQ(d.selectedChoice, 0);
     click(d.buttons[1]->loc.x, d.buttons[1]->loc.y); // Insert
     EXPECT_FALSE(canvas->theDialog());
-    EXPECT_EQ(story(), "once upon a time");
+    EXPECT_EQ(story(), "Once upon a time"); // the story's first words
 }

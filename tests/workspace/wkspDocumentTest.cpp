@@ -215,8 +215,9 @@ TEST_F(WorkspaceDocument, DamagedOrForeignFilesOpenNothingAndImportingThemTellsT
     const ddReadReport found = ddStoreFormat::fromBytes(probe, cutBytes);
     ASSERT_EQ(found.status, ddReadStatus::Damaged);
     ASSERT_GT(found.damageOffset, 0);
-    const QString damaged = "“cut.pim” is damaged from byte " + QString::number(found.damageOffset) +
-                            " on, so it cannot be opened. An older copy of it may still be fine.";
+    const QString damaged = "“cut.pim” cannot be opened: part of the file is damaged. If you have another "
+                            "copy of this story (on a USB key or in another folder), open that one. If not, ask "
+                            "your teacher for help.";
     const QString notADocument = "“foreign.pim” is not a PIM document(?)";
     bool opened = true;
     open(path("cut.pim"), &opened);

@@ -223,9 +223,18 @@ TEST_F(WorkspaceViews, ThePrintButtonRestsOnTheLayoutViewAndUnderADialog) {
 TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndExportsItsHeaderAndTheManuscriptAloneHTML) {
     auto doc = newDocument();
     for (size_t i = 1; i < doc->views.size(); ++i) {
-        EXPECT_EQ(doc->views[i]->ctx->sx, 400) << i;
-        EXPECT_EQ(doc->views[i]->ctx->sy, 300) << i;
-        EXPECT_TRUE(doc->views[i]->autoCentered);
+        auto &v = *doc->views[i];
+        EXPECT_EQ(v.ctx->sx, 400) << i;
+        // Centred, unless centring would hide the top of a tall view under the tool bar: then that
+        // top shows just under the bar.
+        v.recalcBounds();
+        const double top = mathAndGraphics::world2pixValue(v.bounds.y(), v.ctx->sy, v.ctx->z);
+        if (v.ctx->sy != 300) {
+            EXPECT_GT(v.ctx->sy, 300) << i;
+            EXPECT_NEAR(top, globWksp::topPanelHeight + 8, 1) << i;
+        }
+        EXPECT_GE(top, globWksp::topPanelHeight) << i;
+        EXPECT_TRUE(v.autoCentered);
     }
     for (int zone = 0; zone < 7; ++zone) {
         doc->zoneGo(zone);

@@ -1,0 +1,316 @@
+// What the window shows a pupil: a window that fits the screen and comes back where it was left, bars
+// whose buttons stay whole, a first view whose heading is whole, and the Undo and Redo a pupil reads.
+#include "app/findReplaceWindow.h"
+#include "app/helpLinks.h"
+#include "app/recentList.h"
+#include "app/windowPlace.h"
+#include "booklet/booklet.h"
+#include "booklet/wkspLayoutView.h"
+#include "canvas/btnGroup.h"
+#include "canvas/btnHandleline.h"
+#include "canvas/btnLiCircle.h"
+#include "canvas/btnPanel.h"
+#include "canvas/btnUndoRedo.h"
+#include "canvas/globWkspDisplays.h"
+#include "canvas/uiButton.h"
+#include "docframe/zunFldImage.h"
+#include "docframe/zunRecord.h"
+#include "geometry/mathAndGraphics.h"
+#include "pupilFixture.h"
+#include "store/appLibrary.h"
+#include "workspace/wkspLiDBView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+class PupilScreen : public PupilFixture {
+protected:
+    void SetUp() override {
+        PupilFixture::SetUp();
+        globApp::installHelpHooks();      // the help character stands in the bottom bar
+        globWksp::initRollOverDisplays(); // the hints, as start-up makes them
+        // The program's own pictures, which give the buttons their sizes.
+        pictures = zun::loadAppLibrary(QFileInfo(QStringLiteral(PIM_PROGRAM)).dir().filePath("appLib.vPref"),
+                                       nullptr);
+        ASSERT_TRUE(pictures);
+    }
+    void TearDown() override {
+        PupilFixture::TearDown();
+        if (pictures) zun::closeAppLibrary();
+    }
+    bool pictures = false;
+    QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // Every button of a bar, on the canvas's pixels, as drawn last.
+    struct placed {
+        std::shared_ptr<uiButton> button;
+        QRectF onCanvas;
+    };
+    std::vector<placed> buttonsOf(const btnPanel &panel, const btnGroup &group) {
+        std::vector<placed> all;
+        const int H = widget->canvas()->height();
+        const int strip = panel.myLine ? panel.myLine->height() : 0;
+        const double top = panel.bottomAttached ? H - panel.bgHeight + strip : 0;
+        for (const auto &s : group.spList)
+            if (auto b = std::dynamic_pointer_cast<uiButton>(s))
+                all.push_back(
+                    {b, QRectF(group.ctxDraw->sx + b->loc.x - b->width / 2.0,
+                               top + group.ctxDraw->sy + b->loc.y - b->height / 2.0, b->width, b->height)});
+        return all;
+    }
+    // The window at w x h (no smaller than its minimum), its canvas drawn.
+    void resizeTo(int w, int h) {
+        window->showNormal();
+        window->resize(w, h);
+        QCoreApplication::processEvents();
+        redraw();
+    }
+};
+
+// The window opens on most of the screen and never beyond it; at its smallest, every section button,
+// the browsing, recentring and zoom buttons and the help character are whole, on the canvas, the bar's two
+// groups of buttons clear of each other, and so are the tool bar's.
+TEST_F(PupilScreen, TheWindowFitsTheScreenAndItsBarsStayWholeAtItsSmallest) {
+    ASSERT_TRUE(openDocument());
+    const QRect screen = available();
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << "window beyond the screen";
+    EXPECT_GE(window->width(), screen.width() * 8 / 10);
+    EXPECT_GE(window->height(), screen.height() * 8 / 10);
+
+    for (const QSize size : {QSize(1, 1), QSize(767, 615)}) {
+        resizeTo(size.width(), size.height());
+        const int W = widget->canvas()->width(), H = widget->canvas()->height();
+        const std::string at = std::to_string(W) + " x " + std::to_string(H);
+        const std::pair<btnPanel *, std::vector<btnGroup *>> bars[] = {
+            {doc->toolbarPanel.get(), {doc->toolboxGroup.get(), doc->toolRightGroup.get()}},
+            {doc->zonebarPanel.get(), {doc->zonebarGroup.get(), doc->funkyGroup.get()}}};
+        for (const auto &[panel, groups] : bars) {
+            std::vector<QRectF> extents; // each group's buttons together
+            for (auto *g : groups) {
+                QRectF extent;
+                for (const auto &p : buttonsOf(*panel, *g)) {
+                    const QRectF r = p.onCanvas;
+                    EXPECT_TRUE(QRectF(0, 0, W, H).contains(r))
+                        << at << ": a button at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                        << r.height() << " is cut";
+                    extent = extent.united(r);
+                }
+                ASSERT_FALSE(extent.isEmpty());
+                extents.push_back(extent);
+            }
+            EXPECT_FALSE(extents[0].intersects(extents[1]))
+                << at << ": the bar's left buttons end at " << extents[0].right()
+                << ", its right ones start at " << extents[1].left();
+        }
+        // The help character stands inside the bottom bar, under its strip.
+        ASSERT_TRUE(doc->helperButton);
+        const auto funky = buttonsOf(*doc->zonebarPanel, *doc->funkyGroup);
+        EXPECT_TRUE(std::any_of(funky.begin(), funky.end(),
+                                [&](const placed &p) { return p.button == doc->helperButton; }));
+    }
+}
+
+// Moved and resized, the window is kept for this computer: the next window opens there. A place kept
+// on a larger screen comes back inside this one.
+TEST_F(PupilScreen, TheNextWindowOpensWhereThePupilLeftTheLastOne) {
+    ASSERT_TRUE(openDocument());
+    const QRect screen = available();
+    const QRect left(screen.x() + 10, screen.y() + 60, window->minimumSizeHint().width() + 20,
+                     screen.height() / 2 + 120);
+    window->showNormal();
+    window->setGeometry(left);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->geometry(), left);
+    ASSERT_TRUE(window->closeWindow());
+
+    ASSERT_TRUE(openDocument());
+    EXPECT_EQ(window->geometry(), left);
+    EXPECT_FALSE(window->isMaximized());
+
+    ASSERT_TRUE(window->closeWindow());
+    windowPlace::remember(globApp::recentsFolder(), {QRect(-500, 20, 4000, 3000), false});
+    ASSERT_TRUE(openDocument());
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << window->geometry().x() << "," << window->geometry().y() << " " << window->width() << "x"
+        << window->height() << " on " << screen.width() << "x" << screen.height();
+    EXPECT_GE(window->width(), window->minimumWidth());
+}
+
+// A new story's first section shows its heading whole, under the tool bar, at the window's smallest
+// and at the size a small screen gives.
+TEST_F(PupilScreen, ANewStorysFirstSectionShowsItsHeadingWhole) {
+    for (const QSize size : {QSize(767, 615), QSize(1024, 700)}) {
+        windowPlace::remember(globApp::recentsFolder(), {QRect(QPoint(0, 0), size), false});
+        ASSERT_TRUE(openDocument());
+        redraw();
+        const auto v = doc->view();
+        ASSERT_TRUE(v);
+        v->recalcBounds();
+        const double top = mathAndGraphics::world2pixValue(v->bounds.y(), v->ctx->sy, v->ctx->z);
+        EXPECT_GE(top, globWksp::topPanelHeight) << size.width() << " x " << size.height();
+        EXPECT_LE(top, globWksp::topPanelHeight + 40) << size.width() << " x " << size.height();
+        ASSERT_TRUE(window->closeWindow());
+    }
+}
+
+// The tool bar has Undo before Redo, as every editor has them; a Redo that cannot be done reads plain
+// "Redo", not the last step it redid.
+TEST_F(PupilScreen, UndoStandsBeforeRedoAndAGreyedRedoReadsPlainRedo) {
+    ASSERT_TRUE(openManuscript());
+    theTools::setTool(theTools::theEditing);
+    std::vector<std::shared_ptr<btnUndoRedo>> order;
+    for (const auto &s : doc->toolRightGroup->spList)
+        if (auto b = std::dynamic_pointer_cast<btnUndoRedo>(s)) order.push_back(b);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_TRUE(order[0]->isUndoBtn);
+    EXPECT_FALSE(order[1]->isUndoBtn);
+    EXPECT_LT(order[0]->loc.x, order[1]->loc.x);
+
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pointOfChar(0));
+    QTest::keyClicks(widget, "Hello");
+    auto &bar = wkspMenubar::instance();
+    for (const int language : {0, 1}) {
+        bar.retranslate(language);
+        docTexts::setInterfaceLanguage(language);
+        ASSERT_TRUE(bar.dispatch("EditUndo"));
+        bar.refreshEnabling();
+        EXPECT_TRUE(bar.item("EditRedo")->isEnabled());
+        ASSERT_TRUE(bar.dispatch("EditRedo"));
+        bar.refreshEnabling();
+        EXPECT_FALSE(bar.item("EditRedo")->isEnabled());
+        EXPECT_EQ(bar.item("EditRedo")->text(), language == 0 ? "&Redo" : "&Rétablir");
+    }
+    EXPECT_EQ(story(), "Hello");
+    bar.retranslate(0);
+    docTexts::setInterfaceLanguage(0);
+}
+
+// Find: a hit, and the word put in its place, are scrolled whole into sight, between the tool bar and
+// the bottom panel and clear of the find window, which opens over the document; Escape closes it.
+TEST_F(PupilScreen, FindShowsEachHitWholeClearOfTheBarsAndOfItselfAndEscapeClosesIt) {
+    ASSERT_TRUE(openManuscript());
+    theTools::setTool(theTools::theEditing);
+    QString text = "Once upon a time there was a little castle on a hill";
+    for (int i = 0; i < 80; ++i)
+        text += "\rLine " + QString::number(i) + (i == 70 ? " where the dragon slept." : " of the story.");
+    uiEvent none(widget->canvas());
+    manuscript->thePage->myEditor->changeSrcData(none, text);
+    redraw();
+    auto &find = globApp::findReplaceWindow();
+    globApp::showFindReplaceWindow();
+    ASSERT_TRUE(find.isVisible());
+    const QRect findArea = find.areaOverFrontCanvas();
+    EXPECT_FALSE(findArea.isEmpty()) << "the find window opens over the document";
+    EXPECT_GE(findArea.top(), globWksp::topPanelHeight);
+
+    const auto expectWholeInSight = [&](int from, int length, const char *what) {
+        redraw();
+        const int W = widget->canvas()->width(), H = widget->canvas()->height();
+        const QPoint a = pointOfChar(from), b = pointOfChar(from + length);
+        auto &ed = *manuscript->thePage->myEditor;
+        textLocator at;
+        ed.src->char2Loc(from, at);
+        const double lineH = at.h * manuscript->ctx->z;
+        const QRectF hit(a.x(), a.y() - lineH / 2, b.x() - a.x(), lineH);
+        EXPECT_GE(hit.top(), globWksp::topPanelHeight) << what;
+        EXPECT_LE(hit.bottom(), H - globWksp::botPanelHeight - 16) << what;
+        EXPECT_GE(hit.left(), 0) << what;
+        EXPECT_LE(hit.right(), W - 16) << what;
+        EXPECT_FALSE(hit.intersects(QRectF(find.areaOverFrontCanvas())))
+            << what << " is under the find window";
+    };
+    const struct {
+        const char *word;
+        int at;
+    } hits[] = {{"dragon", int(text.indexOf("dragon"))}, {"castle", int(text.indexOf("castle"))}};
+    for (const auto &h : hits) {
+        find.SearchFor->setText(h.word);
+        QTest::mouseClick(find.btnSearch, Qt::LeftButton);
+        ASSERT_EQ(manuscript->thePage->myEditor->selStart(), h.at + 1) << h.word; // 1: before the first
+        expectWholeInSight(h.at + 1, int(strlen(h.word)), h.word);
+    }
+    find.SearchFor->setText("dragon");
+    QTest::mouseClick(find.btnSearch, Qt::LeftButton);
+    find.ReplaceWith->setText("sleepy crocodile");
+    QTest::mouseClick(find.btnReplace, Qt::LeftButton);
+    ASSERT_TRUE(story().contains("where the sleepy crocodile slept."));
+    expectWholeInSight(int(story().indexOf("sleepy crocodile")) + 1, 16, "the word put in");
+
+    QTest::keyClick(find.SearchFor, Qt::Key_Escape);
+    EXPECT_FALSE(find.isVisible());
+}
+
+// The booklet's totals count the sheets of paper a story takes, each word singular or plural as its
+// number wants, in the pupil's language: an empty story, a story of one page.
+TEST_F(PupilScreen, TheBookletsTotalsCountSheetsOfPaperInBothLanguages) {
+    booklet::install();
+    const struct {
+        int language;
+        const char *story, *totals;
+    } cases[] = {
+        {0, "", "Total: 0 pages, 0 sheets"},
+        {0, "Once upon a time.", "Total: 1 page, 1 sheet"},
+        {1, "", "Total\u00A0: 0 page, 0 feuille"},
+        {1, "Il était une fois.", "Total\u00A0: 1 page, 1 feuille"},
+    };
+    for (const auto &c : cases) {
+        docTexts::setInterfaceLanguage(c.language);
+        ASSERT_TRUE(openManuscript());
+        uiEvent e(widget->canvas());
+        manuscript->thePage->myEditor->changeSrcData(e, QString::fromUtf8(c.story));
+        ASSERT_TRUE(window->handleCommand("ZoneGo", 6));
+        redraw();
+        const auto layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->view());
+        ASSERT_TRUE(layout);
+        // Letter paper on its side, two pages per sheet on one side; every step at once.
+        layout->printerSettings =
+            std::make_shared<QPageLayout>(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                          QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+        layout->infoLayout->pagesBySheet = 2;
+        layout->textFormated.reset();
+        layout->changePhase(&e, 0, 0);
+        layout->computeNow(e);
+        EXPECT_EQ(layout->information.toStdString(), c.totals) << c.story;
+        ASSERT_TRUE(window->closeWindow() || (doc->setChanged(false), window->closeWindow()));
+    }
+    docTexts::setInterfaceLanguage(0);
+}
+
+// The button of a picture field shows what it is for when the pointer rests on it.
+TEST_F(PupilScreen, ThePictureButtonSaysWhatItDoes) {
+    for (const int language : {0, 1}) {
+        docTexts::setInterfaceLanguage(language);
+        ASSERT_TRUE(openDocument());
+        ASSERT_TRUE(window->handleCommand("ZoneGo", 1)); // the project sheet: its story card has a picture
+        auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        ASSERT_TRUE(view);
+        view->showRecord(0);
+        redraw();
+        std::shared_ptr<zunFldImage> picture;
+        for (int i = 0; i < view->currentRecord->fieldCount() && !picture; ++i)
+            picture = std::dynamic_pointer_cast<zunFldImage>(view->currentRecord->field(i));
+        ASSERT_TRUE(picture && !picture->btnLittle.empty());
+        const auto &button = picture->btnLittle[0];
+        widget->canvas()->iHaveTheFocus = true; // the window is the active one
+        const QPoint over(int(button->onCanvas.x), int(button->onCanvas.y));
+        QMouseEvent move(QEvent::MouseMove, over, widget->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        const auto hint = std::dynamic_pointer_cast<rollOverDisplay>(widget->canvas()->theRollOver.lock());
+        ASSERT_TRUE(hint) << "no hint over the picture button";
+        EXPECT_EQ(hint->metrics.tData.toStdString(),
+                  language == 0 ? "Choose a picture…" : "Choisir une image…");
+        ASSERT_TRUE(window->closeWindow());
+    }
+    docTexts::setInterfaceLanguage(0);
+}
+} // namespace
