@@ -74,15 +74,9 @@ TEST_F(WorkspaceRegistry, RevertingToADamagedFileTellsWhereItIsDamaged) {
     EXPECT_EQ(read.damageOffset, found.damageOffset);
     // In a pupil's words, without where in the file the damage starts.
     EXPECT_EQ(script->last("question")->title,
-<<<<<<< HEAD
-              "“mine.pim” is damaged from byte " + QString::number(found.damageOffset) +
-                  " on, so it cannot be opened. An older copy of it may still be "
-                  "fine.");
-=======
-              "\"mine.pim\" cannot be opened: part of the file is damaged. If you have another copy of this "
+              "“mine.pim” cannot be opened: part of the file is damaged. If you have another copy of this "
               "story (on a USB key or in another folder), open that one. If not, ask your teacher for help.");
     EXPECT_FALSE(script->last("question")->title.contains(QString::number(found.damageOffset)));
->>>>>>> screen
     EXPECT_TRUE(globApp::documentList().empty());
 }
 
