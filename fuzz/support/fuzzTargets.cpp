@@ -11,6 +11,7 @@ namespace fuzzTargets {
 const std::vector<target> &all() {
     static const std::vector<target> targets{
         {"storeReader", storeReader},
+        {"document", document},
     };
     return targets;
 }
