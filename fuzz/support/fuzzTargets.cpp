@@ -12,6 +12,21 @@ const std::vector<target> &all() {
     static const std::vector<target> targets{
         {"storeReader", storeReader},
         {"document", document},
+        {"storedText", storedText},
+        {"bookletSettings", bookletSettings},
+        {"ideaBank", ideaBank},
+        {"textTable", textTable},
+        {"helpMarkup", helpMarkup},
+        {"linkingWords", linkingWords},
+        {"recentList", recentList},
+        {"preferences", preferences},
+        {"pageSetup", pageSetup},
+        {"spellWordList", spellWordList},
+        {"recoveryNote", recoveryNote},
+        {"updateAnswer", updateAnswer},
+        {"instanceRequest", instanceRequest},
+        {"paste", paste},
+        {"schoolSettings", schoolSettings},
     };
     return targets;
 }
@@ -25,9 +40,12 @@ QString writeScratch(const QString &name, const QByteArray &bytes) {
     const QString folder = scratchFolder();
     if (folder.isEmpty()) return {};
     const QString path = QDir(folder).filePath(name);
+    return writeFile(path, bytes) ? path : QString();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) return {};
-    return path;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QByteArray readWhole(const QString &path) {

@@ -49,6 +49,8 @@ QString scratchFolder();
 // Writes bytes to name in the scratch folder, replacing what was there; answers the file's path
 // (empty when it could not be written).
 QString writeScratch(const QString &name, const QByteArray &bytes);
+// Writes bytes to path, replacing what was there; false when it could not be written.
+bool writeFile(const QString &path, const QByteArray &bytes);
 // The bytes of a file; empty when it cannot be read.
 QByteArray readWhole(const QString &path);
 
