@@ -1,7 +1,6 @@
 // pTextPresenter.h — a styled text kept in a store (type code 13): every text of a document.
 //
-//   block: version (long, 101; 100 is read too), wrap (byte), singleLineOnly (byte), width (double;
-//          read as 0 when not a number or negative, as 10,000 when larger),
+//   block: version (long, 101; 100 is read too), wrap (byte), singleLineOnly (byte), width (double),
 //          index of the last paragraph (long, -1 for none), each paragraph (see textStore.h),
 //          has-default-paragraph-style (byte) [paragraph style], has-default-character-style (byte)
 //          [character style]. Nested style records use the block's version.
