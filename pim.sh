@@ -77,6 +77,7 @@ fuzz)
     # Every target runs even when one finds something; what each found is kept under
     # build-fuzz/findings/<target>/ (add it to fuzz/corpus/<target>/ once mended).
     failed=()
+    export ASAN_OPTIONS=detect_leaks=0 # the font and platform libraries keep what they load
     for f in build-fuzz/fuzz/fuzz_*; do
         [ -f "$f" ] && [ -x "$f" ] || continue
         name=$(basename "$f"); name=${name#fuzz_}

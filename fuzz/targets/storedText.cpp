@@ -1,8 +1,9 @@
 // storedText.cpp — a stored text's block (type 13, with the paragraph and character styles stored in
 // it) read as a document's text is, then laid out, drawn, exported as HTML and paginated. A block
 // that is refused leaves the text empty; the numbers that reach the layout (width, paragraph tops
-// and heights) are finite and not negative; pages always move forward; and the text, once edited,
-// is written, reads back as the same characters and writes the same bytes again.
+// and heights, which a negative spacing may make negative) are finite; pages always move forward;
+// and the text, once edited, is written, reads back as the same characters and writes the same
+// bytes again.
 #include "fuzzTargets.h"
 
 #include "geometry/bGraphics.h"
@@ -19,12 +20,10 @@
 namespace fuzzTargets {
 
 namespace {
-bool finiteNotNegative(double v) { return std::isfinite(v) && v >= 0; }
-
 QString layoutProblem(pTextPresenter &t) {
     if (!std::isfinite(t.width())) return QStringLiteral("the text's width is %1").arg(t.width());
     for (int i = 0; i < int(t.chops.size()); ++i)
-        if (!std::isfinite(t.paragTop(i)) || !finiteNotNegative(t.paragHeight(i)))
+        if (!std::isfinite(t.paragTop(i)) || !std::isfinite(t.paragHeight(i)))
             return QStringLiteral("paragraph %1 is laid out at top %2, height %3")
                 .arg(i)
                 .arg(t.paragTop(i))
