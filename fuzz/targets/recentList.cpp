@@ -1,5 +1,5 @@
-// recentList.cpp — the recent documents ("recents.txt"). Every entry read is a full path, without
-// spaces around it or the separator, and no file is listed twice.
+// recentList.cpp — the recent documents ("recents.txt"). Every entry read is a full path on one
+// line, without the separator, and no file is listed twice.
 #include "fuzzTargets.h"
 
 #include "app/recentList.h"
@@ -20,7 +20,7 @@ QString recentList(const uint8_t *data, size_t size) {
     const QStringList &list = globApp::recentList();
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QString &path = list.at(i);
-        if (path.isEmpty() || QFileInfo(path).isRelative() || path != path.trimmed() || path.contains(u'|'))
+        if (path.isEmpty() || QFileInfo(path).isRelative() || path.contains(u'|') || path.contains(u'\n'))
             return QStringLiteral("the entry \"%1\"").arg(path.left(60));
         for (qsizetype j = 0; j < i; ++j)
             if (zun::samePath(list.at(j), path)) return QStringLiteral("\"%1\" listed twice").arg(path.left(60));
