@@ -79,12 +79,21 @@ fuzz)
     seconds=${1:-60}
     configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIM_FUZZ=ON -DPIM_TESTS=OFF \
         -DPIM_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++
+    # Every target runs even when one finds something; what each found is kept under
+    # build-fuzz/findings/<target>/ (add it to fuzz/corpus/<target>/ once mended).
+    failed=()
+    export ASAN_OPTIONS=detect_leaks=0 # the font and platform libraries keep what they load
     for f in build-fuzz/fuzz/fuzz_*; do
         [ -f "$f" ] && [ -x "$f" ] || continue
         name=$(basename "$f"); name=${name#fuzz_}
-        mkdir -p "build-fuzz/corpus/$name"
-        QT_QPA_PLATFORM=offscreen "$f" -max_total_time="$seconds" "build-fuzz/corpus/$name" "fuzz/corpus/$name"
+        mkdir -p "build-fuzz/corpus/$name" "build-fuzz/findings/$name"
+        QT_QPA_PLATFORM=offscreen "$f" -max_total_time="$seconds" -artifact_prefix="build-fuzz/findings/$name/" \
+            "build-fuzz/corpus/$name" "fuzz/corpus/$name" || failed+=("$name")
     done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "Findings in: ${failed[*]} (see build-fuzz/findings/)"
+        exit 1
+    fi
     ;;
 *)
     sed -n '2,8p' "$0"

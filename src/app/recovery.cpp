@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimer>
 #include <algorithm>
@@ -119,7 +120,9 @@ Copy readCopy(const QFileInfo &file) {
     copy.title = file.completeBaseName();
     QFile note(QDir(file.absolutePath()).filePath(file.completeBaseName() + QStringLiteral(".txt")));
     if (note.open(QIODevice::ReadOnly)) {
-        const QStringList lines = QString::fromUtf8(note.readAll()).split('\n');
+        // Any line end: a note that went through another system still names the pupil's file.
+        static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+        const QStringList lines = QString::fromUtf8(note.readAll()).split(lineEnd);
         if (!lines.value(0).trimmed().isEmpty()) copy.title = lines.value(0).trimmed();
         copy.original = lines.value(1);
         copy.kept = lines.value(2) == QStringLiteral("kept");

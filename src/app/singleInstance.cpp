@@ -40,13 +40,23 @@ QString plain(const QString &text) {
 }
 
 // The files of a whole request, or nothing while it is incomplete. The header's own line end and
-// the closing empty line make "\n\n", which never occurs inside a request.
-std::optional<QStringList> parseRequest(const QByteArray &bytes) {
+// the closing empty line make "\n\n", which never occurs inside a request. A launch names its files
+// by their whole path; any other name would be found from wherever this program started, so it is
+// left out. empty: the request named no file at all (a new document).
+std::optional<QStringList> parseRequest(const QByteArray &bytes, bool &empty) {
     if (!bytes.startsWith(requestHeader) || !bytes.endsWith("\n\n")) return std::nullopt;
     QStringList files;
+    empty = true;
     const QList<QByteArray> lines = bytes.mid(requestHeader.size()).split('\n');
-    for (const QByteArray &line : lines)
-        if (!line.isEmpty()) files << QString::fromUtf8(line);
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty()) continue;
+        empty = false;
+        const QString file = QString::fromUtf8(line);
+        if (QDir::isAbsolutePath(file))
+            files << file;
+        else
+            trace::put("Single instance: a file not named by its whole path was left out: " + file.left(200));
+    }
     return files;
 }
 
@@ -60,12 +70,13 @@ void serve(QLocalSocket *socket, const std::function<void(const QString &)> &ope
             socket->abort();
             return;
         }
-        const auto files = parseRequest(*buffer);
+        bool noFile = false;
+        const auto files = parseRequest(*buffer, noFile);
         if (!files) return;
         socket->write(answerOK);
         socket->flush();
         socket->disconnectFromServer();
-        if (files->isEmpty()) {
+        if (noFile) {
             trace::put("Opening [handed over by a second launch] a new document");
             open(QString());
         }

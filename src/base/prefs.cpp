@@ -78,11 +78,15 @@ void setUserConfigFolder(const QString &folder) { userConfigOverride() = folder;
 QString desktopFolder() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
 
 namespace {
+// The folder kept by an earlier run; empty when there is none or the file holds no whole path (a
+// relative one would name a folder of wherever the program happens to start).
 QString keptFolder() {
     const QString prefsFolder = myPreferencesFolder();
     if (prefsFolder.isEmpty()) return {};
     QFile file(QDir(prefsFolder).filePath(lastFolderFile));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString folder = QString::fromUtf8(file.readAll()).trimmed();
+    return QDir::isAbsolutePath(folder) ? folder : QString();
 }
 } // namespace
 

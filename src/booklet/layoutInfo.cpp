@@ -75,6 +75,10 @@ QString pLayoutInfo::serializeDUMP() {
         .arg(pageHeight[0]);
 }
 
+namespace {
+constexpr double largestResolution = 9600, largestFontScale = 10, largestLengthInches = 100;
+} // namespace
+
 bool pLayoutInfo::serializeREAD(ddDepot &, qint32, ddStreamReader *stream) {
     if (!stream) return false;
     pLayoutInfo v;
@@ -95,7 +99,16 @@ bool pLayoutInfo::serializeREAD(ddDepot &, qint32, ddStreamReader *stream) {
     v.withBack = stream->readBool();
     v.withCover = stream->readBool();
     if (!stream->ok()) return false;
-    if (!(v.editingRes > 0) || !std::isfinite(v.editingRes)) return false;
+    // Settings no booklet ever had are damage: the resolution of a screen or printer, a type scale
+    // above 0 and at most ten, and lengths from 0 to a hundred inches; anything else (not a number,
+    // infinite, negative, far past any paper) is refused rather than laid out.
+    if (!(v.editingRes > 0 && v.editingRes <= largestResolution)) return false;
+    if (!(v.fontScale > 0 && v.fontScale <= largestFontScale)) return false;
+    const double longest = largestLengthInches * v.editingRes;
+    for (double length : {v.margBetween, v.margHoriz[0], v.margHoriz[1], v.margVerti[0], v.margVerti[1], v.pageWidth,
+                          v.paperPageWidth, v.paperPageHeight, v.pageHeight[0], v.pageHeight[1], v.pageHeight[2],
+                          v.pageHeight[3], v.pageHeight[4]})
+        if (!(length >= 0 && length <= longest)) return false;
     v.pagesBySheet = std::clamp(v.pagesBySheet, 1, 2);
     layoutInfo::becomes(v);
     return true;

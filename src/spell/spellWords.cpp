@@ -52,7 +52,8 @@ void load() {
     }
     const QString all = QString::fromUtf8(f.readAll());
     for (QString w : all.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
-        w = w.trimmed();
+        // A byte-order mark, wherever an editor left it, is no part of a word.
+        w = w.remove(QChar(0xFEFF)).trimmed();
         if (!w.isEmpty() && !st.mineSet.contains(w)) {
             st.mine << w;
             st.mineSet.insert(w);

@@ -1,10 +1,14 @@
 // pTextPresenter.cpp — the stored text.
 #include "text/pTextPresenter.h"
+
 #include "base/trace.h"
 #include "store/ddStream.h"
 #include "text/paragStyle.h"
 #include "text/textStore.h"
 #include "text/textStyle.h"
+
+#include <algorithm>
+#include <cmath>
 
 std::shared_ptr<pTextPresenter> pTextPresenter::copyOf(const textPresenter &text) {
     auto c = std::make_shared<pTextPresenter>();
@@ -36,6 +40,10 @@ bool pTextPresenter::serializeWRITE(ddDepot &depot, ddStreamWriter &stream) {
     return stream.ok();
 }
 
+namespace {
+constexpr double largestStoredWidth = 10000;
+} // namespace
+
 bool pTextPresenter::serializeREAD(ddDepot &depot, qint32, ddStreamReader *stream) {
     chops.clear();
     chopsChanged();
@@ -48,7 +56,10 @@ bool pTextPresenter::serializeREAD(ddDepot &depot, qint32, ddStreamReader *strea
     }
     const bool w = stream->readBool();
     singleLineOnly = stream->readBool();
-    const double wd = stream->readDouble();
+    // A width no view makes (not a number, infinite, negative or past any page) reads as no width
+    // or the bound, so that what layout, printing and pictures compute from it stays in range.
+    const double stored = stream->readDouble();
+    const double wd = std::isfinite(stored) ? std::clamp(stored, 0.0, largestStoredWidth) : 0.0;
     // Each paragraph takes at least five bytes (its run index and its style flag).
     const qint32 last = stream->readLong();
     if (!stream->ok() || last < -1 || qint64(last) + 1 > stream->remaining() / 5) {

@@ -182,3 +182,18 @@ TEST_F(RecoveryTest, ADamagedCopyIsReportedAndKept) {
     EXPECT_TRUE(QFileInfo::exists(damaged));
     EXPECT_TRUE(globApp::documentList().empty());
 }
+
+// A note whose lines end in CR LF (edited on another system, or copied through one) reads as the
+// same note: the pupil's file is found and a kept copy stays kept.
+TEST_F(RecoveryTest, ANoteReadsTheSameWhateverItsLineEnds) {
+    QDir().mkpath(path("Recovery"));
+    for (const QByteArray end : {"\n", "\r\n", "\r"}) {
+        makeFile("Recovery/story-1-1.pim", "a copy");
+        makeFile("Recovery/story-1-1.txt", "My story" + end + "/home/pupil/story.pim" + end + "kept" + end);
+        const auto found = recovery::leftBehind();
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].title.toStdString(), "My story") << end.toHex().constData();
+        EXPECT_EQ(found[0].original.toStdString(), "/home/pupil/story.pim") << end.toHex().constData();
+        EXPECT_TRUE(found[0].kept) << end.toHex().constData();
+    }
+}

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -64,6 +65,32 @@ TEST(SingleInstance, ALaunchWithoutFilesAsksForANewDocument) {
     ASSERT_TRUE(waitFor([&] { return launch->isFinished(); }, 20000));
     delete launch;
     EXPECT_EQ(opened, QStringList({QString()}));
+}
+
+// A launch sends whole paths; a request naming a file otherwise (from anything else that connects)
+// would open a file of wherever the running program started: that file is left out, and a request
+// left with no file opens nothing rather than a new document.
+TEST(SingleInstance, OnlyFilesNamedByTheirWholePathAreOpened) {
+    InstanceName name("relative");
+    QStringList opened;
+    ASSERT_TRUE(singleInstance::listen([&](const QString &file) { opened << file; }));
+    struct Case {
+        QByteArray request;
+        QStringList expected;
+    };
+    const Case cases[] = {{"PIM-OPEN 1\nrelative.pim\n/tmp/a.pim\n\n", {"/tmp/a.pim"}},
+                          {"PIM-OPEN 1\n../up.pim\n\n", {}},
+                          {"PIM-OPEN 1\n\n", {QString()}}};
+    for (const Case &c : cases) {
+        opened.clear();
+        QLocalSocket client;
+        client.connectToServer(singleInstance::socketPath(QProcessEnvironment::systemEnvironment()));
+        ASSERT_TRUE(client.waitForConnected(5000));
+        client.write(c.request);
+        QByteArray answer;
+        ASSERT_TRUE(waitFor([&] { return (answer += client.readAll()) == "OK\n"; }, 20000)) << c.request.constData();
+        EXPECT_EQ(opened, c.expected) << c.request.constData();
+    }
 }
 
 TEST(SingleInstance, ASecondProgramHandsItsFileToTheFirstAndQuits) {

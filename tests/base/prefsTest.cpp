@@ -38,6 +38,33 @@ TEST(PreferencesFolder, IsNoneWhenItCannotBeAFolder) {
     prefs::setUserConfigFolder({});
 }
 
+// The folder kept in "lastFolder.txt" is where the Open and Save As dialogs start only when it is a
+// whole path to a folder that exists; anything else starts them in the documents folder.
+TEST(DialogFolder, StartsInTheKeptFolderOnlyWhenItIsAWholePathToAFolder) {
+    QTemporaryDir config, documents, kept;
+    prefs::setUserConfigFolder(config.path());
+    struct Case {
+        QString inFile, expected;
+    };
+    const Case cases[] = {{kept.path(), kept.path()},
+                          {"  " + kept.path() + "\n", kept.path()},
+                          {".", documents.path()},
+                          {"..", documents.path()},
+                          {"relative/folder", documents.path()},
+                          {kept.path() + "/missing", documents.path()},
+                          {"", documents.path()}};
+    for (const Case &c : cases) {
+        prefs::setDocumentsFolder(documents.path()); // also forgets the folder remembered during the run
+        QFile file(QDir(prefs::myPreferencesFolder()).filePath("lastFolder.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.inFile.toUtf8());
+        file.close();
+        EXPECT_EQ(prefs::dialogFolder().toStdString(), c.expected.toStdString()) << qPrintable(c.inFile);
+    }
+    prefs::setDocumentsFolder({});
+    prefs::setUserConfigFolder({});
+}
+
 TEST(FileTypeTable, NamesFilesByExtensionWithoutRegardToCase) {
     const std::pair<QString, QString> cases[] = {
         {"story.pim", "document/pim"},

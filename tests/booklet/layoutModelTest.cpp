@@ -10,6 +10,8 @@
 
 #include <QPageSize>
 #include <gtest/gtest.h>
+#include <functional>
+#include <limits>
 
 namespace {
 // Paper in pixels at 96 per inch, with no unprintable margin unless told.
@@ -160,6 +162,38 @@ TEST(PLayoutInfo, LetterSettingsAre124BytesAndReadBackEqual) {
     ddStreamReader shortReader(bytes.left(100));
     EXPECT_FALSE(damaged.serializeREAD(*depot, 100, &shortReader));
     EXPECT_EQ(damaged.editingRes, 72);
+}
+
+// Settings no booklet ever had (a damaged file's number that is not one, infinite, negative or far
+// past any paper) are refused as a whole, as a short block is, so that none reaches the layout.
+TEST(PLayoutInfo, SettingsOutOfRangeAreRefused) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    auto depot = std::make_shared<ddDepot>();
+    const auto readsBack = [&](const std::function<void(pLayoutInfo &)> &change) {
+        pLayoutInfo info(96);
+        paperInfo p = letterLandscape;
+        info.preparePage(p);
+        change(info);
+        ddStreamWriter w;
+        EXPECT_TRUE(info.serializeWRITE(*depot, w));
+        ddStreamReader r(w.data());
+        pLayoutInfo back(72);
+        return back.serializeREAD(*depot, qint32(w.data().size()), &r);
+    };
+    EXPECT_TRUE(readsBack([](pLayoutInfo &) {}));
+    EXPECT_TRUE(readsBack([](pLayoutInfo &s) { s.fontScale = 0.5; }));
+    const std::pair<const char *, std::function<void(pLayoutInfo &)>> refused[] = {
+        {"type scale not a number", [&](pLayoutInfo &s) { s.fontScale = nan; }},
+        {"infinite type scale", [&](pLayoutInfo &s) { s.fontScale = inf; }},
+        {"type scale 0", [](pLayoutInfo &s) { s.fontScale = 0; }},
+        {"infinite margin", [&](pLayoutInfo &s) { s.margHoriz[1] = inf; }},
+        {"negative margin", [](pLayoutInfo &s) { s.margVerti[0] = -10; }},
+        {"huge space between", [](pLayoutInfo &s) { s.margBetween = 1e300; }},
+        {"page height not a number", [&](pLayoutInfo &s) { s.pageHeight[2] = nan; }},
+        {"huge resolution", [](pLayoutInfo &s) { s.editingRes = 1e300; }},
+        {"infinite paper width", [&](pLayoutInfo &s) { s.paperPageWidth = inf; }}};
+    for (const auto &[what, change] : refused)
+        EXPECT_FALSE(readsBack(change)) << what;
 }
 
 TEST(Imposition, SheetSidesInPrintOrder) {

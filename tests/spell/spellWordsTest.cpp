@@ -3,6 +3,7 @@
 #include "spellTestSupport.h"
 #include "text/textTestSupport.h" // how a QString is printed
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 namespace {
@@ -35,6 +36,20 @@ TEST_F(MyWords, AMissingOrUnreadableListIsAnEmptyOne) {
     EXPECT_EQ(flagged(0, "The dogg"), QStringList{"dogg"});
     EXPECT_FALSE(spellWords::addMine("dogg")); // cannot be written either, but holds for this run
     EXPECT_TRUE(flagged(0, "The dogg").isEmpty());
+}
+
+// A byte-order mark (one a text editor put at the start of the list, or anywhere) is no part of a
+// word: the list reads the same before and after it is written again.
+TEST_F(MyWords, AByteOrderMarkIsNoPartOfAWord) {
+    QDir().mkpath(QFileInfo(spellWords::listPath()).path());
+    QFile f(spellWords::listPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xEF\xBB\xBF" "first\n" "\xEF\xBB\xBF" "second\n");
+    f.close();
+    EXPECT_EQ(spellWords::mine(), (QStringList{"first", "second"}));
+    EXPECT_TRUE(spellWords::addMine("third"));
+    spellWords::reset();
+    EXPECT_EQ(spellWords::mine(), (QStringList{"first", "second", "third"}));
 }
 
 TEST_F(MyWords, CapitalisedFormsOfAWordAreAcceptedToo) {

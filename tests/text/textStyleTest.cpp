@@ -2,6 +2,7 @@
 #include "store/ddDepot.h"
 #include "store/ddStream.h"
 #include "text/pParagStyle.h"
+#include "text/pTextPresenter.h"
 #include "text/pTextStyle.h"
 #include "text/someParams.h"
 #include "text/textStore.h"
@@ -204,6 +205,26 @@ TEST(StyleRecords, StoredDistancesAndSizesOutOfRangeAreBounded) {
         textStyle tback;
         ASSERT_TRUE(textUtils::readTextStyle(dd, tr, tback, 101));
         EXPECT_EQ(tback.tSize, read) << stored;
+    }
+}
+
+// A stored text's wrapping width reaches layout as it is read: a damaged file's width (not a number,
+// infinite, negative, huge) reads as no width or the bound, and the text itself is kept.
+TEST(StyleRecords, StoredTextWidthOutOfRangeIsBounded) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    ddDepot dd;
+    for (const auto &[stored, read] : {std::pair{nan, 0.0}, {inf, 0.0}, {-inf, 0.0}, {-5.0, 0.0},
+                                       {1e300, 10000.0}, {250.0, 250.0}}) {
+        pTextPresenter t;
+        t.setWrapAndWidth(stored, true);
+        t.becomesWith(QStringLiteral("Once upon a time"), nullptr);
+        const QByteArray b = written([&](ddStreamWriter &w) { t.serializeWRITE(dd, w); });
+        ddStreamReader r(b);
+        pTextPresenter back;
+        ASSERT_TRUE(back.serializeREAD(dd, b.size(), &r)) << stored;
+        EXPECT_EQ(back.width(), read) << stored;
+        EXPECT_EQ(back.xtractData().toStdString(), "Once upon a time") << stored;
     }
 }
 
