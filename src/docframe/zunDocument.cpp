@@ -98,11 +98,16 @@ void zunDocument::tellReadFailure(const QString &path, const ddReadReport &repor
     case ddReadStatus::ForeignHeader:
         fileUtils::queryDlogNotFound(path, 2);
         return;
-    case ddReadStatus::Damaged:
-        fileUtils::queryDialog(quoted(info.fileName()) +
-                                   docTexts::text("dlogDamaged").arg(QString::number(report.damageOffset)),
-                               info.absoluteFilePath(), docTexts::text("bOK"), QString(), QString());
+    case ddReadStatus::Damaged: {
+        // A file whose closing check is missing or wrong cannot say where it went wrong.
+        const QString why = report.closing == ddClosingCheck::Missing ? docTexts::text("dlogCutShort")
+                            : report.closing == ddClosingCheck::Wrong
+                                ? docTexts::text("dlogChanged")
+                                : docTexts::text("dlogDamaged").arg(QString::number(report.damageOffset));
+        fileUtils::queryDialog(quoted(info.fileName()) + why, info.absoluteFilePath(), docTexts::text("bOK"),
+                               QString(), QString());
         return;
+    }
     case ddReadStatus::NotReadable:
         return; // the file layer has shown the read-error alert with the system's reason already
     }

@@ -1,6 +1,8 @@
 // ddStream.cpp — big-endian bounded reader and buffered writer.
 #include "store/ddStream.h"
 
+#include "store/ddCrc32.h"
+
 #include <QIODevice>
 #include <QtEndian>
 #include <cstring>
@@ -177,6 +179,7 @@ bool ddStreamWriter::flush() {
         const qint64 written = device->write(buffer);
         if (written != buffer.size()) good = false;
     }
+    flushedChecksum = ddCrc32::of(buffer, flushedChecksum);
     flushed += buffer.size();
     buffer.clear();
     return good;
@@ -187,6 +190,9 @@ bool ddStreamWriter::flushIfLarger(qint64 size) { return buffer.size() > size ? 
 QByteArray ddStreamWriter::takeData() {
     QByteArray out = std::move(buffer);
     buffer.clear();
+    flushedChecksum = ddCrc32::of(out, flushedChecksum);
     flushed += out.size();
     return out;
 }
+
+quint32 ddStreamWriter::checksum() const { return ddCrc32::of(buffer, flushedChecksum); }
