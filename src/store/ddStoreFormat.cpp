@@ -5,6 +5,7 @@
 #include "store/ddCrc32.h"
 #include "store/ddFactory.h"
 #include "store/ddRawBlock.h"
+#include "store/fileUtilsStreams.h"
 #include "store/ddUtils.h"
 
 #include <QElapsedTimer>
@@ -179,7 +180,7 @@ struct Reader {
                 damaged(entryAt, QStringLiteral("name %1").arg(i));
                 return false;
             }
-            const QString name = QString::fromUtf8(nameBytes);
+            const QString name = fileUtils::textOfUtf8(nameBytes);
             if (name.toUtf8() != nameBytes) damaged(entryAt, QStringLiteral("name %1 is not UTF-8").arg(i));
             if (name == closingName || no == 0) { // no identifier is numbered 0: only the mark is
                 if (name != closingName || no != 0)
@@ -319,7 +320,7 @@ struct Reader {
 
     // Text when the bytes are UTF-8 (as plain values are written), the bytes themselves otherwise.
     static ddValue plainValue(const QByteArray &bytes) {
-        if (QByteArrayView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
+        if (QByteArrayView(bytes).isValidUtf8()) return fileUtils::textOfUtf8(bytes);
         return bytes;
     }
 };
