@@ -175,9 +175,11 @@ bool ddStreamWriter::patchLong(qint64 at, qint32 v) {
 
 bool ddStreamWriter::flush() {
     if (!device || buffer.isEmpty()) return good;
-    if (good) {
-        const qint64 written = device->write(buffer);
-        if (written != buffer.size()) good = false;
+    // A short write is tried again for the rest: a full disk answers the second one with its reason.
+    for (qint64 done = 0; good && done < buffer.size();) {
+        const qint64 written = device->write(buffer.constData() + done, buffer.size() - done);
+        if (written <= 0) good = false;
+        else done += written;
     }
     flushedChecksum = ddCrc32::of(buffer, flushedChecksum);
     flushed += buffer.size();
