@@ -63,9 +63,10 @@ int cardsCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << "usage: pim --dev cards FILE.pim KEY\n";
         return 2;
     }
+    const int toldBefore = consoleDialogs::toldCount();
     const auto doc = openQuietly(args[0], err);
     if (!doc) {
-        err << "cards: cannot read " << args[0] << "\n";
+        if (consoleDialogs::toldCount() == toldBefore) err << "cards: cannot read " << args[0] << "\n";
         return 1;
     }
     const auto view = wkspCards::cardView(*doc, args[1]);
@@ -92,22 +93,18 @@ int importCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << "usage: pim --dev import FILE.pim OTHER.pim cards|words OUT.pim\n";
         return 2;
     }
+    const int toldBefore = consoleDialogs::toldCount();
+    const auto failed = [&](const QString &line) {
+        if (consoleDialogs::toldCount() == toldBefore) err << "import: " << line << "\n";
+        return 1;
+    };
     const auto doc = openQuietly(args[0], err);
-    if (!doc) {
-        err << "import: cannot read " << args[0] << "\n";
-        return 1;
-    }
+    if (!doc) return failed("cannot read " + args[0]);
     const auto canvas = offscreenCanvas(doc);
-    if (!doc->importRecords(QFileInfo(args[1]).absoluteFilePath(),
-                            args[2] == QLatin1String("cards") ? 3 : 4)) {
-        err << "import: nothing imported from " << args[1] << "\n";
-        return 1;
-    }
+    if (!doc->importRecords(QFileInfo(args[1]).absoluteFilePath(), args[2] == QLatin1String("cards") ? 3 : 4))
+        return failed("nothing imported from " + args[1]);
     const QString path = QFileInfo(args[3]).absoluteFilePath();
-    if (!doc->saveAsPath(path)) {
-        err << "import: not written: " << path << "\n";
-        return 1;
-    }
+    if (!doc->saveAsPath(path)) return failed("not written: " + path);
     for (const char *zone : {"zon3a", "zon3c", "zon3b", "zon4a", "zon4b"})
         if (const auto v = wkspCards::cardView(*doc, zone))
             out << zone << '\t' << v->stack->recordCount() << '\n';

@@ -31,14 +31,15 @@ int newDocumentCommand(const QStringList &args, QTextStream &out, QTextStream &e
     dialogs::install(std::make_shared<consoleDialogs>(err));
     zun::hooks().makeWindow = nullptr; // no window
 
+    const int toldBefore = consoleDialogs::toldCount();
     auto doc = std::make_shared<wkspDocument>();
     if (!doc->constructNew(globApp::untitledNumber())) {
-        err << "new: the document could not be made\n";
+        if (consoleDialogs::toldCount() == toldBefore) err << "new: the document could not be made\n";
         return 1;
     }
     const QString path = QFileInfo(args[0]).absoluteFilePath();
     if (!doc->saveAsPath(path)) {
-        err << "new: not written: " << path << "\n";
+        if (consoleDialogs::toldCount() == toldBefore) err << "new: not written: " << path << "\n";
         return 1;
     }
     out << "new document written: " << doc->filePath() << " (" << QFileInfo(doc->filePath()).size()

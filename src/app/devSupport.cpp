@@ -16,15 +16,30 @@
 
 namespace devConsole {
 
+namespace {
+int told = 0;
+
+// The lines of a message as one line.
+QString oneLine(const QStringList &parts) {
+    QStringList kept;
+    for (const QString &part : parts)
+        for (const QString &line : part.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty()) kept << line.trimmed();
+    return kept.join(QStringLiteral(" "));
+}
+} // namespace
+
+int consoleDialogs::toldCount() { return told; }
+
 void consoleDialogs::alert(Icon, const QString &title, const QString &message) {
-    err << (message.isEmpty() ? title : message) << "\n" << Qt::flush;
+    err << oneLine({message.isEmpty() ? title : message}) << "\n" << Qt::flush;
+    ++told;
 }
 
 int consoleDialogs::question(Icon, const QString &message, const QString &explanation, const QString &,
                              const QString &, const QString &) {
-    err << message << "\n";
-    if (!explanation.isEmpty()) err << explanation << "\n";
-    err << Qt::flush;
+    err << oneLine({message, explanation}) << "\n" << Qt::flush;
+    ++told;
     return answer;
 }
 

@@ -14,12 +14,16 @@ namespace devConsole {
 
 // An alert writes its message (its title when it has no message) on the error stream; a question
 // writes its message and explanation there and is answered with `answer` (0 Cancel, 1 the action).
+// Each alert or question is told as one line on the error stream (its lines joined).
 class consoleDialogs : public ScriptedDialogs {
 public:
     explicit consoleDialogs(QTextStream &err, int answer = 0) : err(err), answer(answer) {}
     void alert(Icon, const QString &title, const QString &message) override;
     int question(Icon, const QString &message, const QString &explanation, const QString &, const QString &,
                  const QString &) override;
+    // How many lines the console's dialogs have told in this run: a command whose failure a
+    // dialog told already adds no line of its own.
+    static int toldCount();
 
 private:
     QTextStream &err;

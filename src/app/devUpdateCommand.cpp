@@ -71,7 +71,7 @@ int updateCheckCommand(const QStringList &args, QTextStream &out, QTextStream &e
             << globVersionUp::installerAddress(globVersionUp::recentVersionNo, language).toString() << "\n";
         return 0;
     default:
-        out << "outcome: failed (#" << checker->lastFailureCode << ")\n";
+        err << "update-check: failed (#" << checker->lastFailureCode << ")\n";
         return 1;
     }
 }

@@ -25,9 +25,15 @@
 
 namespace recovery {
 namespace {
-constexpr qint64 defaultDelayMs = 120 * 1000;
-constexpr int longestWaitInDelays = 5;
+constexpr qint64 defaultDelayMs = 30 * 1000;
+constexpr int gapInDelays = 2;       // between two copies of one document: 60 s
+constexpr int pauseDivisor = 15;     // a pause in the pupil's input: 2 s
 constexpr int daysKept = 14;
+constexpr auto privateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// How often the timer looks: a thirtieth of the delay, between 50 ms and a second.
+qint64 tickMs() { return std::clamp<qint64>(delayMs() / 30, 50, 1000); }
 
 struct Entry {
     std::weak_ptr<zunDocument> doc;
@@ -35,6 +41,7 @@ struct Entry {
     quint64 editCount = 0;   // the document's edits already in the copy
     quint64 inputSerial = 0; // the pupil's input already in the copy
     qint64 firstDueMs = -1;  // since when a copy has been owed; -1: none owed
+    qint64 lastCopyMs = -1;  // when the last copy was written in this run
     bool written = false;
 };
 
@@ -68,7 +75,14 @@ bool writeNote(const QString &path, const QString &title, const QString &origina
     QString lines = QString(title).replace('\n', ' ') + '\n' + original + '\n';
     if (kept) lines += QStringLiteral("kept\n");
     note.write(lines.toUtf8());
-    return note.commit();
+    return note.commit() && QFile::setPermissions(path, privateFile);
+}
+
+// Unsaved stories are the pupil's alone: the folder is closed to other users (also one an earlier
+// version left open).
+bool makePrivate(const QString &f) {
+    if (f.isEmpty() || !QDir().mkpath(f)) return false;
+    return QFile::permissions(f) == privateFolder || QFile::setPermissions(f, privateFolder);
 }
 
 QString titleOf(zunDocument &doc) {
@@ -104,8 +118,10 @@ Entry &entryFor(const std::shared_ptr<zunDocument> &doc) {
 }
 
 bool writeCopyOf(zunDocument &doc, Entry &e) {
-    if (folder().isEmpty()) return false;
+    if (!makePrivate(folder())) return false;
     if (!doc.writeCopy(copyPath(e.name))) return false;
+    if (!QFile::setPermissions(copyPath(e.name), privateFile))
+        trace::put(QStringLiteral("Recovery: the copy could not be made private, ") + e.name);
     if (!writeNote(notePath(e.name), titleOf(doc), doc.filePath(), false))
         trace::put(QStringLiteral("Recovery: note not written for ") + e.name);
     trace::put(QStringLiteral("Recovery: copy of [") + doc.docName() + QStringLiteral("] in ") + e.name);
@@ -144,12 +160,12 @@ QString folder() {
     const QString prefsFolder = prefs::myPreferencesFolder();
     if (prefsFolder.isEmpty()) return {};
     const QString recovery = QDir(prefsFolder).filePath(QStringLiteral("Recovery"));
-    return QDir().mkpath(recovery) ? recovery : QString();
+    return makePrivate(recovery) ? recovery : QString();
 }
 
 void setFolder(const QString &f) {
     state().folderOverride = f;
-    if (!f.isEmpty()) QDir().mkpath(f);
+    if (!f.isEmpty()) makePrivate(f);
 }
 
 qint64 delayMs() {
@@ -175,18 +191,24 @@ void noteUserInput(qint64 nowMs) {
     ++state().inputSerial;
 }
 
+// A change not yet copied is first seen at firstDueMs (at most one timer period after it was made).
+// Its copy is written at the first pause in the pupil's input, never sooner than two delays after
+// the previous copy, and at the latest one delay after the change (or two after the previous copy):
+// 30 s after the first change, then every 60 s while the pupil types without a pause.
 int tick(qint64 nowMs) {
     State &s = state();
     int written = 0;
+    const qint64 delay = delayMs();
     for (const auto &doc : globApp::documentList()) {
         if (!doc->changed()) continue;
         Entry &e = entryFor(doc);
         const bool upToDate = e.written && e.editCount == doc->editCount() && e.inputSerial == s.inputSerial;
         if (upToDate) continue;
         if (e.firstDueMs < 0) e.firstDueMs = nowMs;
-        const bool paused = s.lastInputMs < 0 || nowMs - s.lastInputMs >= delayMs();
-        const bool waitedLongest = nowMs - e.firstDueMs >= longestWaitInDelays * delayMs();
-        if (!paused && !waitedLongest) continue;
+        const qint64 earliest = e.lastCopyMs < 0 ? e.firstDueMs : e.lastCopyMs + gapInDelays * delay;
+        const qint64 latest = std::max(e.firstDueMs + delay - tickMs(), earliest);
+        const bool paused = s.lastInputMs < 0 || nowMs - s.lastInputMs >= delay / pauseDivisor;
+        if (nowMs < earliest || (!paused && nowMs < latest)) continue;
         // Edits and input up to now are in the copy once it is written.
         const quint64 edits = doc->editCount();
         const quint64 input = s.inputSerial;
@@ -194,6 +216,7 @@ int tick(qint64 nowMs) {
         e.editCount = edits;
         e.inputSerial = input;
         e.firstDueMs = -1;
+        e.lastCopyMs = nowMs;
         ++written;
     }
     // Documents that have gone without being forgotten leave their copies for the next start.
@@ -204,7 +227,7 @@ int tick(qint64 nowMs) {
 void start() {
     State &s = state();
     s.timer = std::make_unique<QTimer>();
-    s.timer->setInterval(int(std::clamp<qint64>(delayMs() / 4, 250, 5000)));
+    s.timer->setInterval(int(tickMs()));
     QObject::connect(s.timer.get(), &QTimer::timeout, [] { tick(clockMs()); });
     s.timer->start();
 }

@@ -1,6 +1,8 @@
 // recovery.h — autosave and recovery: while a document has unsaved changes, a copy of it is kept in
-// the "Recovery" folder of the preferences folder, written after a pause in the pupil's work; a clean
-// close or a save removes it. At the next start after a crash the copies left behind are offered back.
+// the "Recovery" folder of the preferences folder (the user's alone: the folder 0700, its files 0600),
+// written in a pause of the pupil's work within 30 s of the first change, then at most every 60 s
+// while changes go on; a clean close or a save removes it. At the next start after a crash the
+// copies left behind are offered back.
 #pragma once
 #include <QDateTime>
 #include <QString>
@@ -15,8 +17,8 @@ namespace recovery {
 QString folder();
 void setFolder(const QString &folder); // tests; empty: back to the preferences folder's
 
-// How long the pupil's input must pause before a changed document is copied: 120 s, or
-// PIM_AUTOSAVE_SECONDS. Work that never pauses is copied at the latest after five such delays.
+// The longest wait for the first copy of a change: 30 s, or PIM_AUTOSAVE_SECONDS. Copies of one
+// document are at least twice as far apart; a pause in the input of a fifteenth of it is waited for.
 qint64 delayMs();
 void setDelayMs(qint64 ms); // tests; 0: back to the default
 

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtGlobal>
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace trace {
@@ -40,6 +42,11 @@ void writeLine(const QString &text) {
 }
 
 enum class Direction { Read, Write };
+} // namespace
+
+bool isDiskFull(const QString &reason);
+
+namespace {
 
 QString errorText(Direction direction, const QString &filePath, bool french, const QString &detail) {
     // The alert can come before start-up has built the dictionary (a console command, a test).
@@ -53,9 +60,11 @@ QString errorText(Direction direction, const QString &filePath, bool french, con
 }
 
 void showError(Direction direction, const QString &filePath, bool french, const QString &detail,
-               int lastErrorCode) {
+               int lastErrorCode, const QString &reason = {}) {
     const QString shown = detail.isEmpty() ? QString::number(lastErrorCode) : detail;
-    const QString text = errorText(direction, filePath, french, shown);
+    QString text = errorText(direction, filePath, french, shown);
+    if (direction == Direction::Write && (isDiskFull(detail) || isDiskFull(reason)))
+        text = text.section('\n', 0, 0) + "\n\n" + globWksp::MU("fileDiskFull", french ? 1 : 0);
     put("FILE ERROR: " + text.section('\n', 0, 0) + " (" + shown + ")");
     dialogs::service().alert(DialogService::Icon::Stop, globWksp::theApplicationName, text);
 }
@@ -113,7 +122,9 @@ void msgReadError(const QFileDevice &file, bool french, const QString &detail) {
     showError(Direction::Read, file.fileName(), french, detail, int(file.error()));
 }
 void msgWriteError(const QFileDevice &file, bool french, const QString &detail) {
-    showError(Direction::Write, file.fileName(), french, detail, int(file.error()));
+    showError(Direction::Write, file.fileName(), french, detail, int(file.error()), file.errorString());
 }
+
+bool isDiskFull(const QString &reason) { return !reason.isEmpty() && reason == qt_error_string(ENOSPC); }
 
 } // namespace trace

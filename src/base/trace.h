@@ -35,6 +35,10 @@ void msgWriteError(const QString &filePath, bool french, const QString &detail, 
 void msgReadError(const QFileDevice &file, bool french, const QString &detail = {});
 void msgWriteError(const QFileDevice &file, bool french, const QString &detail = {});
 
+// A write whose detail (or, for a file, whose error) is the system's "no space left on device" tells
+// that the disk is full and what to do, rather than the reasons of other write failures.
+bool isDiskFull(const QString &reason);
+
 // The full text of those alerts, for callers that show them elsewhere.
 QString readErrorText(const QString &filePath, bool french, const QString &detail);
 QString writeErrorText(const QString &filePath, bool french, const QString &detail);

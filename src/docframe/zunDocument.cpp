@@ -98,11 +98,16 @@ void zunDocument::tellReadFailure(const QString &path, const ddReadReport &repor
     case ddReadStatus::ForeignHeader:
         fileUtils::queryDlogNotFound(path, 2);
         return;
-    case ddReadStatus::Damaged:
+    case ddReadStatus::Damaged: {
         // Where the damage starts is for the trace; the pupil reads what happened and what to do.
-        fileUtils::queryDialog(quoted(info.fileName()) + docTexts::text("dlogDamaged"),
-                               info.absoluteFilePath(), docTexts::text("bOK"), QString(), QString());
+        const QString why = report.closing == ddClosingCheck::Missing ? docTexts::text("dlogCutShort")
+                            : report.closing == ddClosingCheck::Wrong
+                                ? docTexts::text("dlogChanged")
+                                : docTexts::text("dlogDamaged");
+        fileUtils::queryDialog(quoted(info.fileName()) + why, info.absoluteFilePath(), docTexts::text("bOK"),
+                               QString(), QString());
         return;
+    }
     case ddReadStatus::NotReadable:
         return; // the file layer has shown the read-error alert with the system's reason already
     }

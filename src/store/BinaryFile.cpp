@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 bool frenchAlerts = false;
 bool alertsShown = true;
 qint64 failAfterBytes = -1;
 
-// Lets tests make a save fail part-way, as a full disk would.
+// Lets tests make a save fail part-way, as a full disk does (with the system's reason).
 class FailingDevice : public QIODevice {
 public:
     FailingDevice(QIODevice &target, qint64 budget) : target(target), budget(budget) {
@@ -22,10 +23,14 @@ public:
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 len) override {
-        if (budget <= 0) return -1;
+        if (budget <= 0) {
+            setErrorString(qt_error_string(ENOSPC));
+            return -1;
+        }
         const qint64 n = qMin(len, budget);
         const qint64 written = target.write(data, n);
         if (written > 0) budget -= written;
+        if (written < len) setErrorString(qt_error_string(ENOSPC)); // the rest did not fit
         return written;
     }
 
@@ -117,10 +122,17 @@ bool BinaryFile::openWrite(const QString &path) {
     return true;
 }
 
+QString BinaryFile::writeFailure() const {
+    if (sink && trace::isDiskFull(sink->errorString())) return sink->errorString(); // the tests' full disk
+    if (saveFile && saveFile->error() != QFileDevice::NoError) return saveFile->errorString();
+    return QStringLiteral("write failed");
+}
+
 void BinaryFile::failWrite(const QString &why) {
     errorText = why;
     trace::put("BinaryFile.close: save failed, old file kept: " + filePath + " (" + why + ")");
-    if (alertsShown) trace::msgWriteError(filePath, frenchAlerts, {}, int(saveFile->error()));
+    if (alertsShown)
+        trace::msgWriteError(filePath, frenchAlerts, trace::isDiskFull(why) ? why : QString(), int(saveFile->error()));
     saveFile->cancelWriting();
 }
 
@@ -128,9 +140,7 @@ bool BinaryFile::close() {
     bool done = true;
     if (openedAs == ForWriting && saveFile) {
         if (!out->flush() || !out->ok()) {
-            const QString why = saveFile->error() != QFileDevice::NoError ? saveFile->errorString()
-                                                                          : QStringLiteral("write failed");
-            failWrite(why);
+            failWrite(writeFailure());
             done = false;
         } else if (!saveFile->commit()) { // flushes, syncs and renames over the old file
             failWrite(saveFile->errorString());

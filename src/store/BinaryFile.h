@@ -32,6 +32,8 @@ public:
     // Closing a write commits it: true only when every byte reached the disk and the new file took
     // the old one's place. A failed commit shows the write-error alert and leaves the old file whole.
     [[nodiscard]] bool close();
+    // Why the open write failed: the system's reason ("No space left on device"), or "write failed".
+    QString writeFailure() const;
     // Drops an open write without touching the old file.
     void abandon();
     // Shows the write-error alert for path (when alerts are shown), for failures found by the caller.

@@ -85,8 +85,9 @@ int ddFile::write() {
     if (written == 0) {
         trace::put("[a] fileWrite() FAILED, the old file is kept");
         trace::put("    " + folderFile);
+        const QString why = binfile.writeFailure();
         binfile.abandon();
-        BinaryFile::alertWriteError(folderFile, QStringLiteral("ddFile"));
+        BinaryFile::alertWriteError(folderFile, trace::isDiskFull(why) ? why : QStringLiteral("ddFile"));
         return 0;
     }
     if (!binfile.close()) return 0;

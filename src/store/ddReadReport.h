@@ -13,6 +13,15 @@ enum class ddReadStatus {
     Damaged,       // read up to damage at damageOffset: the store holds what came before it
 };
 
+// The closing check of a file: saves of this version end with one that counts the rows and checks
+// every byte before it; files of earlier versions have none.
+enum class ddClosingCheck {
+    NotExpected, // a file of an earlier version: nothing tells whether it is whole
+    Matches,     // the file is whole
+    Missing,     // the file announced one but ends without it: it was cut short
+    Wrong,       // it does not match what comes before it: bytes were changed or lost
+};
+
 // Every function that answers one is to be heard: a read that failed must not pass for a read.
 struct [[nodiscard]] ddReadReport {
     ddReadReport() = default;
@@ -29,8 +38,10 @@ struct [[nodiscard]] ddReadReport {
     int reads = 0;            // read operations, as the trace reports them
     int rows = 0;             // rows read
     QString detail;           // one line for the trace and the console
+    ddClosingCheck closing = ddClosingCheck::NotExpected;
 
     bool isRead() const { return status == ddReadStatus::Read; }
-    // "read", "not found", "not readable", "foreign header", "damaged at offset N"
+    // "read", "not found", "not readable", "foreign header", "damaged at offset N", "cut short",
+    // "changed after it was saved"
     QString describe() const;
 };

@@ -2,8 +2,10 @@
 #include "store/ddStoreFormat.h"
 
 #include "base/trace.h"
+#include "store/ddCrc32.h"
 #include "store/ddFactory.h"
 #include "store/ddRawBlock.h"
+#include "store/fileUtilsStreams.h"
 #include "store/ddUtils.h"
 
 #include <QElapsedTimer>
@@ -11,6 +13,7 @@
 namespace ddStoreFormat {
 
 const QByteArray header = QByteArrayLiteral("XYLUNEddFile 0.3");
+const QString closingName = QString::fromUtf8("•CLOSING_CHECK");
 
 namespace {
 
@@ -57,8 +60,11 @@ bool isNumberCode(qint32 code) { return code == -1 || code == -2; }
 int write(ddDepot &depot, ddStreamWriter &out) {
     int writes = 0;
     out.writeToken(header, 1);
-    out.writeLong(qint32(depot.namedIDs().size()));
-    writes += 2;
+    out.writeLong(qint32(depot.namedIDs().size()) + 1);
+    out.writeToken(closingName.toUtf8(), 1);
+    out.writeLong(0);
+    writes += 4;
+    qint32 rowsWritten = 0;
     for (const ddIDPtr &id : depot.namedIDs()) {
         if (!out.writeToken(id->nm().toUtf8(), 1)) {
             trace::put("ddStoreFormat.write: name too long " + id->nm());
@@ -104,8 +110,13 @@ int write(ddDepot &depot, ddStreamWriter &out) {
             out.writeToken(plainBytes(value.variant()), 4);
         }
         writes += 5;
+        ++rowsWritten;
         if (!out.flushIfLarger()) return 0;
     }
+    const quint32 checksum = out.checksum();
+    for (const qint32 v : {0, 0, 0, closingCode, 8, rowsWritten, qint32(checksum)})
+        out.writeLong(v);
+    writes += 7;
     if (!out.flush() || !out.ok()) return 0;
     return writes;
 }
@@ -124,6 +135,8 @@ struct Reader {
     ddStreamReader &in;
     ddReadReport report;
     qint32 mark = 0;
+    bool closingExpected = false; // the name table holds the closing mark
+    bool closed = false;          // the closing row was met
 
     void damaged(qint64 at, const QString &why) {
         if (report.status == ddReadStatus::Damaged) return; // the first damage is the one reported
@@ -167,8 +180,14 @@ struct Reader {
                 damaged(entryAt, QStringLiteral("name %1").arg(i));
                 return false;
             }
-            const QString name = QString::fromUtf8(nameBytes);
+            const QString name = fileUtils::textOfUtf8(nameBytes);
             if (name.toUtf8() != nameBytes) damaged(entryAt, QStringLiteral("name %1 is not UTF-8").arg(i));
+            if (name == closingName || no == 0) { // no identifier is numbered 0: only the mark is
+                if (name != closingName || no != 0)
+                    damaged(entryAt, QStringLiteral("name %1 numbered %2").arg(name).arg(no));
+                closingExpected = true;
+                continue;
+            }
             if (!depot.fileReadUniqID(no, name))
                 trace::put(QStringLiteral("ERREUR id=nil AT i:%1  nm=%2  no=%3").arg(i).arg(name).arg(no));
         }
@@ -198,6 +217,7 @@ struct Reader {
             damaged(rowAt, QStringLiteral("row cut short"));
             return false;
         }
+        if (code == closingCode) return readClosing(rowAt, no == 0 && objNo == 0 && prpNo == 0);
         ddValue value;
         const qint64 valueAt = in.pos();
         if (isNumberCode(code)) {
@@ -257,9 +277,50 @@ struct Reader {
         return true;
     }
 
+    void closingFault(ddClosingCheck fault, qint64 at, const QString &why) {
+        if (report.status == ddReadStatus::Damaged) return;
+        report.closing = fault;
+        damaged(at, why);
+    }
+
+    // The closing row: checked when the file announced it, dropped when an earlier version of the
+    // program left it behind.
+    bool readClosing(qint64 rowAt, bool numberedZero) {
+        const qint32 length = in.readLong();
+        ++report.reads;
+        const qint64 savedLimit = in.ok() ? in.beginBlock(length) : -1;
+        if (!in.ok() || savedLimit < 0) {
+            damaged(rowAt, QStringLiteral("closing row cut short"));
+            return false;
+        }
+        const qint64 blockEnd = in.pos() + length;
+        const qint32 rows = length == 8 ? in.readLong() : -1;
+        const quint32 checksum = length == 8 ? quint32(in.readLong()) : 0;
+        report.reads += 2;
+        in.endBlock(savedLimit, blockEnd);
+        if (!closingExpected) {
+            trace::put(QStringLiteral("ddStoreFormat.read: a closing check left by an earlier version is dropped"));
+            return true;
+        }
+        if (closed || !in.atEnd()) {
+            closingFault(ddClosingCheck::Wrong, rowAt, QStringLiteral("closing check before the end"));
+            return true;
+        }
+        closed = true;
+        if (rows != report.rows || length != 8 || !numberedZero) {
+            closingFault(ddClosingCheck::Wrong, rowAt,
+                         QStringLiteral("closing check counts %1 rows, %2 were read").arg(rows).arg(report.rows));
+        } else if (checksum != ddCrc32::of(QByteArrayView(in.data()).first(rowAt))) {
+            closingFault(ddClosingCheck::Wrong, rowAt, QStringLiteral("closing checksum does not match"));
+        } else if (report.status != ddReadStatus::Damaged) {
+            report.closing = ddClosingCheck::Matches;
+        }
+        return true;
+    }
+
     // Text when the bytes are UTF-8 (as plain values are written), the bytes themselves otherwise.
     static ddValue plainValue(const QByteArray &bytes) {
-        if (QByteArrayView(bytes).isValidUtf8()) return QString::fromUtf8(bytes);
+        if (QByteArrayView(bytes).isValidUtf8()) return fileUtils::textOfUtf8(bytes);
         return bytes;
     }
 };
@@ -281,6 +342,8 @@ ddReadReport read(ddDepot &depot, ddStreamReader &in) {
             ticker.tick(in.pos());
             if (!reader.readRow()) break;
         }
+        if (reader.closingExpected && !reader.closed)
+            reader.closingFault(ddClosingCheck::Missing, in.size(), QStringLiteral("closing check missing"));
     }
     return reader.report;
 }

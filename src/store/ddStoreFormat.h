@@ -7,8 +7,12 @@
 //   name count   N                                                   (4)
 //   N names      short token: the stored name in UTF-8 ("•" first     (1 + n + 4)
 //                for system names), then the identifier's number
-//   rows         one after another up to the end of the file, no end marker:
+//                The first entry, numbered 0, is the closing mark (below); earlier versions of the
+//                program wrote none, and their readers pass over a name numbered 0.
+//   rows         one after another up to the end of the file:
 //     row number 4 | object number 4 | property number 4 | type code T 4 | value
+//   closing      a row numbered 0, object 0, property 0, type code closingCode, block of 8 bytes:
+//                the number of rows before it (4), the CRC-32 of every byte before it (4).
 //   value by T:
 //     T = -1, -2  one number: the identifier's number, the referenced row number
 //     T > 0 with a class, or any other T (raw block kept from a file): block length B (4), B bytes
@@ -21,6 +25,12 @@
 // Reading never trusts a count: each is bounded by the bytes that remain, a block's reader reads only
 // within its block, and the end of the file is tested before each row. A row cut short by the end of
 // the file is dropped and reported as damage.
+//
+// The closing check tells a whole file from one cut at a row boundary or changed on the way. A file
+// with the closing mark must end with its closing row, and the row must match; otherwise it is
+// damaged. Readers of earlier versions keep the closing row as a block of a class they do not know
+// and write it back, but never the mark (a name numbered 0 is not registered): a closing row in a
+// file without the mark is such a leftover and is dropped. A file without the mark reads as before.
 #pragma once
 #include "store/ddDepot.h"
 #include "store/ddStream.h"
@@ -30,6 +40,8 @@
 namespace ddStoreFormat {
 
 extern const QByteArray header; // "XYLUNEddFile 0.3"
+extern const QString closingName; // the closing mark's name, numbered 0 in the name table
+constexpr qint32 closingCode = 7001;
 
 // Writes the whole store; flushes the writer at row boundaries. Answers the number of write
 // operations, or 0 when a value could not be written (the writer is then failed).

@@ -1,6 +1,8 @@
 // ddStream.cpp — big-endian bounded reader and buffered writer.
 #include "store/ddStream.h"
 
+#include "store/ddCrc32.h"
+
 #include <QIODevice>
 #include <QtEndian>
 #include <cstring>
@@ -173,10 +175,13 @@ bool ddStreamWriter::patchLong(qint64 at, qint32 v) {
 
 bool ddStreamWriter::flush() {
     if (!device || buffer.isEmpty()) return good;
-    if (good) {
-        const qint64 written = device->write(buffer);
-        if (written != buffer.size()) good = false;
+    // A short write is tried again for the rest: a full disk answers the second one with its reason.
+    for (qint64 done = 0; good && done < buffer.size();) {
+        const qint64 written = device->write(buffer.constData() + done, buffer.size() - done);
+        if (written <= 0) good = false;
+        else done += written;
     }
+    flushedChecksum = ddCrc32::of(buffer, flushedChecksum);
     flushed += buffer.size();
     buffer.clear();
     return good;
@@ -187,6 +192,9 @@ bool ddStreamWriter::flushIfLarger(qint64 size) { return buffer.size() > size ? 
 QByteArray ddStreamWriter::takeData() {
     QByteArray out = std::move(buffer);
     buffer.clear();
+    flushedChecksum = ddCrc32::of(out, flushedChecksum);
     flushed += out.size();
     return out;
 }
+
+quint32 ddStreamWriter::checksum() const { return ddCrc32::of(buffer, flushedChecksum); }

@@ -87,10 +87,13 @@ public:
     // Without a device: everything written.
     const QByteArray &data() const { return buffer; }
     QByteArray takeData();
+    // The CRC-32 of everything written so far (flushed or not).
+    quint32 checksum() const;
 
 private:
     QIODevice *device = nullptr;
     QByteArray buffer;
     qint64 flushed = 0;
+    quint32 flushedChecksum = 0; // of the bytes that left the buffer
     bool good = true;
 };

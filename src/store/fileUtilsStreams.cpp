@@ -9,10 +9,16 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <cmath>
 #include <limits>
 
 namespace fileUtils {
+
+QString textOfUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
 
 void writeUTF8(ddStreamWriter &stream, const QString &text) {
     const QByteArray bytes = text.toUtf8();
@@ -25,7 +31,7 @@ QString readUTF8(ddStreamReader &stream) {
     if (n < 0) stream.fail(); // a negative length is damage, not an empty text
     if (!stream.ok() || n <= 0) return QString();
     const QByteArray bytes = stream.readBytes(n);
-    return stream.ok() ? QString::fromUtf8(bytes) : QString();
+    return stream.ok() ? textOfUtf8(bytes) : QString();
 }
 
 void writeColor(ddStreamWriter &stream, const QColor &colour) {

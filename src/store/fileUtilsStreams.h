@@ -12,6 +12,10 @@ class ddStreamWriter;
 
 namespace fileUtils {
 
+// UTF-8 bytes as the text they encode, a leading U+FEFF included (QString::fromUtf8 drops it as a
+// byte order mark: a stored text is not a file, and what was written must read back).
+QString textOfUtf8(QByteArrayView bytes);
+
 // A long byte count, then the UTF-8 bytes.
 void writeUTF8(ddStreamWriter &stream, const QString &text);
 // The reverse; a negative count or one beyond what remains fails the stream and answers an empty text.

@@ -1,6 +1,7 @@
 // The console given what is no story: a pipe, a device, a missing file. Each command answers at once
 // with a non-zero code and a message a person can read, never a dictionary key.
 #include "childProgram.h"
+#include "support/httpTestServer.h"
 #include "support/testFolders.h"
 
 #include <QRegularExpression>
@@ -71,6 +72,40 @@ TEST(ConsoleInputs, NoMessageShowsADictionaryKey) {
                 << command.join(' ').toStdString() << " shows the key " << key.toStdString() << ": "
                 << errors.toStdString();
     }
+}
+
+// A failing command says so in one line on the error stream (a script reads one reason per
+// failure), with a non-zero exit code, and prints no failure on the standard output.
+TEST(ConsoleInputs, EachFailureIsOneLineOnTheErrorStream) {
+    childProgram pim("console-lines");
+    ASSERT_TRUE(pim.ok);
+    const QString missing = pim.path("missing.pim"), out = pim.path("out");
+    QProcessEnvironment unreachable;
+    unreachable.insert("PIM_WEB_BASE", httpTestServer::refusingBase().toString());
+    const struct {
+        QStringList command;
+        QProcessEnvironment extra;
+    } cases[] = {
+        {{"new", pim.path("no/such/folder/x.pim")}, {}},
+        {{"import", missing, missing, "cards", out + ".pim"}, {}},
+        {{"cards", missing, "zon2"}, {}},
+        {{"dump", missing}, {}},
+        {{"text", "noSuchKeyInTheTable"}, {}},
+        {{"text", "noSuchKeyInTheTable", "fr"}, {}},
+        {{"update-check"}, unreachable},
+    };
+    for (const auto &c : cases) {
+        const childProgram::result r = pim.runCapturing(QStringList{"--dev"} + c.command, c.extra);
+        const std::string what = c.command.join(' ').toStdString();
+        EXPECT_NE(r.code, 0) << what;
+        QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+        lines.removeIf([](const QString &l) { return l.startsWith("QStandardPaths:"); }); // Qt's own
+        EXPECT_EQ(lines.size(), 1) << what << ":\n" << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains("fail") || r.out.contains("noSuchKey")) << what << ": " << r.out.toStdString();
+    }
+    const childProgram::result known = pim.runCapturing({"--dev", "text", "bCancel", "fr"});
+    EXPECT_EQ(known.code, 0);
+    EXPECT_EQ(known.out, "Annuler\n");
 }
 
 } // namespace

@@ -21,7 +21,7 @@ TEST(DevTextCommand, PrintsTheTextOfTheKeyInTheLanguageAsked) {
         {{"text", "zon1", "1"}, 0, QString::fromUtf8("Projet de récit\n")},
         {{"text", "undoRem", "FR"}, 0, QString::fromUtf8("l’effacement de \n")},
         {{"text", "zon1", "en"}, 0, "Narrative Project\n"},
-        {{"text", "not a key", "0"}, 0, "not a key\n"},
+        {{"text", "not a key", "0"}, 1, ""}, // no text has that key: a failure, not the key echoed
         {{"text"}, 2, ""},
         {{"text", "Zon1", "9"}, 2, ""},
         {{"text", "Zon1", "de"}, 2, ""},

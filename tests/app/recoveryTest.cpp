@@ -46,34 +46,46 @@ protected:
 };
 } // namespace
 
-TEST_F(RecoveryTest, AChangedDocumentIsCopiedOnceThePupilPauses) {
+TEST_F(RecoveryTest, AChangedDocumentIsCopiedAtThePupilsFirstPause) {
     const auto doc = newStory("Once upon a time");
     newStory("unchanged")->setChanged(false);
     recovery::noteUserInput(5000);
-    EXPECT_EQ(recovery::tick(5000 + delay - 1), 0);
-    EXPECT_EQ(recovery::tick(5000 + delay), 1);
+    EXPECT_EQ(recovery::tick(5000), 0) << "not while the pupil is typing";
+    EXPECT_EQ(recovery::tick(5000 + delay / 2), 1);
     ASSERT_EQ(copies().size(), 1);
     EXPECT_EQ(bytesOf(path("Recovery/" + copies().first())), "PIMOnce upon a time");
     EXPECT_TRUE(doc->changed()) << "a copy is not a save";
     EXPECT_FALSE(doc->hasFile());
-    EXPECT_EQ(recovery::tick(9000), 0) << "nothing new since the copy";
-    // More typing: the copy follows after the next delay.
+    EXPECT_EQ(recovery::tick(5600), 0) << "nothing new since the copy";
+    // More typing: the copy follows, but not sooner than two delays after the last one.
     doc->content = "Once upon a time, far away";
-    recovery::noteUserInput(10000);
-    EXPECT_EQ(recovery::tick(10000 + delay), 1);
+    doc->setChanged(true);
+    recovery::noteUserInput(6000);
+    EXPECT_EQ(recovery::tick(5000 + delay / 2 + 2 * delay - 1), 0);
+    EXPECT_EQ(recovery::tick(5000 + delay / 2 + 2 * delay), 1);
     EXPECT_EQ(bytesOf(path("Recovery/" + copies().first())), "PIMOnce upon a time, far away");
 }
 
-TEST_F(RecoveryTest, WorkThatNeverPausesIsCopiedAfterFiveDelays) {
-    newStory("busy");
-    qint64 now = 0;
-    int written = 0;
-    for (; now <= 6 * delay && written == 0; now += delay / 2) {
+// A pupil typing steadily, a key every half second and never a pause, for five minutes: the first
+// copy comes within 30 s of the first change, the next ones every 60 s, never more often.
+TEST_F(RecoveryTest, StoriesTypedSteadilyAreCopiedWithin30SecondsThenEvery60) {
+    recovery::setDelayMs(0); // the program's own delays
+    const auto doc = newStory("");
+    std::vector<qint64> copied;
+    const qint64 start = 7000;
+    for (qint64 now = start; now <= start + 5 * 60 * 1000; now += 500) {
+        doc->content += "a";
+        doc->setChanged(true);
         recovery::noteUserInput(now);
-        written = recovery::tick(now);
+        if (recovery::tick(now) == 1) copied.push_back(now);
     }
-    EXPECT_EQ(written, 1);
-    EXPECT_GE(now, 5 * delay);
+    ASSERT_GE(copied.size(), 2u);
+    EXPECT_LE(copied[0] - start, 30 * 1000);
+    for (size_t i = 1; i < copied.size(); ++i) {
+        EXPECT_GE(copied[i] - copied[i - 1], 60 * 1000) << i;
+        EXPECT_LE(copied[i] - copied[i - 1], 61 * 1000) << i;
+    }
+    EXPECT_EQ(copied.size(), 5u);
 }
 
 TEST_F(RecoveryTest, ASaveOrACleanCloseRemovesTheCopyAndThePupilsFileIsNeverWritten) {
@@ -171,6 +183,19 @@ TEST_F(RecoveryTest, CopiesNeverKeptGoAfterTwoWeeks) {
     EXPECT_EQ(recovery::leftBehind(QDateTime::currentDateTime().addDays(14)).size(), 1u);
     EXPECT_TRUE(recovery::leftBehind(QDateTime::currentDateTime().addDays(15)).empty());
     EXPECT_TRUE(copies().isEmpty());
+}
+
+// Unsaved stories are the pupil's alone: other users of the computer can neither list nor read them.
+TEST_F(RecoveryTest, TheCopiesAreTheUsersAlone) {
+    QFile::setPermissions(path("Recovery"), QFileDevice::Permissions(0x7755)); // as an earlier version made it
+    newStory("a secret");
+    ASSERT_EQ(recovery::tick(delay), 1);
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    EXPECT_EQ(QFileInfo(path("Recovery")).permissions() & 0x7077, owner | QFileDevice::ExeOwner);
+    const QFileInfoList files = QDir(path("Recovery")).entryInfoList(QDir::Files);
+    ASSERT_EQ(files.size(), 2); // the copy and its note
+    for (const QFileInfo &file : files)
+        EXPECT_EQ(file.permissions() & 0x7077, owner) << file.fileName().toStdString();
 }
 
 TEST_F(RecoveryTest, ADamagedCopyIsReportedAndKept) {

@@ -159,7 +159,8 @@ TEST_F(UpdateLinks, TheConsolePrintsTheRequestTheOutcomeAndTheInstallerAddress) 
     server.answer("/recentversionEN.php", {500, "oops"});
     out.clear();
     EXPECT_EQ(devConsole::run({"update-check", "--version", "1.2.3"}, outStream, errStream), 1);
-    EXPECT_TRUE(out.endsWith("outcome: failed (#500)\n"));
+    EXPECT_EQ(err, "update-check: failed (#500)\n") << "a failure goes to the error stream";
+    EXPECT_FALSE(out.contains("fail"));
     EXPECT_EQ(devConsole::run({"update-check", "--version", "one"}, outStream, errStream), 2);
     qunsetenv("PIM_WEB_BASE");
 }

@@ -88,6 +88,34 @@ TEST_F(FileTest, FailedSaveLeavesThePreviousFileIntact) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"story.pim"}); // no temporary left
 }
 
+// The disk full (the system's "no space left on device", as failWritesAfter reports it) is said in
+// the pupil's language, with what to do: not the access-rights guess of other write failures.
+TEST_F(FileTest, AFullDiskIsToldAsAFullDisk) {
+    const QString target = path("story.pim");
+    for (const bool french : {false, true}) {
+        for (const qint64 budget : {0, 10, 100}) {
+            BinaryFile::failWritesAfter(budget);
+            BinaryFile::setFrenchAlerts(french);
+            ddFile f(storeWithRows(40));
+            f.linkDirect(target);
+            EXPECT_EQ(f.write(), 0) << budget;
+            BinaryFile::failWritesAfter(-1);
+            BinaryFile::setFrenchAlerts(false);
+            ASSERT_NE(dialogs->last("alert"), nullptr);
+            const QString told = dialogs->last("alert")->message;
+            EXPECT_EQ(told, french ? QString::fromUtf8("Impossible d’écrire dans le fichier [story.pim]\n\nLe disque "
+                                                       "est plein. Fais-y de la place (efface les fichiers dont tu "
+                                                       "n’as plus besoin) ou enregistre sur un autre disque, puis "
+                                                       "enregistre de nouveau.")
+                                   : QString("Impossible to write file [story.pim]\n\nThe disk is full. Make some "
+                                             "room on it (delete files you no longer need) or save on another "
+                                             "disk, then save again."))
+                << budget;
+        }
+    }
+    EXPECT_FALSE(QFile::exists(target));
+}
+
 TEST_F(FileTest, UnwritableDestinationFailsAndReports) {
     writeFile(path("old.pim"), "keep me");
     ddFile f(storeWithRows(1));

@@ -4,7 +4,9 @@
 #include "store/ddFactory.h"
 #include "store/ddIndiRef.h"
 #include "store/ddRawBlock.h"
+#include "store/ddCrc32.h"
 #include "store/pClassID.h"
+#include "support/storeRoundTrip.h"
 
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -49,16 +51,28 @@ QByteArray bytesOf(ddDepot &dd) {
 
 } // namespace
 
-TEST(ddStoreFormat, SmallestStoreIsTheLayoutsFiftySixBytes) {
+TEST(ddStoreFormat, SmallestStoreIsTheLayoutsFiftySixBytesWithTheClosingCheck) {
     auto dd = std::make_shared<ddDepot>();
     const ddIDPtr a = dd->asID("a");
     const ddIDPtr x = dd->asIDsystem("x");
     ASSERT_EQ(dd->directAdd(a, x, a), 1);
-    const QByteArray expected = headerBytes() + be32(2) + QByteArray(1, 1) + "a" + be32(1) +
-                                QByteArray(1, 4) + QString::fromUtf8("•x").toUtf8() + be32(-1) + be32(1) +
-                                be32(1) + be32(-1) + be32(-1) + be32(1);
-    ASSERT_EQ(expected.size(), 56);
+    const QByteArray mark = QString::fromUtf8("•CLOSING_CHECK").toUtf8();
+    const QByteArray names = QByteArray(1, 1) + "a" + be32(1) + QByteArray(1, 4) +
+                             QString::fromUtf8("•x").toUtf8() + be32(-1);
+    const QByteArray row = be32(1) + be32(1) + be32(-1) + be32(-1) + be32(1);
+    const QByteArray older = headerBytes() + be32(2) + names + row;
+    ASSERT_EQ(older.size(), 56);
+    const QByteArray before = headerBytes() + be32(3) + QByteArray(1, char(mark.size())) + mark + be32(0) + names + row;
+    const QByteArray expected = before + be32(0) + be32(0) + be32(0) + be32(ddStoreFormat::closingCode) +
+                                be32(8) + be32(1) + be32(qint32(ddCrc32::of(before)));
     EXPECT_EQ(bytesOf(*dd).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(withoutClosingCheck(expected).toHex(' '), older.toHex(' '));
+}
+
+TEST(ddCrc32, GivesTheCommonCheckValueAndContinuesOverPieces) {
+    EXPECT_EQ(ddCrc32::of("123456789"), 0xCBF43926u);
+    EXPECT_EQ(ddCrc32::of(""), 0u);
+    EXPECT_EQ(ddCrc32::of("56789", ddCrc32::of("1234")), 0xCBF43926u);
 }
 
 TEST(ddStoreFormat, ReadingAndWritingAgainGivesTheSameBytes) {
@@ -90,7 +104,7 @@ TEST(ddStoreFormat, UnknownClassIsKeptAsItsBytesAndLaterRowsLoad) {
     dd->directAdd(o, p, "before");
     dd->directAdd(o, p, "after");
     // Hand-made row 3 of type 7 (no class here) with a three-byte block, then row 4.
-    QByteArray bytes = bytesOf(*dd);
+    QByteArray bytes = withoutClosingCheck(bytesOf(*dd));
     bytes += be32(3) + be32(1) + be32(-1) + be32(7) + be32(3) + "xyz";
     bytes += be32(4) + be32(1) + be32(-1) + be32(0) + be32(4) + "last";
     auto back = std::make_shared<ddDepot>();
@@ -99,7 +113,7 @@ TEST(ddStoreFormat, UnknownClassIsKeptAsItsBytesAndLaterRowsLoad) {
     EXPECT_EQ(back->getT(3), 7);
     EXPECT_EQ(back->getV(3).as<ddRawBlock>()->data(), "xyz");
     EXPECT_EQ(back->getV(4), ddValue("last"));
-    EXPECT_EQ(bytesOf(*back), bytes);
+    EXPECT_EQ(withoutClosingCheck(bytesOf(*back)), bytes);
 }
 
 // A row read as an identifier and then given a text must be written as a text row, or every row
@@ -160,7 +174,7 @@ TEST(ddStoreFormat, ForeignOrOlderHeaderLoadsNothing) {
 TEST(ddStoreFormat, MissingIdentifierNumbersMapToOneCorruptedIdentifier) {
     auto dd = std::make_shared<ddDepot>();
     const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
-    QByteArray bytes = bytesOf(*dd);
+    QByteArray bytes = withoutClosingCheck(bytesOf(*dd));
     bytes += be32(1) + be32(1) + be32(-1) + be32(-1) + be32(40);
     bytes += be32(2) + be32(1) + be32(-1) + be32(-1) + be32(41);
     bytes += be32(3) + be32(99) + be32(-9) + be32(0) + be32(0);
@@ -194,7 +208,7 @@ TEST(ddStoreFormat, BlockThatDoesNotReadIsKeptAndReported) {
     auto dd = std::make_shared<ddDepot>();
     dd->asID("o");
     dd->asIDsystem("p");
-    QByteArray bytes = bytesOf(*dd);
+    QByteArray bytes = withoutClosingCheck(bytesOf(*dd));
     const qint64 blockAt = bytes.size() + 20;
     bytes += be32(1) + be32(1) + be32(-1) + be32(1) + be32(8) + be32(1000) + be32(5);
     bytes += be32(2) + be32(1) + be32(-1) + be32(0) + be32(2) + "ok";
@@ -205,7 +219,7 @@ TEST(ddStoreFormat, BlockThatDoesNotReadIsKeptAndReported) {
     ASSERT_EQ(back->lastIndex(), 2);
     EXPECT_TRUE(back->getV(1).as<ddRawBlock>());
     EXPECT_EQ(back->getV(2), ddValue("ok"));
-    EXPECT_EQ(bytesOf(*back), bytes);
+    EXPECT_EQ(withoutClosingCheck(bytesOf(*back)), bytes);
 }
 
 // A row numbered like a deleted row would vanish at the next save without a word: it is reported.
@@ -213,7 +227,7 @@ TEST(ddStoreFormat, RowNumberedAsDeletedIsReportedAndTheRestLoads) {
     auto dd = std::make_shared<ddDepot>();
     dd->asID("o");
     dd->asIDsystem("p");
-    QByteArray bytes = bytesOf(*dd);
+    QByteArray bytes = withoutClosingCheck(bytesOf(*dd));
     bytes += be32(ddDepot::deadNo) + be32(1) + be32(-1) + be32(0) + be32(1) + "x";
     bytes += be32(2) + be32(1) + be32(-1) + be32(0) + be32(1) + "y";
     auto back = std::make_shared<ddDepot>();
@@ -223,32 +237,111 @@ TEST(ddStoreFormat, RowNumberedAsDeletedIsReportedAndTheRestLoads) {
     EXPECT_EQ(back->getV(1), ddValue("y"));
 }
 
-// Cutting the file at every offset: a cut inside a row, the header or the name table is damage; a cut
-// between rows reads as a smaller store that writes back exactly as the cut file.
-TEST(ddStoreFormat, TruncatedAtEveryOffsetNeverCrashesAndReportsDamage) {
+// Cutting a file at every offset: it is damaged wherever the cut falls, between rows too, and a cut
+// between rows is told as a file cut short.
+TEST(ddStoreFormat, TruncatedAtEveryOffsetNeverCrashesAndIsAlwaysDamage) {
     const QByteArray bytes = bytesOf(*sampleStore());
-    int whole = 0;
+    int betweenRows = 0;
     for (int cut = 0; cut < bytes.size(); ++cut) {
+        const QByteArray part = bytes.left(cut);
+        auto back = std::make_shared<ddDepot>();
+        const ddReadReport report = ddStoreFormat::fromBytes(*back, part);
+        EXPECT_EQ(report.status, ddReadStatus::Damaged) << "cut at " << cut;
+        EXPECT_GE(report.damageOffset, 0) << cut;
+        EXPECT_LE(report.damageOffset, cut) << cut;
+        if (report.closing == ddClosingCheck::Missing) {
+            ++betweenRows;
+            EXPECT_EQ(report.damageOffset, cut);
+            EXPECT_EQ(report.describe().toStdString(), "cut short (its closing check is missing)");
+        }
+    }
+    EXPECT_EQ(betweenRows, 9); // after the name table and after each of the eight rows
+}
+
+// A file of an earlier version has nothing to tell a cut between rows: it reads as it always did, as
+// a smaller store that writes back exactly as the cut file.
+TEST(ddStoreFormat, AFileOfAnEarlierVersionCutBetweenRowsReadsAsBefore) {
+    const QByteArray bytes = withoutClosingCheck(bytesOf(*sampleStore()));
+    int whole = 0;
+    for (int cut = 0; cut <= bytes.size(); ++cut) {
         const QByteArray part = bytes.left(cut);
         auto back = std::make_shared<ddDepot>();
         const ddReadReport report = ddStoreFormat::fromBytes(*back, part);
         if (report.status == ddReadStatus::Read) {
             ++whole;
-            EXPECT_LT(report.rows, 8) << cut;
-            EXPECT_EQ(bytesOf(*back), part) << "cut at " << cut;
+            EXPECT_EQ(report.closing, ddClosingCheck::NotExpected);
+            EXPECT_EQ(withoutClosingCheck(bytesOf(*back)), part) << "cut at " << cut;
         } else {
             EXPECT_EQ(report.status, ddReadStatus::Damaged) << "cut at " << cut;
-            EXPECT_GE(report.damageOffset, 0) << cut;
-            EXPECT_LE(report.damageOffset, cut) << cut;
         }
     }
-    EXPECT_EQ(whole, 8); // the cut after the name table and after each of the first seven rows
+    EXPECT_EQ(whole, 9); // the whole file, the cut after the name table and after each of the first seven rows
+}
+
+// Whatever is changed, lost or added, the closing check tells it, even where every row still reads.
+TEST(ddStoreFormat, AChangedFileIsToldByItsClosingCheck) {
+    auto dd = sampleStore();
+    const QByteArray bytes = bytesOf(*dd);
+    auto whole = std::make_shared<ddDepot>();
+    ASSERT_EQ(ddStoreFormat::fromBytes(*whole, bytes).closing, ddClosingCheck::Matches);
+    const int textAt = int(bytes.indexOf("conteuse"));
+    ASSERT_GT(textAt, 0);
+    QByteArray letterChanged = bytes;
+    letterChanged[textAt] = 'k';
+    const QByteArray closingRow = bytes.right(28);
+    const QByteArray lastRowLost = bytes.left(bytes.lastIndexOf(be32(8) + be32(dd->asID("card")->no()) +
+                                                                be32(dd->asIDsystem("EMPTY")->no()))) +
+                                   closingRow;
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        ddClosingCheck closing;
+    } cases[] = {
+        {"a letter changed", letterChanged, ddClosingCheck::Wrong},
+        {"the last row lost", lastRowLost, ddClosingCheck::Wrong},
+        {"the closing row lost", bytes.chopped(28), ddClosingCheck::Missing},
+        {"a row added after it", bytes + be32(9) + be32(1) + be32(-1) + be32(0) + be32(1) + "z",
+         ddClosingCheck::Wrong},
+    };
+    for (const auto &c : cases) {
+        auto back = std::make_shared<ddDepot>();
+        const ddReadReport report = ddStoreFormat::fromBytes(*back, c.bytes);
+        EXPECT_EQ(report.status, ddReadStatus::Damaged) << c.what;
+        EXPECT_EQ(report.closing, c.closing) << c.what;
+    }
+}
+
+// An earlier version keeps the closing row as a block of a class it does not know and writes it
+// back, among its rows, but not the mark: the row is dropped on reading, and the next save closes
+// the file again.
+TEST(ddStoreFormat, AClosingRowLeftByAnEarlierVersionIsDropped) {
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
+    dd->directAdd(o, p, "before");
+    const QByteArray bytes = bytesOf(*dd);
+    QByteArray older = withoutClosingCheck(bytes) + bytes.right(28);
+    older += be32(2) + be32(1) + be32(-1) + be32(0) + be32(5) + "after";
+    auto back = std::make_shared<ddDepot>();
+    const ddReadReport report = ddStoreFormat::fromBytes(*back, older);
+    EXPECT_TRUE(report.isRead()) << report.describe().toStdString();
+    EXPECT_EQ(report.closing, ddClosingCheck::NotExpected);
+    ASSERT_EQ(back->lastIndex(), 2);
+    EXPECT_EQ(back->getV(2), ddValue("after"));
+    auto again = std::make_shared<ddDepot>();
+    EXPECT_EQ(ddStoreFormat::fromBytes(*again, bytesOf(*back)).closing, ddClosingCheck::Matches);
 }
 
 // Random bytes changed: whatever the reader makes of it, it does not crash, and what it got writes
 // back as a file that reads back to the same store (blocks that did not read are kept as they were).
-TEST(ddStoreFormat, RandomlyChangedBytesNeverCrash) {
+// Every change is told, as damage or as a file that is not a store, but one: the closing mark's name
+// and number both changed make it an ordinary name, and the file one of an earlier version.
+TEST(ddStoreFormat, RandomlyChangedBytesNeverCrashAndAreTold) {
     const QByteArray bytes = bytesOf(*sampleStore());
+    const int markAt = 17 + 4, numberAt = markAt + 1 + quint8(bytes[markAt]);
+    auto changesTheMarksNameAndNumber = [&](const QByteArray &changed) {
+        return changed.mid(markAt, numberAt - markAt) != bytes.mid(markAt, numberAt - markAt) &&
+               changed.mid(numberAt, 4) != bytes.mid(numberAt, 4);
+    };
     QRandomGenerator random(1234);
     int damaged = 0;
     for (int trial = 0; trial < 3000; ++trial) {
@@ -258,7 +351,11 @@ TEST(ddStoreFormat, RandomlyChangedBytesNeverCrash) {
             changed[random.bounded(changed.size())] = char(random.bounded(256));
         auto back = std::make_shared<ddDepot>();
         const ddReadReport report = ddStoreFormat::fromBytes(*back, changed);
-        if (report.status == ddReadStatus::Damaged) ++damaged;
+        if (report.status == ddReadStatus::Damaged) {
+            ++damaged;
+        } else if (changed != bytes && !changesTheMarksNameAndNumber(changed)) {
+            EXPECT_EQ(report.status, ddReadStatus::ForeignHeader) << trial;
+        }
         bool ok = false;
         const QByteArray again = ddStoreFormat::toBytes(*back, &ok);
         if (report.status == ddReadStatus::ForeignHeader) continue;

@@ -3,7 +3,10 @@
 
 #include "base/DialogService.h"
 
+#include "store/ddStoreFormat.h"
 #include "store/ddStream.h"
+#include "store/pPlainString.h"
+#include "store/pValueTypes.h"
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,4 +76,28 @@ TEST(fileUtilsStreams, SaveAsPngWritesThePngAndKeepsTheOldFileOnFailure) {
     EXPECT_TRUE(fileUtils::openAsPNG(dir.filePath("missing.png"), false).isNull());
     EXPECT_EQ(dialogs->count("alert"), 2);
     dialogs::installQtDialogs();
+}
+
+// A text that begins with U+FEFF (a byte order mark pasted in, or typed) is a text like another: it
+// reads back whole, as a counted text, as a stored plain text and as a row's plain value.
+TEST(fileUtilsStreams, ATextBeginningWithAByteOrderMarkReadsBackWhole) {
+    const QString bom(QChar(0xFEFF));
+    const QString texts[] = {bom + "Once upon a time", bom, bom + bom + "two", "a" + bom + "b"};
+    ASSERT_TRUE(pValueTypes::registerAll());
+    for (const QString &text : texts) {
+        ddStreamWriter w;
+        fileUtils::writeUTF8(w, text);
+        ddStreamReader r(w.data());
+        EXPECT_EQ(fileUtils::readUTF8(r), text);
+
+        auto dd = std::make_shared<ddDepot>();
+        const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
+        dd->directAdd(o, p, std::make_shared<pPlainString>(text));
+        dd->directAdd(o, p, text);
+        auto back = std::make_shared<ddDepot>();
+        ASSERT_TRUE(ddStoreFormat::fromBytes(*back, ddStoreFormat::toBytes(*dd)).isRead());
+        ASSERT_TRUE(back->getV(1).as<pPlainString>());
+        EXPECT_EQ(back->getV(1).as<pPlainString>()->text, text);
+        EXPECT_EQ(back->getV(2), ddValue(text));
+    }
 }

@@ -6,6 +6,7 @@
 #include "store/BinaryFile.h"
 #include "store/ddFile.h"
 #include "store/ddStoreFormat.h"
+#include "support/storeRoundTrip.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -198,6 +199,68 @@ TEST_F(WorkspaceDocument, AWriteThatFailsHalfWayKeepsTheEarlierFileAndTheChanges
     script->questionAnswers.push_back(1);
     EXPECT_FALSE(doc->cancelClose());
     EXPECT_NE(bytesOf(path("kept.pim")), before);
+}
+
+// A story cut between two rows, or changed on the way, used to open as an almost empty project whose
+// next save made the loss final: it is told and not opened. A story saved before the closing check
+// existed opens as it always did.
+TEST_F(WorkspaceDocument, AStoryCutBetweenRowsOrChangedIsToldAndNotOpened) {
+    auto doc = std::make_shared<wkspDocument>();
+    ASSERT_TRUE(doc->constructNew(1));
+    script->fileAnswers.push_back(path("whole.pim"));
+    ASSERT_TRUE(doc->saveAs());
+    const QByteArray whole = bytesOf(path("whole.pim"));
+    QByteArray betweenRows;
+    for (qsizetype cut = whole.size() / 2; cut < whole.size() && betweenRows.isEmpty(); ++cut) {
+        ddDepot probe;
+        if (ddStoreFormat::fromBytes(probe, whole.left(cut)).closing == ddClosingCheck::Missing)
+            betweenRows = whole.left(cut);
+    }
+    ASSERT_FALSE(betweenRows.isEmpty());
+    QByteArray changed = whole;
+    const qsizetype versionAt = changed.indexOf("01.00.00");
+    ASSERT_GT(versionAt, 0);
+    changed[versionAt + 7] = '9';
+    const QString otherCopy = " If you have another copy of this story (on a USB key or in another folder), open "
+                              "that one. If not, ask your teacher for help.";
+    const QString cutShort = " cannot be opened: the end of the file is missing (it may have been cut short while it "
+                             "was being copied or saved)." + otherCopy;
+    const QString damaged = " cannot be opened: part of the file is no longer what was saved." + otherCopy;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString told; // empty: it opens
+    } cases[] = {
+        {"half.pim", betweenRows, "“half.pim”" + cutShort},
+        {"unclosed.pim", whole.chopped(28), "“unclosed.pim”" + cutShort},
+        {"changed.pim", changed, "“changed.pim”" + damaged},
+        {"older.pim", withoutClosingCheck(whole), QString()},
+    };
+    for (const auto &c : cases) {
+        QFile file(path(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        script->calls.clear();
+        bool opened = false;
+        open(path(c.name), &opened);
+        EXPECT_EQ(opened, c.told.isEmpty()) << c.name;
+        if (!c.told.isEmpty()) {
+            ASSERT_NE(script->last("question"), nullptr) << c.name;
+            EXPECT_EQ(script->last("question")->title, c.told);
+        } else {
+            EXPECT_EQ(script->count("question"), 0) << c.name;
+        }
+        EXPECT_EQ(bytesOf(path(c.name)), c.bytes) << c.name;
+    }
+    // French, as the pupil reads it.
+    docTexts::setInterfaceLanguage(1);
+    open(path("half.pim"));
+    EXPECT_EQ(script->last("question")->title,
+              QString::fromUtf8("«\u00a0half.pim\u00a0» ne peut pas être ouvert\u00a0: la fin du fichier manque (il a "
+                                "peut-être été coupé pendant une copie ou un enregistrement). Si tu as une autre "
+                                "copie de cette histoire (sur une clé USB ou dans un autre dossier), ouvre-la. Sinon, "
+                                "demande de l’aide à ton enseignant ou à ton enseignante."));
 }
 
 TEST_F(WorkspaceDocument, DamagedOrForeignFilesOpenNothingAndImportingThemTellsTheSame) {
