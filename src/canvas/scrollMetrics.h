@@ -12,7 +12,7 @@ public:
     double factor = 0;           // pixels per world unit
     // A thumb is never shorter than this (unless the track is), so a long content's can be held;
     // the track then stands for what the thumb can travel, from the first view to the last.
-    static constexpr qint32 minThumb = 24;
+    static constexpr qint32 minThumb = 20;
 
     void worldChanged(double wStart, double wDim, double vStart, double vDim);
     void scrollerChanged(qint32 sDim);

@@ -183,7 +183,7 @@ void uiTextEditor::moveVertically(uiEvent &event, int direction, bool shift) {
     caretMoved(event);
 }
 
-void uiTextEditor::moveTo(uiEvent &event, int ch, bool shift) {
+void uiTextEditor::moveCaretTo(uiEvent &event, int ch, bool shift) {
     ch = std::clamp(ch, 1, src->length() + 1);
     if (shift)
         extendSelection(ch);
@@ -193,7 +193,7 @@ void uiTextEditor::moveTo(uiEvent &event, int ch, bool shift) {
 }
 
 void uiTextEditor::moveToLineEdge(uiEvent &event, int direction, bool shift) {
-    if (src->chops.empty()) return moveTo(event, 1, shift);
+    if (src->chops.empty()) return moveCaretTo(event, 1, shift);
     textLocator at = chBegin;
     src->char2Loc(at.ch, at);
     const int i = std::clamp(at.pgiNo, 0, int(src->chops.size()) - 1);
@@ -206,7 +206,7 @@ void uiTextEditor::moveToLineEdge(uiEvent &event, int direction, bool shift) {
         const bool last = line >= layout.lineCount() - 1;
         ch += std::max(0, layout.lineChars(line) - (last ? 0 : 1));
     }
-    moveTo(event, ch, shift);
+    moveCaretTo(event, ch, shift);
 }
 
 double uiTextEditor::pageHeight(uiEvent &event) const {
@@ -230,7 +230,7 @@ void uiTextEditor::moveByPage(uiEvent &event, int direction, bool shift) {
     }
     // Where the caret stood on the first or last line already, the key goes to the text's end.
     if (ch == chBegin.ch) ch = direction < 0 ? 1 : src->length() + 1;
-    moveTo(event, ch, shift);
+    moveCaretTo(event, ch, shift);
 }
 
 bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
@@ -244,7 +244,7 @@ bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
     case uiKey::Home:
     case uiKey::End:
         if (event.commandDown)
-            moveTo(event, code == uiKey::Home ? 1 : src->length() + 1, shift);
+            moveCaretTo(event, code == uiKey::Home ? 1 : src->length() + 1, shift);
         else
             moveToLineEdge(event, code == uiKey::Home ? -1 : +1, shift);
         return true;
@@ -289,8 +289,8 @@ bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
     default:
         break;
     }
-    // A lone form feed is the Page Down key, left to the view that scrolls: typed, it would put an
-    // invisible page-break character into the text. Page breaks come with a return ("\r\f", above).
+    // A lone form feed is the Page Down key (above), never typed: it would put an invisible
+    // page-break character into the text. Page breaks come with a return ("\r\f", above).
     if (isTyped(c)) {
         if (isHigh(c) && key.size() == 1) { // the other half comes with the next key
             pendingHigh = c;

@@ -137,7 +137,7 @@ protected:
     void wholeParagraphs(int &first, int &last, int &at, int &n) const;
     void moveHorizontally(uiEvent &event, int direction, bool shift);
     void moveVertically(uiEvent &event, int direction, bool shift);
-    void moveTo(uiEvent &event, int ch, bool shift); // Shift: the selection grows or shrinks to ch
+    void moveCaretTo(uiEvent &event, int ch, bool shift); // Shift: the selection grows or shrinks to ch
     void moveToLineEdge(uiEvent &event, int direction, bool shift); // Home (-1), End (+1)
     void moveByPage(uiEvent &event, int direction, bool shift);     // Page Up (-1), Page Down (+1)
     // How far Page Up and Page Down move the caret, in the text's units: most of what the window
