@@ -26,14 +26,18 @@ void scrollMetrics::recalc() {
     if (end < vStart + vDim) total += vStart + vDim - end;
     if (total <= 0) return;
     factor = sDim / total;
-    tStart = qint32(std::lround((vStart - start) * factor));
     tDim = qint32(std::lround(vDim * factor));
+    if (tDim < minThumb) tDim = std::min(minThumb, sDim);
+    const qint32 travel = sDim - tDim;
+    rangeStart = start;
+    travelRatio = travel > 0 ? (total - vDim) / travel : 0;
+    tStart = travelRatio > 0 ? qint32(std::lround((vStart - start) / travelRatio)) : 0;
 }
 
 double scrollMetrics::moveThumbBy(qint32 delta) {
     const qint32 moved = std::clamp(tStart + delta, 0, std::max(0, sDim - tDim));
-    if (moved != tStart && factor != 0) {
-        vStart += (moved - tStart) / factor;
+    if (moved != tStart && travelRatio > 0) {
+        vStart = rangeStart + moved * travelRatio;
         recalc();
     }
     return vStart;

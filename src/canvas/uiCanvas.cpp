@@ -119,8 +119,8 @@ void uiCanvas::MouseExit() {
     paintSoonIfChanged();
 }
 
-bool uiCanvas::MouseWheel(int x, int y, int dx, int dy) {
-    const bool taken = mouseWheelInternal(x, y, dx, dy);
+bool uiCanvas::MouseWheel(int x, int y, int dx, int dy, double pixelsX, double pixelsY) {
+    const bool taken = mouseWheelInternal(x, y, dx, dy, pixelsX, pixelsY);
     paintSoonIfChanged();
     return taken;
 }
@@ -347,21 +347,27 @@ void uiCanvas::mouseLeaveAndEnter(bool forceEnter) {
     wasOverThis->becomes(*eventOver);
 }
 
-bool uiCanvas::mouseWheelInternal(int x, int y, int dx, int dy) {
+bool uiCanvas::mouseWheelInternal(int x, int y, int dx, int dy, double pixelsX, double pixelsY) {
     theRollOver.reset();
     platform.mouseX = x;
     platform.mouseY = y;
     snapEventDraw();
     uiEvent &e = *eventDraw;
-    if (auto p = thePopup_; p && p->mouseWheel(e, dx, dy)) return true;
-    if (auto d = theDialog_; d && d->mouseWheel(e, dx, dy)) return true;
-    if (auto ed = theEditor_.lock(); ed && ed->mouseWheel(e, dx, dy)) {
-        if (host) host->canvasHideCursorUntilMoved();
-        return true;
-    }
-    if (auto i = theInterface; i && i->mouseWheel(e, dx, dy)) return true;
-    if (auto d = theDocument; d && d->mouseWheel(e, dx, dy)) return true;
-    return true; // a turn nobody wanted is still not the platform's
+    e.wheelPixelsX = pixelsX;
+    e.wheelPixelsY = pixelsY;
+    const bool taken = [&] {
+        if (auto p = thePopup_; p && p->mouseWheel(e, dx, dy)) return true;
+        if (auto d = theDialog_; d && d->mouseWheel(e, dx, dy)) return true;
+        if (auto ed = theEditor_.lock(); ed && ed->mouseWheel(e, dx, dy)) {
+            if (host) host->canvasHideCursorUntilMoved();
+            return true;
+        }
+        if (auto i = theInterface; i && i->mouseWheel(e, dx, dy)) return true;
+        if (auto d = theDocument; d && d->mouseWheel(e, dx, dy)) return true;
+        return true; // a turn nobody wanted is still not the platform's
+    }();
+    e.wheelPixelsX = e.wheelPixelsY = 0; // the event is used again for what comes next
+    return taken;
 }
 
 // ---- keys --------------------------------------------------------------------------------------

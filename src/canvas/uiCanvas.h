@@ -108,7 +108,9 @@ public:
     void MouseMove(int x, int y);
     void MouseExit();
     void MouseEnter() {}
-    bool MouseWheel(int x, int y, int dx, int dy);
+    // dx, dy: whole notches, positive towards the user (down) and the right; pixelsX, pixelsY: the
+    // pixels of a device that counts in them, for the turn only (uiEvent::wheelPixelsX).
+    bool MouseWheel(int x, int y, int dx, int dy, double pixelsX = 0, double pixelsY = 0);
 
     // The canvas's dialog, popup and keyboard focus: set only through showDialog, showPopup and
     // activateEditor, which do what goes with the change.
@@ -135,7 +137,7 @@ public:
     void mouseDragInternal(int x, int y);
     void mouseLeaveAndEnter(bool forceEnter);
     void mouseUpInternal(int x, int y);
-    bool mouseWheelInternal(int x, int y, int dx, int dy);
+    bool mouseWheelInternal(int x, int y, int dx, int dy, double pixelsX, double pixelsY);
     void nextFrame() override;
     void paintTheBuffer(bGraphics &g);
     void pleaseRedraw(int frames);

@@ -206,15 +206,23 @@ void uiCanvasWidget::mouseReleaseEvent(QMouseEvent *event) {
 void uiCanvasWidget::wheelEvent(QWheelEvent *event) {
     takeModifiers(event->modifiers());
     takePointer(event->position(), event->globalPosition());
+    QPoint angle = event->angleDelta(), pixels = event->pixelDelta();
+    // Shift turns a wheel that only goes up and down sideways.
+    if ((event->modifiers() & Qt::ShiftModifier) && angle.x() == 0 && pixels.x() == 0) {
+        angle = QPoint(angle.y(), 0);
+        pixels = QPoint(pixels.y(), 0);
+    }
     // One step per notch (120 eighths of a degree); finer devices add up to whole steps. Turning
-    // away from the user scrolls up, which the canvas reads as a negative step.
-    wheelRestX += event->angleDelta().x();
-    wheelRestY += event->angleDelta().y();
+    // away from the user scrolls up, which the canvas reads as a negative step. A touchpad gives
+    // its pixels as well: those scroll at once, however small.
+    wheelRestX += angle.x();
+    wheelRestY += angle.y();
     const int dx = -(wheelRestX / 120), dy = -(wheelRestY / 120);
     wheelRestX %= 120;
     wheelRestY %= 120;
-    if (dx != 0 || dy != 0)
-        theCanvas->MouseWheel(theCanvas->platform.mouseX, theCanvas->platform.mouseY, dx, dy);
+    if (dx != 0 || dy != 0 || !pixels.isNull())
+        theCanvas->MouseWheel(theCanvas->platform.mouseX, theCanvas->platform.mouseY, dx, dy, -pixels.x(),
+                              -pixels.y());
     event->accept();
 }
 

@@ -49,6 +49,9 @@ public:
     bool commandDown = false, shiftDown = false, optionDown = false, controlDown = false;
     bool spacebarDown = false;
     bool rightMouse = false;        // a contextual-menu press
+    // A turn of the wheel on a device that counts in pixels (a touchpad): how far it scrolls the
+    // content, in screen pixels, positive towards the content's end; 0 for a wheel with notches.
+    double wheelPixelsX = 0, wheelPixelsY = 0;
     bool mousedown = false;         // the button state at snapshot time
     bool isBAD = true;              // no valid receiver: routing treats the event as dead
     bool still = false;             // the position equals the previous snapshot's

@@ -128,6 +128,7 @@ bool uiScroller::mouseDown(uiEvent &event) {
     locate(event);
     waitBetween = now(event) - 1;
     mouseStart = mouse;
+    grip = mouse - (lessLength() + helper.tStart);
     mouseDrag(event, event);
     return true;
 }
@@ -146,8 +147,9 @@ void uiScroller::mouseDrag(uiEvent &, uiEvent &over) {
         break;
     case thumb:
         setCursor(over, theCursorUTILS::cursTraine);
+        // The thumb stays where the pointer holds it, whatever the view did meanwhile.
         if (mouse != mouseStart) {
-            const double position = helper.moveThumbBy(mouse - mouseStart);
+            const double position = helper.moveThumbBy(mouse - grip - lessLength() - helper.tStart);
             mouseStart = mouse;
             scrollDirect(over, position);
             mustRedraw(over, 1);

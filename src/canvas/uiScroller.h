@@ -31,6 +31,7 @@ public:
     std::weak_ptr<scrollABLE> resp; // none: the canvas's document view
     int zone = none;                // where the press began
     int mouse = 0, mouseStart = 0;  // along the axis from loc: now, and at the last thumb step
+    int grip = 0;                   // where on the thumb the press took hold of it, from its start
     bool isOver = false;
     double waitBetween = 0; // µs: when the next step of a held press may run
     bool waitForRedraw = false;

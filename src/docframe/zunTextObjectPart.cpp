@@ -6,6 +6,8 @@
 #include "docframe/zunObject.h"
 #include "docframe/zunView.h"
 
+#include <cmath>
+
 namespace {
 std::shared_ptr<pTextPresenter> emptyTextIn(const someParams &params) {
     auto text = std::make_shared<pTextPresenter>();
@@ -64,6 +66,37 @@ const bGContext *zunTextObjectPart::mouseContext(uiEvent &event) const {
     const auto owner = std::dynamic_pointer_cast<zunObject>(resp.lock());
     const auto view = owner ? owner->myView.lock() : nullptr;
     return view && view->ctx ? view->ctx.get() : zunTextEditor::mouseContext(event);
+}
+
+namespace {
+std::shared_ptr<zunView> viewOf(const std::weak_ptr<uiSprite> &resp) {
+    const auto owner = std::dynamic_pointer_cast<zunObject>(resp.lock());
+    return owner ? owner->myView.lock() : nullptr;
+}
+} // namespace
+
+double zunTextObjectPart::pageHeight(uiEvent &event) const {
+    const auto view = viewOf(resp);
+    if (!view || !view->ctx || view->ctx->z <= 0) return zunTextEditor::pageHeight(event);
+    return view->pagePixels(event, 1) / view->ctx->z;
+}
+
+bool zunTextObjectPart::keyDown(uiEvent &event, const QString &key) {
+    const uiKey code = keyOf(key);
+    const bool moving = code == uiKey::Home || code == uiKey::End || code == uiKey::PageUp ||
+                        code == uiKey::PageDown || code == uiKey::Left || code == uiKey::Right ||
+                        code == uiKey::Up || code == uiKey::Down;
+    const double before = topY + chBegin.y;
+    if (!zunTextEditor::keyDown(event, key)) return false;
+    const auto view = viewOf(resp);
+    if (!moving || !view || !view->ctx) return true;
+    if (code == uiKey::PageUp || code == uiKey::PageDown) {
+        const int dy = int(std::lround((topY + chBegin.y - before) * view->ctx->z));
+        if (dy != 0) view->scrollTo(event, view->ctx->sx, view->ctx->sy - dy, false);
+    }
+    view->scrollForEditor(event, nullptr, this);
+    view->mustRedraw(event, 1);
+    return true;
 }
 
 std::shared_ptr<zunTextObjectPart> zunTextObjectPart::clone() const {

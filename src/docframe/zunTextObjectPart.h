@@ -25,6 +25,13 @@ public:
     virtual void becomes(const zunTextObjectPart &other);
     // The text is drawn in its owner's view: the view's zoom and scroll turn the mouse into it.
     const bGContext *mouseContext(uiEvent &event) const override;
+    // A key that moves the caret brings it into the view; Page Up and Page Down scroll the view as
+    // far as the caret went, so that it keeps its place on the screen.
+    bool keyDown(uiEvent &event, const QString &key) override;
+
+protected:
+    // A page is most of the part of the view between its panels.
+    double pageHeight(uiEvent &event) const override;
 
 private:
     std::weak_ptr<pTextPresenter> stored;

@@ -24,6 +24,8 @@
 #include "text/bClipboard.h"
 #include "textedit/bEContext.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <algorithm>
 #include <any>
 #include <cmath>
@@ -789,8 +791,23 @@ bool zunView::keyDownUnmanaged(uiEvent &event, const QString &key, int) {
 }
 
 bool zunView::mouseWheel(uiEvent &event, int dx, int dy) {
-    if (dx != 0) scrollDeltaLine(event, nullptr, dx, 0);
-    if (dy != 0) scrollDeltaLine(event, nullptr, dy, 1);
+    if (event.commandDown) {
+        // Ctrl and the wheel: a step of zoom a notch, away from the pupil nearer, around the pointer.
+        if (dy != 0 && ctx) zoomAround(event, zoomDirectGet(false) - dy, event.mousex, event.mousey);
+        mustRedraw(event, 1);
+        return true;
+    }
+    if (event.wheelPixelsX != 0 || event.wheelPixelsY != 0) {
+        // A touchpad: its own pixels, as fine as it gives them.
+        scrollByPixels(event, 0, event.wheelPixelsX);
+        scrollByPixels(event, 1, event.wheelPixelsY);
+    } else if (ctx) {
+        // A wheel: the desktop's lines a notch (three unless the pupil's settings say otherwise).
+        const QStyleHints *hints = QGuiApplication::styleHints();
+        const double lines = hints ? std::max(1, hints->wheelScrollLines()) : 3;
+        scrollByPixels(event, 0, dx * lines * lineStep * ctx->z);
+        scrollByPixels(event, 1, dy * lines * lineStep * ctx->z);
+    }
     mustRedraw(event, 1);
     return true;
 }
@@ -830,23 +847,38 @@ void zunView::scrollDirectThumb(uiEvent &event, double position, int axis) {
     scrollTo(event, sx, sy, false);
 }
 
-void zunView::scrollDeltaLine(uiEvent &event, scrollMetrics *metrics, double delta, int axis) {
-    scrollMetrics *m = metrics ? metrics : viewScrollHelper[size_t(axis == 1)].get();
-    if (!m) return;
-    getScrollData(*m, axis);
-    qint32 step = qint32(delta * 16 * m->factor);
-    step = delta < 0 ? std::min(step, -1) : std::max(step, 1);
-    scrollDirectThumb(event, m->moveThumbBy(step), axis);
+void zunView::scrollDeltaLine(uiEvent &event, scrollMetrics *, double delta, int axis) {
+    if (ctx) scrollByPixels(event, axis, delta * lineStep * ctx->z);
 }
 
-void zunView::scrollDeltaPage(uiEvent &event, scrollMetrics *metrics, double delta, int axis) {
-    scrollMetrics *m = metrics ? metrics : viewScrollHelper[size_t(axis == 1)].get();
-    if (!m) return;
-    getScrollData(*m, axis);
-    const int quarter = (axis == 1 ? canvasHeight(&event) : canvasWidth(&event)) / 4;
-    qint32 step = qint32(delta * quarter * m->factor);
-    step = delta < 0 ? std::min(step, -1) : std::max(step, 1);
-    scrollDirectThumb(event, m->moveThumbBy(step), axis);
+void zunView::scrollDeltaPage(uiEvent &event, scrollMetrics *, double delta, int axis) {
+    scrollByPixels(event, axis, delta * pagePixels(event, axis));
+}
+
+int zunView::pagePixels(uiEvent &event, int axis) const {
+    const int visible = axis == 1 ? canvasHeight(&event) - topInset(event) - globWksp::botPanelHeight
+                                  : canvasWidth(&event) - 16; // the vertical scroll bar
+    return std::max(1, visible - visible / 8);
+}
+
+void zunView::scrollByPixels(uiEvent &event, int axis, double pixels) {
+    if (!ctx || ctx->z <= 0 || pixels == 0) return;
+    scrollMetrics m;
+    getScrollData(m, axis);
+    // The scroll bar's range: the content and wherever the view stands now.
+    const double first = std::min(m.wStart, m.vStart);
+    const double last = std::max(first, std::max(m.wStart + m.wDim, m.vStart + m.vDim) - m.vDim);
+    const double to = std::clamp(m.vStart + pixels / ctx->z, first, last);
+    if (to != m.vStart) scrollDirectThumb(event, to, axis);
+}
+
+void zunView::zoomAround(uiEvent &event, int index, double x, double y) {
+    if (!ctx || ctx->z <= 0) return;
+    const double z = ctx->z;
+    zoomDirectSet(&event, index);
+    const double zoomed = ctx->z;
+    scrollTo(event, int(std::lround(x - (x - ctx->sx) * zoomed / z)), int(std::lround(y - (y - ctx->sy) * zoomed / z)),
+             false);
 }
 
 bool zunView::scrollForDragging(uiEvent &event) {

@@ -251,9 +251,18 @@ public:
     void scrollDeltaPage(uiEvent &event, scrollMetrics &metrics, double delta, int axis) override {
         scrollDeltaPage(event, &metrics, delta, axis);
     }
-    // Without metrics: the view's own scroll helper of that axis (nothing when it has none).
+    // A line is lineStep world units, a page pagePixels; both stay within the scrollable range.
     virtual void scrollDeltaLine(uiEvent &event, scrollMetrics *metrics, double delta, int axis);
     virtual void scrollDeltaPage(uiEvent &event, scrollMetrics *metrics, double delta, int axis);
+    // Scrolls the content by that many pixels along the axis (positive: towards its end), no
+    // further than the scroll bar could take it.
+    void scrollByPixels(uiEvent &event, int axis, double pixels);
+    // What a page is along the axis, in pixels: the visible part between the panels, less an
+    // eighth of it that stays in sight from one page to the next.
+    int pagePixels(uiEvent &event, int axis) const;
+    static constexpr double lineStep = 20; // one line of scrolling, world units
+    // Zooms to step index (clamped) keeping the canvas point (x, y) over the same place.
+    void zoomAround(uiEvent &event, int index, double x, double y);
     // Keeps the content centred on a canvas resize; without an event, scrolls to the centre.
     virtual void adjustCentered(uiEvent *event);
     void scrollCentered(uiEvent &event) override;

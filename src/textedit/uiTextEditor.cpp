@@ -183,11 +183,79 @@ void uiTextEditor::moveVertically(uiEvent &event, int direction, bool shift) {
     caretMoved(event);
 }
 
+void uiTextEditor::moveCaretTo(uiEvent &event, int ch, bool shift) {
+    ch = std::clamp(ch, 1, src->length() + 1);
+    if (shift)
+        extendSelection(ch);
+    else
+        setCaret(ch);
+    caretMoved(event);
+}
+
+void uiTextEditor::moveToLineEdge(uiEvent &event, int direction, bool shift) {
+    if (src->chops.empty()) return moveCaretTo(event, 1, shift);
+    textLocator at = chBegin;
+    src->char2Loc(at.ch, at);
+    const int i = std::clamp(at.pgiNo, 0, int(src->chops.size()) - 1);
+    const paragPresenter &layout = src->layoutOf(i);
+    const int line = std::clamp(at.wrapLine, 0, std::max(0, layout.lineCount() - 1));
+    int ch = src->lineStart(i, line);
+    if (direction > 0) {
+        // A wrapped line ends before the space it wrapped at: after it the caret would stand at the
+        // start of the next line. The last line ends after its last character.
+        const bool last = line >= layout.lineCount() - 1;
+        ch += std::max(0, layout.lineChars(line) - (last ? 0 : 1));
+    }
+    moveCaretTo(event, ch, shift);
+}
+
+double uiTextEditor::pageHeight(uiEvent &event) const {
+    const auto canvas = event.canvas();
+    const bGContext *ctx = mouseContext(event);
+    const double z = ctx && ctx->z > 0 ? ctx->z : 1;
+    return (canvas ? canvas->height() * 7 / 8 : 400) / z;
+}
+
+void uiTextEditor::moveByPage(uiEvent &event, int direction, bool shift) {
+    textLocator at = chBegin;
+    src->char2Loc(at.ch, at);
+    const double y = at.y + at.h / 2 + direction * pageHeight(event);
+    int ch = 1;
+    if (y >= src->height) {
+        ch = src->length() + 1;
+    } else if (y > 0) {
+        textLocator there;
+        src->loc2char(at.x, y, there);
+        ch = there.ch;
+    }
+    // Where the caret stood on the first or last line already, the key goes to the text's end.
+    if (ch == chBegin.ch) ch = direction < 0 ? 1 : src->length() + 1;
+    moveCaretTo(event, ch, shift);
+}
+
 bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
-    if (!src || key.isEmpty() || event.commandDown) return false;
+    if (!src || key.isEmpty()) return false;
     const QChar c = key.at(0);
     const uiKey code = keyOf(c);
     const bool shift = event.shiftDown;
+    // Home and End reach the ends of the display line, with Ctrl those of the text; Page Up and
+    // Page Down move the caret a screenful. Shift makes each of them select.
+    switch (code) {
+    case uiKey::Home:
+    case uiKey::End:
+        if (event.commandDown)
+            moveCaretTo(event, code == uiKey::Home ? 1 : src->length() + 1, shift);
+        else
+            moveToLineEdge(event, code == uiKey::Home ? -1 : +1, shift);
+        return true;
+    case uiKey::PageUp:
+    case uiKey::PageDown:
+        moveByPage(event, code == uiKey::PageUp ? -1 : +1, shift);
+        return true;
+    default:
+        break;
+    }
+    if (event.commandDown) return false;
     switch (code) {
     case uiKey::Left:
         moveHorizontally(event, -1, shift);
@@ -221,8 +289,8 @@ bool uiTextEditor::keyDown(uiEvent &event, const QString &key) {
     default:
         break;
     }
-    // A lone form feed is the Page Down key, left to the view that scrolls: typed, it would put an
-    // invisible page-break character into the text. Page breaks come with a return ("\r\f", above).
+    // A lone form feed is the Page Down key (above), never typed: it would put an invisible
+    // page-break character into the text. Page breaks come with a return ("\r\f", above).
     if (isTyped(c)) {
         if (isHigh(c) && key.size() == 1) { // the other half comes with the next key
             pendingHigh = c;

@@ -1,5 +1,5 @@
 // uiTextEditor.h — the sprite that edits a laid-out text in place: caret and selection, keys
-// (typed letters, accents from input methods, arrows, deletion, returns), clicks, double and
+// (typed letters, accents from input methods, arrows, Home, End, Page Up and Down, deletion, returns), clicks, double and
 // triple clicks, drags, the pending style, the clipboard, caret blinking and drawing.
 #pragma once
 #include "canvas/uiEditor.h"
@@ -137,6 +137,12 @@ protected:
     void wholeParagraphs(int &first, int &last, int &at, int &n) const;
     void moveHorizontally(uiEvent &event, int direction, bool shift);
     void moveVertically(uiEvent &event, int direction, bool shift);
+    void moveCaretTo(uiEvent &event, int ch, bool shift); // Shift: the selection grows or shrinks to ch
+    void moveToLineEdge(uiEvent &event, int direction, bool shift); // Home (-1), End (+1)
+    void moveByPage(uiEvent &event, int direction, bool shift);     // Page Up (-1), Page Down (+1)
+    // How far Page Up and Page Down move the caret, in the text's units: most of what the window
+    // shows of it, so that a line or two stay in sight from one screenful to the next.
+    virtual double pageHeight(uiEvent &event) const;
     bool pairAt(int ch) const; // the characters at ch and ch + 1 are the two halves of one character
     QChar pendingHigh;         // first half of a character typed in two halves
 

@@ -86,7 +86,8 @@ public:
     void sortElastickers();
     int elasticK(int k) const; // the elasLIST index of the k-th elasticker in text order
     std::vector<wkspElastickerPtr> elastickersInTextOrder() const;
-    // The label column beside the page, centred on the visible middle, in text order.
+    // The label column beside the page: each label beside its place in the story, in text order,
+    // one under another where places are close.
     void placeElastickers(uiEvent *event);
     wkspElastickerPtr floatSticker() const { return privfloatSticker; }
     void setFloatSticker(const wkspElastickerPtr &e) { privfloatSticker = e; }

@@ -97,23 +97,19 @@ std::vector<wkspElastickerPtr> wkspEditView::elastickersInTextOrder() const {
     return out;
 }
 
-void wkspEditView::placeElastickers(uiEvent *event) {
+void wkspEditView::placeElastickers(uiEvent *) {
     if (!thePage || elasLIST.empty()) return;
     if (elasOrder.size() != elasLIST.size()) sortElastickers();
     const double w = thePage->maxWidth * globElastikers::siderWratio, h = globElastikers::siderH;
     const double x = thePage->textLeft() - globElastikers::distanceFromPage - w;
-    // The world y of the visible middle, between the tool bar and the zone bar.
-    double c = 0;
-    if (ctx) {
-        const int top = globWksp::topPanelHeight, bottom = globWksp::botPanelHeight;
-        const double middle = top + (canvasHeight(event) - top - bottom) / 2.0;
-        c = (middle - ctx->sy) / std::max(0.01, ctx->z);
-    }
-    const int last = int(elasLIST.size()) - 1;
-    double top = c - (last * (h + globElastikers::marg) - globElastikers::marg) / 2 + deltaElastickers;
+    // Each label beside the line of its place in the story, so the labels scroll with the story;
+    // in the story's order, one under another where places are closer than a label's height.
+    double lowest = -1e300;
     for (const auto &e : elastickersInTextOrder()) {
+        const double beside = thePage->textTop() + e->attach.y + e->attach.h / 2 - h / 2 + deltaElastickers;
+        const double top = std::max(beside, lowest);
         e->reset(x, top, w, h);
-        top += h + globElastikers::marg;
+        lowest = top + h + globElastikers::marg;
     }
 }
 
@@ -445,7 +441,11 @@ wkspNotePtr wkspEditView::newNoteObject(uiEvent &, double x, double y) {
 void wkspEditView::placeNewNote(uiEvent &event) {
     bPoint p(event.mousex, event.mousey);
     if (ctx) mathAndGraphics::mouse2world(p, ctx.get());
+    // The note is made where the pupil pointed, in sight: the page stays where it is, even when
+    // the pointer was close to a panel or an edge of the window.
+    const int sx = ctx ? ctx->sx : 0, sy = ctx ? ctx->sy : 0;
     placeNewNoteThere(event, p.x, p.y);
+    if (ctx && (ctx->sx != sx || ctx->sy != sy)) scrollTo(event, sx, sy, false);
 }
 
 wkspNotePtr wkspEditView::placeNewNoteThere(uiEvent &event, double x, double y) {

@@ -77,6 +77,9 @@ TEST(ScrollMetrics, TheThumbCoversTheUnionOfWorldAndView) {
         {0, 1000, 500, 250, 100, 50, 25}, // half-way
         {0, 1000, 900, 250, 100, 78, 22}, // the view runs past the end: range 1150
         {100, 1000, 0, 250, 110, 0, 25},  // the view starts before the world: range 1100
+        {0, 100000, 0, 250, 100, 0, 20},      // a long world: the thumb keeps a size to hold
+        {0, 100000, 49875, 250, 100, 40, 20}, // half-way, on what the thumb can travel
+        {0, 100000, 99750, 250, 100, 80, 20}, // at the end: the thumb at the track's end
     };
     for (const auto &c : cases) {
         scrollMetrics m;

@@ -4,6 +4,7 @@
 #include "rectView.h"
 
 #include "../support/scratchProgramFolder.h"
+#include "canvas/globWkspDisplays.h"
 #include "canvas/scrollMetrics.h"
 #include "canvas/undos.h"
 #include "geometry/mathAndGraphics.h"
@@ -51,13 +52,14 @@ TEST(zunViewKeys, DigitsScrollByLinesEightAndSevenAcrossNineAndThreeDown) {
     EXPECT_EQ(f.scroll(), before);
 }
 
-TEST(zunViewKeys, PageKeysScrollAQuarterOfTheCanvasAndHomeAndEndAreTakenButStill) {
+TEST(zunViewKeys, PageKeysScrollAPageLessAnEighthAndHomeAndEndAreTakenButStill) {
     bigView f;
     const QPoint before = f.scroll();
     EXPECT_TRUE(f.key(keyText(uiKey::PageDown)));
     const int down = f.scroll().y() - before.y();
     EXPECT_LT(down, 0);
-    EXPECT_NEAR(-down, 600 / 4, 2);
+    const int visible = 600 - globWksp::topPanelHeight - globWksp::botPanelHeight;
+    EXPECT_EQ(-down, visible - visible / 8) << "what was at the bottom stays in sight at the top";
     EXPECT_TRUE(f.key(keyText(uiKey::PageUp)));
     EXPECT_NEAR(f.scroll().y(), before.y(), 1);
     const QPoint now = f.scroll();

@@ -107,10 +107,12 @@ TEST_F(EditorTest, ReturnSplitsAndUpDownFollowLines) {
     EXPECT_TRUE(text->chops.back()->tString.front()->startsWithFormFeed());
 }
 
-TEST_F(EditorTest, PageDownIsLeftToTheViewAndTypesNothing) {
+TEST_F(EditorTest, PageDownMovesTheCaretAndTypesNothing) {
     open("ab");
-    EXPECT_FALSE(ed->keyDown(e, keyText(uiKey::PageDown)));
+    ed->setCaret(1);
+    EXPECT_TRUE(ed->keyDown(e, keyText(uiKey::PageDown)));
     EXPECT_EQ(ed->text(), "ab");
+    EXPECT_EQ(ed->chBegin.ch, 3) << "one line: to its end";
     EXPECT_TRUE(history->undoList.empty());
 }
 

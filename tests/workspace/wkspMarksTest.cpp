@@ -20,6 +20,7 @@
 #include "text/textMeasurer.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
+#include "workspace/globElastikers.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspElasticker.h"
@@ -176,7 +177,7 @@ TEST_F(Marks, APickedUpElastickerPlacedElsewhereGoesBackToItsOldAnchorWhenUndone
     EXPECT_EQ(mark->anchor(), 13);
 }
 
-TEST_F(Marks, ElastickersOnOneCharacterKeepTheirPlacingOrderAndFiveCentreOnTheVisibleMiddle) {
+TEST_F(Marks, ElastickersOnOneCharacterKeepTheirPlacingOrderAndStandOneUnderAnotherBesideTheirLine) {
     setStory("It was a dark and stormy night.");
     uiEvent e = ev();
     std::vector<wkspElastickerPtr> made;
@@ -190,9 +191,11 @@ TEST_F(Marks, ElastickersOnOneCharacterKeepTheirPlacingOrderAndFiveCentreOnTheVi
     EXPECT_EQ(order[3], made[3]);
     EXPECT_EQ(order[4], made[0]);
     view->placeElastickers(&e);
-    const double c = (canvas->height() / 2.0 - view->ctx->sy) / view->ctx->z;
-    EXPECT_DOUBLE_EQ(order[0]->menubounds.y(), c - 40.5);
-    EXPECT_DOUBLE_EQ(order[1]->menubounds.y(), c - 40.5 + 21);
+    // The story is one line: the first label beside it, each next one 21 lower (18 and 3 apart).
+    const textLocator &line = order[0]->attach;
+    const double beside = view->thePage->textTop() + line.y + line.h / 2 - globElastikers::siderH / 2;
+    for (size_t k = 0; k < order.size(); ++k)
+        EXPECT_DOUBLE_EQ(order[k]->menubounds.y(), beside + 21.0 * double(k)) << k;
 }
 
 namespace {
