@@ -131,7 +131,7 @@ TEST_F(WorkspaceRegistry, TheApplicationsDocumentRequestsReachTheRegistry) {
     const QString file = makeFile("other.pim", "not a document");
     globApp::documentOpen(file);
     EXPECT_EQ(globApp::documentList().size(), 1u);
-    EXPECT_EQ(script->last("question")->title, "“other.pim” is not a PIM document(?)");
+    EXPECT_EQ(script->last("question")->title, "“other.pim” is not a Pim! Zuzevuv document.");
     globApp::setDocumentHooks({});
 }
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(FileUtils, StandardQuestionsQuoteTheNameAndUseTheLocalisedButtons) {
               "“lost.pim” was not found. It may have been moved, renamed or deleted.");
     EXPECT_EQ(script->last("question")->message, "/somewhere/lost.pim");
     fileUtils::queryDlogNotFound("/somewhere/notes.txt", 2);
-    EXPECT_EQ(script->last("question")->title, "“notes.txt” is not a PIM document(?)");
+    EXPECT_EQ(script->last("question")->title, "“notes.txt” is not a Pim! Zuzevuv document.");
 }
 
 TEST_F(FileUtils, PdfFolderCountsOnlyWhenItIsAFolderWithSomethingInIt) {

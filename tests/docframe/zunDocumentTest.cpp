@@ -156,7 +156,7 @@ struct OpenCase {
 
 TEST_F(DocumentLifecycle, UnreadableOrForeignFilesOpenNothing) {
     const OpenCase cases[] = {
-        {"GIF89a", true, "question", " is not a PIM document(?)"},
+        {"GIF89a", true, "question", " is not a Pim! Zuzevuv document."},
         {"", false, "question", " was not found. It may have been moved, renamed or deleted."},
     };
     for (const auto &c : cases) {
@@ -196,7 +196,7 @@ TEST_F(DocumentLifecycle, EachReadFailureTellsWhatIsWrongAndWhereInTheInterfaceL
          0,
          "question",
          "“other.pim” was not found. It may have been moved, renamed or deleted."},
-        {{ddReadStatus::ForeignHeader}, 0, "question", "“other.pim” is not a PIM document(?)"},
+        {{ddReadStatus::ForeignHeader}, 0, "question", "“other.pim” is not a Pim! Zuzevuv document."},
         {ddReadReport::damagedAt(1234), 0, "question",
          "“other.pim” cannot be opened: part of the file is damaged. If you have another copy of this "
          "story (on a USB key or in another folder), open that one. If not, ask your teacher for help."},

@@ -281,7 +281,7 @@ TEST_F(WorkspaceDocument, DamagedOrForeignFilesOpenNothingAndImportingThemTellsT
     const QString damaged = "“cut.pim” cannot be opened: part of the file is damaged. If you have another "
                             "copy of this story (on a USB key or in another folder), open that one. If not, ask "
                             "your teacher for help.";
-    const QString notADocument = "“foreign.pim” is not a PIM document(?)";
+    const QString notADocument = "“foreign.pim” is not a Pim! Zuzevuv document.";
     bool opened = true;
     open(path("cut.pim"), &opened);
     EXPECT_FALSE(opened);
