@@ -1,8 +1,11 @@
 // What the window shows a pupil: a window that fits the screen and comes back where it was left, bars
-// whose buttons stay whole, a first view whose heading is whole, and the Undo and Redo a pupil reads.
+// whose buttons stay whole, a first view whose heading is whole, and the Undo and Redo a pupil reads;
+// the booklet's offer to turn the paper, the linking words' index with its names, and spelling marks
+// on the pupil's own words only, with their menu beside the word.
 #include "app/findReplaceWindow.h"
 #include "app/helpLinks.h"
 #include "app/recentList.h"
+#include "app/spellLinks.h"
 #include "app/windowPlace.h"
 #include "booklet/booklet.h"
 #include "booklet/wkspLayoutView.h"
@@ -13,11 +16,20 @@
 #include "canvas/btnUndoRedo.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/uiButton.h"
+#include "canvas/menuAnchor.h"
+#include "canvas/menuPopup.h"
+#include "textedit/textMarksMenu.h"
 #include "docframe/zunFldImage.h"
 #include "docframe/zunRecord.h"
 #include "geometry/mathAndGraphics.h"
 #include "pupilFixture.h"
+#include "spell/spellChecker.h"
+#include "spell/spellWords.h"
 #include "store/appLibrary.h"
+#include "workspace/btnRewo.h"
+#include "workspace/rewoDialog.h"
+#include "workspace/rewoPage.h"
+#include "workspace/wkspCardViews.h"
 #include "workspace/wkspLiDBView.h"
 
 #include <QAction>
@@ -31,6 +43,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <optional>
 
 namespace {
 class PupilScreen : public PupilFixture {
@@ -314,3 +327,52 @@ TEST_F(PupilScreen, ThePictureButtonSaysWhatItDoes) {
     docTexts::setInterfaceLanguage(0);
 }
 } // namespace
+
+namespace {
+// Where the booklet's bottom panel placed a part last, if it did.
+std::optional<QPoint> centreOfPart(wkspLayoutView &layout, uiEvent &e, const QString &name) {
+    for (const auto &p : layout.panelParts(e))
+        if (p.name == name) return QPoint(int(p.r.x() + p.r.w() / 2), int(p.r.y() + p.r.h() / 2));
+    return std::nullopt;
+}
+} // namespace
+
+// Two pages a sheet on upright paper: the paper's step offers to turn the paper on its side, and one
+// click on the offer does it (the sheets are then wider than tall), after which the offer goes. One
+// page a sheet on upright paper is right as it is: no offer.
+TEST_F(PupilScreen, TwoPagesASheetOnUprightPaperOffersToTurnItSidewaysInOneClick) {
+    booklet::install();
+    ASSERT_TRUE(openManuscript());
+    uiEvent e(widget->canvas());
+    manuscript->thePage->myEditor->changeSrcData(e, QStringLiteral("Once upon a time."));
+    ASSERT_TRUE(window->handleCommand("ZoneGo", 6));
+    const auto layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->view());
+    ASSERT_TRUE(layout);
+    layout->printerSettings = std::make_shared<QPageLayout>(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                            QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    layout->workScreen = 0;
+    layout->changePhase(&e, 0, 0);
+    layout->computeNow(e);
+    redraw();
+    EXPECT_FALSE(centreOfPart(*layout, e, "landscape")) << "an offer for one page a sheet";
+
+    const auto twoPages = centreOfPart(*layout, e, "two pages");
+    ASSERT_TRUE(twoPages);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, *twoPages);
+    layout->computeNow(e);
+    redraw();
+    ASSERT_EQ(layout->infoLayout->pagesBySheet, 2);
+    const auto offer = centreOfPart(*layout, e, "landscape");
+    ASSERT_TRUE(offer) << "no offer to turn the paper";
+    EXPECT_GT(layout->infoPaper.paperHeight, layout->infoPaper.paperWidth);
+
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, *offer);
+    layout->computeNow(e);
+    redraw();
+    EXPECT_EQ(layout->printerSettings->orientation(), QPageLayout::Landscape);
+    EXPECT_GT(layout->infoPaper.paperWidth, layout->infoPaper.paperHeight);
+    EXPECT_EQ(layout->infoLayout->pagesBySheet, 2);
+    EXPECT_TRUE(doc->changed()) << "the turned paper is kept with the story";
+    EXPECT_FALSE(centreOfPart(*layout, e, "landscape")) << "the offer stays once the paper is turned";
+    doc->setChanged(false);
+}
