@@ -376,3 +376,51 @@ TEST_F(PupilScreen, TwoPagesASheetOnUprightPaperOffersToTurnItSidewaysInOneClick
     EXPECT_FALSE(centreOfPart(*layout, e, "landscape")) << "the offer stays once the paper is turned";
     doc->setChanged(false);
 }
+
+// The linking words' index, at the window's smallest, in both languages: each kind's name is written
+// beside its picture, to its right and level with it, within the kind's tile; no tile covers another;
+// a click on a name opens that kind.
+TEST_F(PupilScreen, TheLinkingWordsIndexWritesEachKindsNameBesideItsPicture) {
+    for (const int language : {0, 1}) {
+        docTexts::setInterfaceLanguage(language);
+        ASSERT_TRUE(openManuscript());
+        resizeTo(1, 1);
+        uiEvent e(widget->canvas());
+        manuscript->btnLinkingWords->action(e, nullptr, QVariant());
+        const auto picker = manuscript->rewoBox;
+        ASSERT_TRUE(picker);
+        redraw();
+        const QImage shot = widget->grab().toImage();
+        const double W = widget->canvas()->width();
+        const auto dark = [&](const bRect &r) { // a pixel of a written name or a drawn outline
+            for (int y = int(r.y()); y < int(r.y() + r.h()); ++y)
+                for (int x = int(r.x()); x < int(r.x() + r.w()); ++x)
+                    if (shot.rect().contains(x, y) && shot.pixelColor(x, y).lightness() < 130) return true;
+            return false;
+        };
+        const auto inside = [](const bRect &in, const bRect &r) {
+            return r.x() >= in.x() && r.y() >= in.y() && r.x() + r.w() <= in.x() + in.w() &&
+                   r.y() + r.h() <= in.y() + in.h();
+        };
+        for (size_t i = 0; i < 12; ++i) {
+            const auto &t = picker->tiles[i];
+            const std::string kind = globWksp::rewoPage()[i].title.toStdString();
+            ASSERT_FALSE(kind.empty());
+            EXPECT_GE(t.name.x(), t.picture.x() + t.picture.w()) << kind << ": the name is not beside the picture";
+            const double level = t.name.y() + t.name.h() / 2;
+            EXPECT_TRUE(level > t.picture.y() && level < t.picture.y() + t.picture.h()) << kind;
+            EXPECT_TRUE(inside(picker->rewoRect[i], t.picture) && inside(picker->rewoRect[i], t.name)) << kind;
+            EXPECT_TRUE(inside(bRect(0, 0, W, picker->panel.y() + picker->panel.h() - 50), picker->rewoRect[i]))
+                << kind << " is cut or under the bottom band";
+            EXPECT_TRUE(dark(t.name)) << kind << ": no name written";
+            for (size_t k = i + 1; k < 12; ++k)
+                EXPECT_FALSE(picker->rewoRect[i].intersects(picker->rewoRect[k])) << kind;
+        }
+        const auto &effect = picker->tiles[8].name;
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(effect.x() + effect.w() / 2), int(effect.y() + effect.h() / 2)));
+        EXPECT_EQ(picker->selectedZone, 8);
+        ASSERT_TRUE(window->closeWindow() || (doc->setChanged(false), window->closeWindow()));
+    }
+    docTexts::setInterfaceLanguage(0);
+}
