@@ -424,3 +424,62 @@ TEST_F(PupilScreen, TheLinkingWordsIndexWritesEachKindsNameBesideItsPicture) {
     }
     docTexts::setInterfaceLanguage(0);
 }
+
+namespace {
+// The words a field's editors underline as drawn last: its label's and its value's.
+QStringList underlinedIn(const zunField &field) {
+    QStringList words;
+    for (const auto *editor : {static_cast<uiTextEditor *>(field.myLabel.get()),
+                               static_cast<uiTextEditor *>(const_cast<zunField &>(field).valueEditor().get())})
+        if (auto *ed = editor; ed && ed->src && ed->src->marks && ed->src->marks->marksShown())
+            for (const auto &p : ed->src->chops)
+                for (const auto &m : ed->src->marks->marksOf(*p))
+                    words << m.word;
+    return words;
+}
+} // namespace
+
+// Spelling is checked in the pupil's words only. A French story opened in English: its cards' labels,
+// now in English, are the program's and not underlined, nor is the text the strategy cards come with;
+// a misspelled word the pupil types on a card is.
+TEST_F(PupilScreen, SpellingUnderlinesThePupilsWordsNeverTheProgramsTexts) {
+    spellWords::reset();
+    globApp::installSpellLinks();
+    ASSERT_TRUE(spellChecker::forLanguage(1)->hasDictionary()) << "no French dictionary";
+    docTexts::setInterfaceLanguage(1);
+    ASSERT_TRUE(openDocument());
+    ASSERT_EQ(doc->docLang(), 1);
+    docTexts::setInterfaceLanguage(0);
+
+    // The strategies' and the sheet's cards, their labels turned into English as opening does.
+    theTools::setTool(theTools::theEditing);
+    const auto strategies = std::dynamic_pointer_cast<wkspHintView>(doc->vocaDBView[1]);
+    const auto sheet = std::dynamic_pointer_cast<wkspLiDBView>(doc->titleView);
+    ASSERT_TRUE(sheet && strategies);
+    for (const std::shared_ptr<wkspLiDBView> &cards : {std::shared_ptr<wkspLiDBView>(strategies), sheet}) {
+        uiEvent e(widget->canvas());
+        ASSERT_TRUE(doc->viewOnlyActivate(e, doc->viewID2index(cards->pID()), -999));
+        ASSERT_EQ(doc->view(), cards);
+        cards->translateContent(1, 0);
+        cards->showRecord(0);
+        redraw();
+        ASSERT_TRUE(cards->currentRecord);
+        for (int i = 0; i < cards->currentRecord->fieldCount(); ++i) {
+            const auto field = cards->currentRecord->field(i);
+            EXPECT_EQ(underlinedIn(*field).join(", ").toStdString(), "")
+                << cards->codeOfView.toStdString() << ": " << field->label().toStdString();
+        }
+    }
+    // The pupil's own word on the sheet's first card.
+    const auto title = sheet->findField("tplTit");
+    ASSERT_TRUE(title);
+    bRect value = title->bounds;
+    mathAndGraphics::world2pixRect(value, sheet->ctx.get());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(value.x() + value.w() / 2), int(value.y() + value.h() / 2)));
+    QTest::keyClicks(widget, " Il etait une foix");
+    redraw();
+    EXPECT_TRUE(title->value().contains("foix")) << title->value().toStdString();
+    EXPECT_TRUE(underlinedIn(*title).contains("foix")) << underlinedIn(*title).join(", ").toStdString();
+    doc->setChanged(false);
+}
