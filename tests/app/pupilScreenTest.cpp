@@ -483,3 +483,54 @@ TEST_F(PupilScreen, SpellingUnderlinesThePupilsWordsNeverTheProgramsTexts) {
     EXPECT_TRUE(underlinedIn(*title).contains("foix")) << underlinedIn(*title).join(", ").toStdString();
     doc->setChanged(false);
 }
+
+// The spelling menu of a misspelled word opens under the word's line, or over it near the bottom of
+// the window: the word stays in sight while the pupil chooses.
+TEST_F(PupilScreen, TheSpellingMenuOpensBesideTheWordNotOverIt) {
+    spellWords::reset();
+    globApp::installSpellLinks();
+    ASSERT_TRUE(spellChecker::forLanguage(0)->hasDictionary()) << "no English dictionary";
+    docTexts::setInterfaceLanguage(0);
+    ASSERT_TRUE(openManuscript());
+    theTools::setTool(theTools::theEditing);
+    QString text;
+    for (int i = 0; i < 60; ++i)
+        text += QString(i ? "\r" : "") + "Line " + QString::number(i) + " tyme";
+    uiEvent e(widget->canvas());
+    manuscript->thePage->myEditor->changeSrcData(e, text);
+    redraw();
+    widget->canvas()->runIdleWork(); // every line checked, not only the first ones shown
+    redraw();
+    const int H = widget->canvas()->height();
+    // The word on the first line, and on the lowest line wholly above the bottom panel.
+    std::vector<int> words = {int(text.indexOf("tyme")) + 1};
+    for (int at = int(text.lastIndexOf("tyme")); at > 0; at = int(text.lastIndexOf("tyme", at - 1)))
+        if (pointOfChar(at + 1).y() < H - globWksp::botPanelHeight - 30) {
+            words.push_back(at + 1);
+            break;
+        }
+    ASSERT_EQ(words.size(), 2u);
+    auto &ed = *manuscript->thePage->myEditor;
+    for (const int at : words) {
+        const QPoint a = pointOfChar(at), b = pointOfChar(at + 4);
+        textLocator loc;
+        ed.src->char2Loc(at, loc);
+        const double lineH = loc.h * manuscript->ctx->z;
+        const QRectF word(a.x(), a.y() - lineH / 2, b.x() - a.x(), lineH);
+        QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, QPoint(a.x() + 6, a.y()));
+        ASSERT_TRUE(ed.marksMenu) << "no spelling menu at " << at;
+        const auto &popup = ed.marksMenu->anchor->menu;
+        ASSERT_TRUE(popup);
+        const bRect &menu = popup->outBounds;
+        const QRectF onScreen(menu.x(), menu.y(), menu.w(), menu.h());
+        EXPECT_FALSE(onScreen.intersects(word))
+            << "the menu " << onScreen.top() << " … " << onScreen.bottom() << " covers the word at "
+            << word.top() << " … " << word.bottom();
+        EXPECT_GE(onScreen.top(), 0);
+        EXPECT_LE(onScreen.bottom(), H);
+        widget->canvas()->showPopup(nullptr);
+        ed.marksMenu.reset();
+        redraw();
+    }
+    doc->setChanged(false);
+}
