@@ -429,9 +429,11 @@ namespace {
 // The words a field's editors underline as drawn last: its label's and its value's.
 QStringList underlinedIn(const zunField &field) {
     QStringList words;
-    for (const auto *editor : {static_cast<uiTextEditor *>(field.myLabel.get()),
-                               static_cast<uiTextEditor *>(const_cast<zunField &>(field).valueEditor().get())})
-        if (auto *ed = editor; ed && ed->src && ed->src->marks && ed->src->marks->marksShown())
+    const std::shared_ptr<uiTextEditor> editors[] = {
+        std::dynamic_pointer_cast<uiTextEditor>(field.myLabel),
+        std::dynamic_pointer_cast<uiTextEditor>(const_cast<zunField &>(field).valueEditor())};
+    for (const auto &ed : editors)
+        if (ed && ed->src && ed->src->marks && ed->src->marks->marksShown())
             for (const auto &p : ed->src->chops)
                 for (const auto &m : ed->src->marks->marksOf(*p))
                     words << m.word;
