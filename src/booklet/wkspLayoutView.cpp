@@ -11,6 +11,7 @@
 #include "workspace/globWkspViews.h"
 #include "canvas/btnJumbo.h"
 #include "canvas/btnRadioCheck.h"
+#include "canvas/btnText.h"
 #include "canvas/btnTool.h"
 #include "canvas/ui.h"
 #include "canvas/uiCanvas.h"
@@ -558,6 +559,23 @@ void wkspLayoutView::setPagesBySheets(uiEvent &event, int n) {
     infoLayout->pagesBySheet = n;
     infoLayout->preparePage(infoPaper);
     changePhase(&event, 2, 3);
+    redrawAll(event);
+}
+
+bool wkspLayoutView::suggestsLandscape() const {
+    if (!hasSetup() || infoLayout->pagesBySheet != 2) return false;
+    const QRectF paper = printerSettings->fullRectPoints();
+    return paper.height() > paper.width();
+}
+
+void wkspLayoutView::turnPaperSideways(uiEvent &event) {
+    if (!suggestsLandscape()) return;
+    printerSettings->setOrientation(QPageLayout::Landscape);
+    viewPrinting::lastConfirmedSetup() = *printerSettings;
+    if (!printerSettingsSaved) printerSettingsSaved = std::make_shared<pPlainString>();
+    printerSettingsSaved->text = viewPrinting::pageLayoutText(*printerSettings); // kept with the document
+    if (const auto doc = documentOf(event)) doc->setChanged(true);
+    recalcZoomPaperLayout(&event);
     redrawAll(event);
 }
 

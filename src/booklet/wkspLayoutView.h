@@ -21,6 +21,7 @@
 #include <vector>
 
 class btnRadioCheck;
+class btnText;
 class btnTool;
 class btnJumbo;
 class textPresenter;
@@ -143,6 +144,10 @@ public:
     void setPageImageDirect(uiEvent &event, const layoutPagePtr &page, const QImage &picture);
     void deletePage(uiEvent &event);
     void setPagesBySheets(uiEvent &event, int n);
+    // Two pages side by side on upright paper come out tall and thin: the paper's step then offers
+    // to turn the paper on its side, which this does.
+    bool suggestsLandscape() const;
+    void turnPaperSideways(uiEvent &event);
     void setRectoVerso(uiEvent &event, bool both);
     void setWithCover(uiEvent &event, bool b);
     void setWithBack(uiEvent &event, bool b);
@@ -207,6 +212,7 @@ private:
     std::shared_ptr<uiButton> btnScreenPrev, btnScreenNext;
     std::shared_ptr<btnJumbo> s0_psetup, s2_print;
     std::array<std::shared_ptr<btnRadioCheck>, 2> s0_pgSheet, s0_rectoverso;
+    std::shared_ptr<btnText> s0_landscape;
     std::shared_ptr<btnTool> s1_goPrev, s1_goNext, s1_txtTop, s1_txtBot;
     std::shared_ptr<btnStylePanel> s1_pageStyle;
     std::shared_ptr<noPageField> s1_noPage;

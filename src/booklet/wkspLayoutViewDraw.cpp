@@ -7,6 +7,7 @@
 #include "base/trace.h"
 #include "canvas/btnJumbo.h"
 #include "canvas/btnRadioCheck.h"
+#include "canvas/btnText.h"
 #include "canvas/btnTool.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/ui.h"
@@ -192,6 +193,7 @@ void wkspLayoutView::makeControls() {
     panelBackground = picture(QStringLiteral("fond marqrela"));
     s0_psetup = std::make_shared<btnJumbo>(me, docTexts::text(QStringLiteral("LAYBTNsetup")), QStringLiteral("ico PRINTSETUP"));
     s0_pgSheet = {radio("1" + docTexts::text(QStringLiteral("pg/sh"))), radio("2" + docTexts::text(QStringLiteral("pgs/sh")))};
+    s0_landscape = std::make_shared<btnText>(me, docTexts::text(QStringLiteral("LAYsideways")), 0);
     s0_rectoverso = {radio(docTexts::text(QStringLiteral("LAYro"))), radio(docTexts::text(QStringLiteral("LAYrv")))};
     s1_goPrev = tool(QStringLiteral("ico goPrev"));
     s1_goNext = tool(QStringLiteral("ico goNext"));
@@ -233,6 +235,8 @@ void wkspLayoutView::action(uiEvent &event, uiSprite *sender, const QVariant &va
         printSetup(event);
     else if (sender == s0_pgSheet[0].get() || sender == s0_pgSheet[1].get())
         setPagesBySheets(event, sender == s0_pgSheet[0].get() ? 1 : 2);
+    else if (sender == s0_landscape.get())
+        turnPaperSideways(event);
     else if (sender == s0_rectoverso[0].get() || sender == s0_rectoverso[1].get())
         setRectoVerso(event, sender == s0_rectoverso[1].get());
     else if (sender == s1_goPrev.get())
@@ -434,6 +438,10 @@ void wkspLayoutView::placeControls(uiEvent &event) {
                {s0_pgSheet[1].get(), "two pages", 36},
                {s0_rectoverso[0].get(), "one side", 20},
                {s0_rectoverso[1].get(), "both sides", 0}};
+        if (suggestsLandscape()) {
+            row[2].gapAfter = 14;
+            row.insert(row.begin() + 3, entry{s0_landscape.get(), "landscape", 36});
+        }
     } else {
         row = {{s1_goPrev.get(), "previous page", 4}, {nullptr, "page number", 4}, {s1_goNext.get(), "next page", 18}};
         s1_goPrev->inactif = here <= 0;
@@ -589,6 +597,7 @@ void wkspLayoutView::drawPanels(uiEvent &event, bGraphics &canvasG, bGraphics *c
             drawIt(b.get());
         for (auto &b : s0_rectoverso)
             drawIt(b.get());
+        if (suggestsLandscape()) drawIt(s0_landscape.get());
     } else {
         drawIt(s1_goPrev.get());
         drawIt(s1_goNext.get());

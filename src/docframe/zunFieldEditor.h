@@ -12,6 +12,9 @@ public:
     std::shared_ptr<zunTextObjectPart> clone() const override;
     std::shared_ptr<undoContext> undo(uiEvent &event, const std::shared_ptr<undoContext> &ctx) override;
     void focusLoosing(uiEvent &event) override;
+    // A card's label and the text a card comes with are the program's: a paragraph that reads as
+    // one of its texts, in either language, is not checked for spelling; the pupil's own are.
+    void marksMade(textMarksABLE &marks) override;
 
 protected:
     void recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed, int inserted,

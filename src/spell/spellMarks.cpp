@@ -28,6 +28,10 @@ bool spellMarks::marksShown() const {
     return checker_ && checker_->hasDictionary() && spellWords::underlining();
 }
 
+void spellMarks::spareParagraphs(std::function<bool(const QString &paragraph)> spared) {
+    spared_ = std::move(spared);
+}
+
 QString spellMarks::whyNoMarks() const { return checker_ ? checker_->whyNoDictionary() : QString(); }
 
 const std::vector<textMark> &spellMarks::checkWhole(const paragObj &paragraph, const QString &text) {
@@ -91,6 +95,7 @@ const std::vector<textMark> &spellMarks::marksOf(const paragObj &paragraph) {
     if (!marksShown()) return none;
     lookAgain();
     const QString text = paragraph.xtractData();
+    if (spared_ && spared_(text)) return none;
     auto it = known.find(&paragraph);
     if (it != known.end()) {
         if (it->text.size() != text.size() || it->text != text) checkEdit(*it, text);

@@ -23,6 +23,7 @@ public:
     void addToMyWords(const QString &word) override;
     void ignore(const QString &word) override;
     QString whyNoMarks() const override;
+    void spareParagraphs(std::function<bool(const QString &paragraph)> spared) override;
 
     const std::shared_ptr<spellChecker> &checker() const { return checker_; }
     int paragraphsChecked() const { return checks; } // paragraphs checked whole or after an edit
@@ -43,6 +44,7 @@ private:
     bool lookAgain(); // words added or ignored since: drop their marks; answers whether any went
 
     std::shared_ptr<spellChecker> checker_;
+    std::function<bool(const QString &)> spared_;
     QHash<const paragObj *, paragraphMarks> known; // by paragraph; an old entry only serves as "before"
     QSet<const paragObj *> waiting;                // shown before they could be checked
     int eagerLeft = checkedWhenShown;

@@ -35,4 +35,7 @@ public:
     virtual void ignore(const QString &word) = 0;             // until the program quits
     // Why nothing can be marked (no dictionary for the text's language); empty when marks can be shown.
     virtual QString whyNoMarks() const = 0;
+    // Paragraphs that answer true are the program's own words, never marked (a card's label, the
+    // text a card comes with).
+    virtual void spareParagraphs(std::function<bool(const QString &paragraph)> spared) { (void)spared; }
 };

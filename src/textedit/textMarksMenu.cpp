@@ -3,11 +3,15 @@
 #include "base/globWksp.h"
 #include "canvas/menuAnchor.h"
 #include "canvas/menuPopupSection.h"
+#include "canvas/menuPopup.h"
 #include "canvas/menuPopupText.h"
 #include "canvas/uiEvent.h"
+#include "geometry/bGContext.h"
 #include "text/paragObj.h"
 #include "text/textLocator.h"
 #include "textedit/uiTextEditor.h"
+
+#include <cmath>
 
 bool textMarksMenu::openOn(uiEvent &event, uiTextEditor &ed) {
     const auto &text = ed.src;
@@ -38,7 +42,19 @@ bool textMarksMenu::openOn(uiEvent &event, uiTextEditor &ed) {
         menu->anchor->addSimple(globWksp::MU(QStringLiteral("spellAddWord")), QStringLiteral("add"));
         menu->anchor->addSimple(globWksp::MU(QStringLiteral("spellIgnore")), QStringLiteral("ignore"));
         ed.marksMenu = menu;
-        menu->popupShow(event, event.mousex, event.mousey);
+        // Under the word's line, or over it where there is no room below: never on the word, which
+        // the pupil reads while choosing.
+        double top = ed.topY + l.y, bottom = top + l.h;
+        if (const bGContext *ctx = ed.mouseContext(event)) {
+            top = top * ctx->z + ctx->sy;
+            bottom = bottom * ctx->z + ctx->sy;
+        }
+        menu->popupShow(event, event.mousex, std::ceil(bottom) + 2);
+        if (const auto &popup = menu->anchor->menu; popup && popup->outBounds.y() < bottom) {
+            const bool pressSeen = !popup->firstDown; // the opening press is already the menu's
+            popup->show(event, bPoint(popup->outBounds.x(), std::floor(top) - popup->outBounds.h() - 2));
+            popup->firstDown = !pressSeen;
+        }
         return true;
     }
     return false;

@@ -519,7 +519,8 @@ void uiTextEditor::setMarksMaker(marksMaker maker) { theMarksMaker() = std::move
 
 void uiTextEditor::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     if (!src) return;
-    if (wantsMarks && !src->marks && theMarksMaker()) src->marks = theMarksMaker()(event);
+    if (wantsMarks && !src->marks && theMarksMaker())
+        if ((src->marks = theMarksMaker()(event))) marksMade(*src->marks);
     if (src->marks && !g.forPrinting)
         if (auto canvas = event.canvas())
             canvas->addIdleWork(

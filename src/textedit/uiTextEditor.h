@@ -124,6 +124,9 @@ protected:
     void edit(uiEvent &event, editKind kind, int at, int n, const std::function<void()> &change,
               int caretAfter);
     virtual void recordEdit(uiEvent &, editKind, int, const std::shared_ptr<textObj> &, int, int) {}
+    // The marks the program just gave this editor's text: an editor whose text holds the program's
+    // own words says which they are.
+    virtual void marksMade(textMarksABLE &) {}
     void caretMoved(uiEvent &event);
     int pointToChar(uiEvent &event);
     void beep();

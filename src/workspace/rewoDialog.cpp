@@ -13,23 +13,19 @@
 #include "store/appLibrary.h"
 #include "text/bClipboard.h"
 #include "text/textObj.h"
+#include "text/textStyle.h"
 #include "textedit/uiTextEditor.h"
 #include "workspace/wkspEditView.h"
+
+#include <cmath>
 
 namespace {
 
 QColor textColour() { return mathAndGraphics::HSB(210, 90, 50); }
 
-// The zones of the index picture, for a picture whose left edge is at u.
-struct zoneBox {
-    int x, y, w, h;
-};
-constexpr zoneBox zones[12] = {
-    {26, 95, 67, 60},   {120, 105, 71, 24}, {171, 61, 78, 37},  {232, 105, 71, 24},
-    {171, 138, 78, 39}, {339, 63, 69, 37},  {332, 131, 86, 50}, {445, 75, 66, 43},
-    {517, 120, 66, 43}, {608, 62, 95, 40},  {608, 109, 137, 25}, {608, 140, 95, 40},
-};
 constexpr int bandHeight = 50;
+constexpr int indexColumns = 4, indexRows = 3;
+constexpr double tileGap = 8, pictureGap = 6;
 
 } // namespace
 
@@ -64,8 +60,6 @@ QString rewoDialog::chosenWord() const {
 void rewoDialog::open(uiEvent &event) {
     const int language = docTexts::interfaceLanguage() == 1 ? 1 : 0;
     if (globWksp::rewoLanguage() != language) globWksp::initRelationWords(language);
-    index = std::make_shared<uiBitmap>(language == 1 ? QStringLiteral("ico marqrela")
-                                                     : QStringLiteral("ico relaword"));
     isOverZone = -1;
     selectedZone = -1;
     selectedChoice = -1;
@@ -88,9 +82,32 @@ void rewoDialog::adjustRects(uiEvent &event) {
 }
 
 void rewoDialog::adjustRects(int w) {
-    const int u = (w - indexWidth) / 2;
-    for (size_t i = 0; i < 12; ++i)
-        rewoRect[i] = bRect(u + zones[i].x, zones[i].y, zones[i].w, zones[i].h);
+    // The tiles fill the panel above the bottom band, four a row in the kinds' order.
+    const double top = panelTop() + tileGap, bottom = panelTop() + panelHeight() - bandHeight - tileGap;
+    const double tileW = std::max(40.0, std::floor((w - 2 * 16.0 - (indexColumns - 1) * tileGap) / indexColumns));
+    const double tileH = std::max(20.0, std::floor((bottom - top - (indexRows - 1) * tileGap) / indexRows));
+    const double side = std::min(tileH - 4, tileW / 3); // the picture's square
+    const auto &kinds = globWksp::rewoPage();
+    for (size_t i = 0; i < 12; ++i) {
+        const double x = 16 + double(i % indexColumns) * (tileW + tileGap);
+        const double y = top + double(i / indexColumns) * (tileH + tileGap);
+        indexTile &t = tiles[i];
+        t.picture = bRect(x + 2, y + (tileH - side) / 2, side, side);
+        const double nameX = x + 2 + side + pictureGap, room = std::max(1.0, x + tileW - 4 - nameX);
+        // A long name in a narrow window is written smaller rather than cut.
+        textMetrics m;
+        for (t.nameSize = 15; t.nameSize > 10; --t.nameSize) {
+            m.set(kinds[i].title, globWksp::theFontWriting, int(t.nameSize), true, false);
+            m.recalc();
+            if (m.width <= room) break;
+        }
+        m.set(kinds[i].title, globWksp::theFontWriting, int(t.nameSize), true, false);
+        m.recalc();
+        const double nameW = std::min<double>(room, m.width), nameH = m.height;
+        t.nameAscent = m.ascent;
+        t.name = bRect(nameX, y + (tileH - nameH) / 2, nameW, nameH);
+        rewoRect[i] = bRect(x, y, tileW, tileH);
+    }
     zonW = std::max(100, (w - 16) / 4);
     zonH = (panelHeight() - 72) / 4;
     zonX = zonW + 8;
@@ -278,7 +295,18 @@ void rewoDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     g.setPen(1);
     const rewoSection *s = section();
     if (!s) {
-        if (index && index->pic) g.drawPicture(index->pic, std::round((w - index->width()) / 2.0), panel.y() + 7);
+        const auto &kinds = globWksp::rewoPage();
+        for (size_t i = 0; i < 12; ++i) {
+            const indexTile &t = tiles[i];
+            g.setForeColor(QColor(255, 255, 255, 150));
+            g.fillRect(rewoRect[i]);
+            if (const auto picture = zun::getAppBmp(kinds[i].image); picture && picture->pic)
+                g.drawPicture(picture->pic, t.picture.x(), t.picture.y(), t.picture.w(), t.picture.h());
+            g.textSettings(globWksp::theFontWriting, t.nameSize, true, false, false);
+            g.setForeColor(textColour());
+            g.drawStringCropped(kinds[i].title, t.name.x(), t.name.y() + t.nameAscent, t.name.w() + 1,
+                                t.name.h());
+        }
         if (isOverZone >= 0) {
             g.setForeColor(textColour());
             g.drawRect(rewoRect[size_t(isOverZone)]);

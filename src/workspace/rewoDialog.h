@@ -1,5 +1,6 @@
 // rewoDialog.h — the linking words picker, shown as the canvas's dialog over the manuscript: a
-// full-width panel under the tool bar with an index picture of twelve kinds of linking word;
+// full-width panel under the tool bar with an index of the twelve kinds of linking word, each
+// kind's picture with its name beside it;
 // choosing a kind shows its words in a grid, pointing at a word shows an example sentence, and
 // the chosen word is copied to the clipboard or inserted at the caret, in lower case.
 #pragma once
@@ -19,11 +20,15 @@ public:
     explicit rewoDialog(const std::shared_ptr<wkspEditView> &view);
     static std::shared_ptr<rewoDialog> create(const std::shared_ptr<wkspEditView> &view);
 
-    static constexpr int indexWidth = 767; // the index picture's width, which the zones fit
-
     std::weak_ptr<wkspEditView> myView;
-    std::shared_ptr<uiBitmap> fond, index;
-    std::array<bRect, 12> rewoRect;
+    std::shared_ptr<uiBitmap> fond;
+    // The index: four kinds a row, each a tile with the kind's picture and its name beside it.
+    struct indexTile {
+        bRect picture, name;
+        double nameSize = 15, nameAscent = 0; // the name's size, smaller where the tile is narrow
+    };
+    std::array<indexTile, 12> tiles;
+    std::array<bRect, 12> rewoRect; // each kind's whole tile, which a click chooses
     double mx = 0, my = 0;
     int isOverZone = -1;
     int selectedZone = -1; // the section shown; -1 for the index

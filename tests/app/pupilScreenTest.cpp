@@ -1,8 +1,11 @@
 // What the window shows a pupil: a window that fits the screen and comes back where it was left, bars
-// whose buttons stay whole, a first view whose heading is whole, and the Undo and Redo a pupil reads.
+// whose buttons stay whole, a first view whose heading is whole, and the Undo and Redo a pupil reads;
+// the booklet's offer to turn the paper, the linking words' index with its names, and spelling marks
+// on the pupil's own words only, with their menu beside the word.
 #include "app/findReplaceWindow.h"
 #include "app/helpLinks.h"
 #include "app/recentList.h"
+#include "app/spellLinks.h"
 #include "app/windowPlace.h"
 #include "booklet/booklet.h"
 #include "booklet/wkspLayoutView.h"
@@ -13,11 +16,20 @@
 #include "canvas/btnUndoRedo.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/uiButton.h"
+#include "canvas/menuAnchor.h"
+#include "canvas/menuPopup.h"
+#include "textedit/textMarksMenu.h"
 #include "docframe/zunFldImage.h"
 #include "docframe/zunRecord.h"
 #include "geometry/mathAndGraphics.h"
 #include "pupilFixture.h"
+#include "spell/spellChecker.h"
+#include "spell/spellWords.h"
 #include "store/appLibrary.h"
+#include "workspace/btnRewo.h"
+#include "workspace/rewoDialog.h"
+#include "workspace/rewoPage.h"
+#include "workspace/wkspCardViews.h"
 #include "workspace/wkspLiDBView.h"
 
 #include <QAction>
@@ -31,6 +43,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <optional>
 
 namespace {
 class PupilScreen : public PupilFixture {
@@ -314,3 +327,212 @@ TEST_F(PupilScreen, ThePictureButtonSaysWhatItDoes) {
     docTexts::setInterfaceLanguage(0);
 }
 } // namespace
+
+namespace {
+// Where the booklet's bottom panel placed a part last, if it did.
+std::optional<QPoint> centreOfPart(wkspLayoutView &layout, uiEvent &e, const QString &name) {
+    for (const auto &p : layout.panelParts(e))
+        if (p.name == name) return QPoint(int(p.r.x() + p.r.w() / 2), int(p.r.y() + p.r.h() / 2));
+    return std::nullopt;
+}
+} // namespace
+
+// Two pages a sheet on upright paper: the paper's step offers to turn the paper on its side, and one
+// click on the offer does it (the sheets are then wider than tall), after which the offer goes. One
+// page a sheet on upright paper is right as it is: no offer.
+TEST_F(PupilScreen, TwoPagesASheetOnUprightPaperOffersToTurnItSidewaysInOneClick) {
+    booklet::install();
+    ASSERT_TRUE(openManuscript());
+    uiEvent e(widget->canvas());
+    manuscript->thePage->myEditor->changeSrcData(e, QStringLiteral("Once upon a time."));
+    ASSERT_TRUE(window->handleCommand("ZoneGo", 6));
+    const auto layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->view());
+    ASSERT_TRUE(layout);
+    layout->printerSettings = std::make_shared<QPageLayout>(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                            QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    layout->workScreen = 0;
+    layout->changePhase(&e, 0, 0);
+    layout->computeNow(e);
+    redraw();
+    EXPECT_FALSE(centreOfPart(*layout, e, "landscape")) << "an offer for one page a sheet";
+
+    const auto twoPages = centreOfPart(*layout, e, "two pages");
+    ASSERT_TRUE(twoPages);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, *twoPages);
+    layout->computeNow(e);
+    redraw();
+    ASSERT_EQ(layout->infoLayout->pagesBySheet, 2);
+    const auto offer = centreOfPart(*layout, e, "landscape");
+    ASSERT_TRUE(offer) << "no offer to turn the paper";
+    EXPECT_GT(layout->infoPaper.paperHeight, layout->infoPaper.paperWidth);
+
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, *offer);
+    layout->computeNow(e);
+    redraw();
+    EXPECT_EQ(layout->printerSettings->orientation(), QPageLayout::Landscape);
+    EXPECT_GT(layout->infoPaper.paperWidth, layout->infoPaper.paperHeight);
+    EXPECT_EQ(layout->infoLayout->pagesBySheet, 2);
+    EXPECT_TRUE(doc->changed()) << "the turned paper is kept with the story";
+    EXPECT_FALSE(centreOfPart(*layout, e, "landscape")) << "the offer stays once the paper is turned";
+    doc->setChanged(false);
+}
+
+// The linking words' index, at the window's smallest, in both languages: each kind's name is written
+// beside its picture, to its right and level with it, within the kind's tile; no tile covers another;
+// a click on a name opens that kind.
+TEST_F(PupilScreen, TheLinkingWordsIndexWritesEachKindsNameBesideItsPicture) {
+    for (const int language : {0, 1}) {
+        docTexts::setInterfaceLanguage(language);
+        ASSERT_TRUE(openManuscript());
+        resizeTo(1, 1);
+        uiEvent e(widget->canvas());
+        manuscript->btnLinkingWords->action(e, nullptr, QVariant());
+        const auto picker = manuscript->rewoBox;
+        ASSERT_TRUE(picker);
+        redraw();
+        const QImage shot = widget->grab().toImage();
+        const double W = widget->canvas()->width();
+        const auto dark = [&](const bRect &r) { // a pixel of a written name or a drawn outline
+            for (int y = int(r.y()); y < int(r.y() + r.h()); ++y)
+                for (int x = int(r.x()); x < int(r.x() + r.w()); ++x)
+                    if (shot.rect().contains(x, y) && shot.pixelColor(x, y).lightness() < 130) return true;
+            return false;
+        };
+        const auto inside = [](const bRect &in, const bRect &r) {
+            return r.x() >= in.x() && r.y() >= in.y() && r.x() + r.w() <= in.x() + in.w() &&
+                   r.y() + r.h() <= in.y() + in.h();
+        };
+        for (size_t i = 0; i < 12; ++i) {
+            const auto &t = picker->tiles[i];
+            const std::string kind = globWksp::rewoPage()[i].title.toStdString();
+            ASSERT_FALSE(kind.empty());
+            EXPECT_GE(t.name.x(), t.picture.x() + t.picture.w()) << kind << ": the name is not beside the picture";
+            const double level = t.name.y() + t.name.h() / 2;
+            EXPECT_TRUE(level > t.picture.y() && level < t.picture.y() + t.picture.h()) << kind;
+            EXPECT_TRUE(inside(picker->rewoRect[i], t.picture) && inside(picker->rewoRect[i], t.name)) << kind;
+            EXPECT_TRUE(inside(bRect(0, 0, W, picker->panel.y() + picker->panel.h() - 50), picker->rewoRect[i]))
+                << kind << " is cut or under the bottom band";
+            EXPECT_TRUE(dark(t.name)) << kind << ": no name written";
+            for (size_t k = i + 1; k < 12; ++k)
+                EXPECT_FALSE(picker->rewoRect[i].intersects(picker->rewoRect[k])) << kind;
+        }
+        const auto &effect = picker->tiles[8].name;
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(effect.x() + effect.w() / 2), int(effect.y() + effect.h() / 2)));
+        EXPECT_EQ(picker->selectedZone, 8);
+        ASSERT_TRUE(window->closeWindow() || (doc->setChanged(false), window->closeWindow()));
+    }
+    docTexts::setInterfaceLanguage(0);
+}
+
+namespace {
+// The words a field's editors underline as drawn last: its label's and its value's.
+QStringList underlinedIn(const zunField &field) {
+    QStringList words;
+    const std::shared_ptr<uiTextEditor> editors[] = {
+        std::dynamic_pointer_cast<uiTextEditor>(field.myLabel),
+        std::dynamic_pointer_cast<uiTextEditor>(const_cast<zunField &>(field).valueEditor())};
+    for (const auto &ed : editors)
+        if (ed && ed->src && ed->src->marks && ed->src->marks->marksShown())
+            for (const auto &p : ed->src->chops)
+                for (const auto &m : ed->src->marks->marksOf(*p))
+                    words << m.word;
+    return words;
+}
+} // namespace
+
+// Spelling is checked in the pupil's words only. A French story opened in English: its cards' labels,
+// now in English, are the program's and not underlined, nor is the text the strategy cards come with;
+// a misspelled word the pupil types on a card is.
+TEST_F(PupilScreen, SpellingUnderlinesThePupilsWordsNeverTheProgramsTexts) {
+    spellWords::reset();
+    globApp::installSpellLinks();
+    ASSERT_TRUE(spellChecker::forLanguage(1)->hasDictionary()) << "no French dictionary";
+    docTexts::setInterfaceLanguage(1);
+    ASSERT_TRUE(openDocument());
+    ASSERT_EQ(doc->docLang(), 1);
+    docTexts::setInterfaceLanguage(0);
+
+    // The strategies' and the sheet's cards, their labels turned into English as opening does.
+    theTools::setTool(theTools::theEditing);
+    const auto strategies = std::dynamic_pointer_cast<wkspHintView>(doc->vocaDBView[1]);
+    const auto sheet = std::dynamic_pointer_cast<wkspLiDBView>(doc->titleView);
+    ASSERT_TRUE(sheet && strategies);
+    for (const std::shared_ptr<wkspLiDBView> &cards : {std::shared_ptr<wkspLiDBView>(strategies), sheet}) {
+        uiEvent e(widget->canvas());
+        ASSERT_TRUE(doc->viewOnlyActivate(e, doc->viewID2index(cards->pID()), -999));
+        ASSERT_EQ(doc->view(), cards);
+        cards->translateContent(1, 0);
+        cards->showRecord(0);
+        redraw();
+        ASSERT_TRUE(cards->currentRecord);
+        for (int i = 0; i < cards->currentRecord->fieldCount(); ++i) {
+            const auto field = cards->currentRecord->field(i);
+            EXPECT_EQ(underlinedIn(*field).join(", ").toStdString(), "")
+                << cards->codeOfView.toStdString() << ": " << field->label().toStdString();
+        }
+    }
+    // The pupil's own word on the sheet's first card.
+    const auto title = sheet->findField("tplTit");
+    ASSERT_TRUE(title);
+    bRect value = title->bounds;
+    mathAndGraphics::world2pixRect(value, sheet->ctx.get());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(value.x() + value.w() / 2), int(value.y() + value.h() / 2)));
+    QTest::keyClicks(widget, " Il etait une foix");
+    redraw();
+    EXPECT_TRUE(title->value().contains("foix")) << title->value().toStdString();
+    EXPECT_TRUE(underlinedIn(*title).contains("foix")) << underlinedIn(*title).join(", ").toStdString();
+    doc->setChanged(false);
+}
+
+// The spelling menu of a misspelled word opens under the word's line, or over it near the bottom of
+// the window: the word stays in sight while the pupil chooses.
+TEST_F(PupilScreen, TheSpellingMenuOpensBesideTheWordNotOverIt) {
+    spellWords::reset();
+    globApp::installSpellLinks();
+    ASSERT_TRUE(spellChecker::forLanguage(0)->hasDictionary()) << "no English dictionary";
+    docTexts::setInterfaceLanguage(0);
+    ASSERT_TRUE(openManuscript());
+    theTools::setTool(theTools::theEditing);
+    QString text;
+    for (int i = 0; i < 60; ++i)
+        text += QString(i ? "\r" : "") + "Line " + QString::number(i) + " tyme";
+    uiEvent e(widget->canvas());
+    manuscript->thePage->myEditor->changeSrcData(e, text);
+    redraw();
+    widget->canvas()->runIdleWork(); // every line checked, not only the first ones shown
+    redraw();
+    const int H = widget->canvas()->height();
+    // The word on the first line, and on the lowest line wholly above the bottom panel.
+    std::vector<int> words = {int(text.indexOf("tyme")) + 1};
+    for (int at = int(text.lastIndexOf("tyme")); at > 0; at = int(text.lastIndexOf("tyme", at - 1)))
+        if (pointOfChar(at + 1).y() < H - globWksp::botPanelHeight - 30) {
+            words.push_back(at + 1);
+            break;
+        }
+    ASSERT_EQ(words.size(), 2u);
+    auto &ed = *manuscript->thePage->myEditor;
+    for (const int at : words) {
+        const QPoint a = pointOfChar(at), b = pointOfChar(at + 4);
+        textLocator loc;
+        ed.src->char2Loc(at, loc);
+        const double lineH = loc.h * manuscript->ctx->z;
+        const QRectF word(a.x(), a.y() - lineH / 2, b.x() - a.x(), lineH);
+        QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, QPoint(a.x() + 6, a.y()));
+        ASSERT_TRUE(ed.marksMenu) << "no spelling menu at " << at;
+        const auto &popup = ed.marksMenu->anchor->menu;
+        ASSERT_TRUE(popup);
+        const bRect &menu = popup->outBounds;
+        const QRectF onScreen(menu.x(), menu.y(), menu.w(), menu.h());
+        EXPECT_FALSE(onScreen.intersects(word))
+            << "the menu " << onScreen.top() << " … " << onScreen.bottom() << " covers the word at "
+            << word.top() << " … " << word.bottom();
+        EXPECT_GE(onScreen.top(), 0);
+        EXPECT_LE(onScreen.bottom(), H);
+        widget->canvas()->showPopup(nullptr);
+        ed.marksMenu.reset();
+        redraw();
+    }
+    doc->setChanged(false);
+}

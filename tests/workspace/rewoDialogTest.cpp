@@ -86,10 +86,11 @@ TEST_F(LinkingWordsPicker, TheZonesAndTheGridFollowTheCanvasWidth) {
         int zonW, zonX;
     };
     const Case cases[] = {
-        {967, 9, bRect(708, 62, 95, 40), 237, 245},
-        {816, 0, bRect(50, 95, 67, 60), 200, 208},
-        {767, 10, bRect(608, 109, 137, 25), 187, 195},
-        {300, 2, bRect(-62, 61, 78, 37), 100, 108}, // narrower than the picture: the cells keep 100
+        // The index's tiles: four a row, three rows between the tool bar and the bottom band.
+        {967, 9, bRect(251, 170, 227, 46), 237, 245},
+        {816, 0, bRect(16, 62, 190, 46), 200, 208},
+        {767, 10, bRect(386, 170, 177, 46), 187, 195},
+        {300, 2, bRect(154, 62, 61, 46), 100, 108}, // a narrow window: the word cells keep 100
     };
     for (const auto &c : cases) {
         d.adjustRects(c.width);
