@@ -5,6 +5,7 @@
 #include "app/menuEnabling.h"
 #include "app/recentList.h"
 #include "app/recovery.h"
+#include "app/storyLock.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/fileUtils.h"
@@ -148,7 +149,18 @@ DocumentPtr registryDocumentOpen(const QString &path, ddReadReport *read) {
     }
     DocumentPtr doc = makeDocument();
     if (!doc) return {};
+    // Another program may have it open: then it is not opened here at all, so that neither
+    // program's work can be saved over the other's.
+    QString holder;
+    if (storyLock::take(doc, path, &holder) == storyLock::Taken::HeldElsewhere) {
+        trace::put(QStringLiteral("not opened: ") + path + QStringLiteral(" (open in another program)"));
+        dialogs::service().alert(DialogService::Icon::Stop, docTexts::text("appName"),
+                                 fileUtils::quoted(QFileInfo(path).fileName()) +
+                                     docTexts::text("docOpenInOtherProgram").arg(holder));
+        return {};
+    }
     if (!doc->constructOpen(path)) {
+        storyLock::release(doc.get());
         if (read) *read = doc->readReport();
         const QString why = doc->errorReadingDoc() ? QStringLiteral("refused") : doc->readReport().describe();
         trace::put(QStringLiteral("not opened: ") + path + QStringLiteral(" (") + why + QLatin1Char(')'));
@@ -205,6 +217,7 @@ void documentUnregister(const DocumentPtr &doc) {
     const auto it = std::find(r.documents.begin(), r.documents.end(), doc);
     if (it == r.documents.end()) return;
     r.documents.erase(it);
+    storyLock::release(doc.get());
     recovery::forget(*doc); // closed: a copy of its unsaved changes has no use any more
     removeWindowMenuItem(doc);
     auto &order = r.frontOrder;
@@ -233,6 +246,9 @@ int documentListIndexOf(const DocumentPtr &doc) {
 }
 
 void documentChangeName(zunDocument &doc) {
+    // Saved under another name: the lock goes with the story to its new file.
+    storyLock::release(&doc);
+    if (const DocumentPtr shared = documentOf(&doc)) storyLock::take(shared, doc.filePath());
     docRecentRegister(doc.filePath());
     for (const auto &[action, tag] : registry().tags)
         if (tag.lock().get() == &doc) action->setText(doc.docName());
@@ -305,7 +321,7 @@ void installDocumentRegistry(std::function<bool(const QString &name, int index)>
     };
     hooks.fileOpenElsewhere = [](const QString &path, const zunDocument *doc) {
         const DocumentPtr open = documentIsRegistered(path);
-        return open && open.get() != doc;
+        return (open && open.get() != doc) || storyLock::heldElsewhere(path);
     };
     hooks.documentChangeName = [](zunDocument &doc) { documentChangeName(doc); };
     hooks.documentSaved = [](zunDocument &doc) { recovery::forget(doc); };

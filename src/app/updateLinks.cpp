@@ -58,6 +58,8 @@ void resetUpdateCheck() {
     parts() = {};
     globVersionUp::recentVersionNo.clear();
     globVersionUp::recentVersionDescr.clear();
+    globVersionUp::recentInstallerSize = -1;
+    globVersionUp::recentInstallerSha256.clear();
 }
 
 QString fileFlagNoWebCheck() {

@@ -39,7 +39,7 @@ public:
     void downloadComplete(const QUrl &, const QByteArray &, int httpStatus) override {
         const auto keepAlive = shared_from_this(); // a retry replaces the current download
         if (httpStatus >= 300) {
-            failed(httpStatus == 404);
+            failed(httpStatus == 404 ? "fileWebNotFound" : "couldNotConnect");
             return;
         }
         if (hooks().hideProgress) hooks().hideProgress();
@@ -55,16 +55,22 @@ public:
         if (hooks().showProgress)
             hooks().showProgress(text("dlFile") + " " + QFileInfo(path_).fileName(), received, total);
     }
-    void error(int) override {
+    void error(int code) override {
         const auto keepAlive = shared_from_this();
-        failed(false);
+        switch (code) {
+        case downloadManager::diskFull: failed("updDiskFull"); break;
+        case downloadManager::fileNotWritable: failed("updNotWritable"); break;
+        case downloadManager::cutShort: failed("updCutShort"); break;
+        case downloadManager::notAsAnnounced: failed("updNotAsAnnounced"); break;
+        default: failed("couldNotConnect"); break;
+        }
     }
 
 private:
-    void failed(bool notFound) {
+    void failed(const char *why) {
         if (hooks().hideProgress) hooks().hideProgress();
         const int answer = dialogs::service().question(
-            DialogService::Icon::Caution, text(notFound ? "fileWebNotFound" : "couldNotConnect"),
+            DialogService::Icon::Caution, text(why),
             text("updRetryOrPage"), text("bTryAgain"), text("bCancel"), text("bInstallerPage"));
         if (answer == 1) downloadInstaller(manager_);
         else if (answer == 2)
@@ -175,7 +181,8 @@ bool downloadInstaller(const std::shared_ptr<downloadManager> &manager) {
     const int language = globWksp::theApplicationLanguage;
     const QString path = QDir(manager->downloadFolder).filePath(installerFileName(recentVersionNo, language));
     auto listener = std::make_shared<installerDownload>(manager, path);
-    if (!manager->downloadFileThis(listener, installerAddress(recentVersionNo, language), path)) {
+    const downloadManager::Expected expected{recentInstallerSize, recentInstallerSha256};
+    if (!manager->downloadFileThis(listener, installerAddress(recentVersionNo, language), path, expected)) {
         trace::msgWriteError(path, language == 1, QString());
         return false;
     }

@@ -3,6 +3,7 @@
 // download. The links to the rest of the program (network state, progress, quitting) are hooks
 // the application installs; tests install their own.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -15,6 +16,10 @@ namespace globVersionUp {
 
 inline QString recentVersionNo;       // the version the endpoint announced
 inline QStringList recentVersionDescr; // its description lines
+// What the answer tells of the installer, when it does (lines "size: BYTES" and "sha256: HEX" among
+// the description, which are not shown): the download must match them to be kept.
+inline qint64 recentInstallerSize = -1;
+inline QByteArray recentInstallerSha256;
 inline int newMajorVersion = 0;
 inline int newMinorVersion = 0;
 inline int newBugVersion = 0;

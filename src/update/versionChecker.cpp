@@ -9,6 +9,7 @@
 #include "update/downloadManager.h"
 #include "update/globVersionUp.h"
 
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 versionChecker::versionChecker(std::shared_ptr<downloadManager> manager) : manager_(std::move(manager)) {}
@@ -43,6 +44,28 @@ QStringList answerLines(const QString &text) {
     if (text.contains(QLatin1Char('\n'))) return text.split(QLatin1Char('\n'));
     return text.split(QLatin1Char('\r'));
 }
+
+// Takes the installer's size and checksum lines out of the description into globVersionUp.
+QStringList withoutInstallerChecks(const QStringList &lines) {
+    static const QRegularExpression check(QStringLiteral("^\\s*(size|sha256)\\s*[:=]\\s*(\\S+)\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,15}$"));
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    globVersionUp::recentInstallerSize = -1;
+    globVersionUp::recentInstallerSha256.clear();
+    QStringList description;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = check.match(line);
+        const QString value = match.captured(2);
+        if (match.hasMatch() && match.captured(1).toLower() == QLatin1String("size") && digits.match(value).hasMatch())
+            globVersionUp::recentInstallerSize = value.toLongLong();
+        else if (match.hasMatch() && match.captured(1).toLower() == QLatin1String("sha256") && hex.match(value).hasMatch())
+            globVersionUp::recentInstallerSha256 = value.toLower().toLatin1();
+        else
+            description << line;
+    }
+    return description;
+}
 } // namespace
 
 void versionChecker::downloadComplete(const QUrl &, const QByteArray &content, int httpStatus) {
@@ -60,7 +83,7 @@ void versionChecker::downloadComplete(const QUrl &, const QByteArray &content, i
         return;
     }
     globVersionUp::recentVersionNo = version;
-    globVersionUp::recentVersionDescr = lines.mid(1);
+    globVersionUp::recentVersionDescr = withoutInstallerChecks(lines.mid(1));
     trace::put("The recent version that was found on web site : " + version);
     inProcess_0not_1progress_2finish = 2;
     const bool interactive = sorryWindowDisplay;

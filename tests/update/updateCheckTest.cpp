@@ -9,8 +9,10 @@
 #include "update/globVersionUp.h"
 #include "update/versionChecker.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,7 @@ protected:
             return true;
         };
         manager->setTimeout(400);
+        manager->setTotalTimeout(60000);
         manager->downloadFolder = folder.path();
     }
     void TearDown() override {
@@ -42,6 +45,10 @@ protected:
         globVersionUp::setInstalledVersion({});
         globVersionUp::hooks() = {};
         globWksp::theApplicationLanguage = 0;
+        downloadManager::failWritesAfter(-1);
+    }
+    QString installerPath() const {
+        return QDir(folder.path()).filePath("MAJ-Zuzevuv-v1.3.0_" + globVersionUp::debianArchitecture() + ".deb");
     }
 
     // Asks and waits for the outcome; answers the checker's phase.
@@ -196,6 +203,137 @@ TEST_F(UpdateCheck, ACutDownloadLeavesNoFileAndKeepsAnOlderOneThenOffersARetry) 
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "older");
     EXPECT_TRUE(scripted->last("openUrl")->message.endsWith("/majKVEN.php?REQ=" + name));
+}
+
+TEST_F(UpdateCheck, AnAnswerThatTricklesInIsGivenUpAtItsTotalTimeLimit) {
+    // A byte every 100 ms is progress each time: only the limit on the whole transfer ends it.
+    server.answer("/recentversionEN.php", {200, "1.3.0\n" + QByteArray(200, 'x'), -1, false, false, 100});
+    manager->setTotalTimeout(600);
+    ASSERT_EQ(check(true), 3);
+    EXPECT_EQ(checker->lastFailureCode, int(QNetworkReply::TimeoutError));
+    ASSERT_EQ(alerts(), 1);
+    EXPECT_TRUE(scripted->last("alert")->message.startsWith("The update server could not be reached."));
+}
+
+TEST_F(UpdateCheck, AFullDiskWhileDownloadingIsToldAsAFullDiskAndLeavesNoFile) {
+    announce("1.3.0\n");
+    server.answer("/majKVEN.php", {200, QByteArray(200 * 1024, 'd')});
+    downloadManager::failWritesAfter(50 * 1024);
+    scripted->questionAnswers = {1, 0}; // Yes, then Cancel at the failure
+    check(false);
+    ASSERT_TRUE(httpTestServer::waitUntil([this] { return scripted->count("question") == 2; }));
+    EXPECT_TRUE(scripted->last("question")->title.startsWith("The disk is full"));
+    EXPECT_FALSE(QFile::exists(installerPath()));
+    EXPECT_EQ(scripted->count("alert"), 0);
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(UpdateCheck, AnInstallerCutShortOrNotTheOneAnnouncedIsNeverKept) {
+    const QByteArray installer(100 * 1024, 'd');
+    const QByteArray sum = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
+    const QByteArray otherSum = QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex();
+    struct Case {
+        const char *name;
+        QByteArray answer;
+        int cutAfter;
+        bool keep;
+        const char *told;
+    };
+    const Case cases[] = {
+        {"cut, nothing to tell its length by", "1.3.0\nFaster\n", 30 * 1024, false, "The download was cut short"},
+        {"cut, its size announced", "1.3.0\nFaster\nsize: 102400\n", 30 * 1024, false,
+         "The download was cut short"},
+        {"whole, another checksum announced", "1.3.0\nFaster\nsha256: " + otherSum + "\n", -1, false,
+         "The downloaded file is not"},
+        {"cut, its checksum announced", "1.3.0\nFaster\nSHA256: " + sum + "\n", 30 * 1024, false,
+         "The downloaded file is not"},
+        {"whole, its size and checksum announced", "1.3.0\r\nFaster\r\nsize: 102400\r\nsha256: " + sum + "\r\n", -1,
+         true, "Done"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(installerPath());
+        scripted->calls.clear();
+        quits = 0;
+        announce(c.answer);
+        server.answer("/majKVEN.php", {200, installer, c.cutAfter, false, true});
+        scripted->questionAnswers = {1, 0};
+        check(false);
+        ASSERT_TRUE(httpTestServer::waitUntil([this] { return quits > 0 || scripted->count("question") == 2; }));
+        // What lets the program check the file is no part of what is new.
+        ASSERT_FALSE(scripted->calls.empty());
+        EXPECT_EQ(scripted->calls.front().message, "Your version is 1.2.3\nWhat is new in this version:\n   Faster\n");
+        EXPECT_EQ(QFile::exists(installerPath()), c.keep);
+        EXPECT_EQ(quits, c.keep ? 1 : 0);
+        if (c.keep) {
+            ASSERT_EQ(scripted->count("alert"), 1);
+            EXPECT_EQ(scripted->last("alert")->title, c.told);
+        } else {
+            EXPECT_EQ(scripted->count("alert"), 0);
+            EXPECT_TRUE(scripted->last("question")->title.startsWith(c.told)) << scripted->last("question")->title.toStdString();
+        }
+    }
+}
+
+TEST_F(UpdateCheck, ARedirectIsFollowedOnlyToHttpsOnTheSameHost) {
+    httpTestServer elsewhere;
+    elsewhere.answer("/recentversionEN.php", {200, "1.3.0\n"});
+    const QByteArray port = QByteArray::number(elsewhere.base().port());
+    const QByteArray refused[] = {
+        "http://localhost:" + port + "/recentversionEN.php", // another host name
+        "http://127.0.0.1:" + port + "/recentversionEN.php", // the same host, not https
+        "https://localhost:" + port + "/recentversionEN.php",
+    };
+    for (const QByteArray &target : refused) {
+        SCOPED_TRACE(target.toStdString());
+        server.answer("/recentversionEN.php", {302, "moved", -1, false, false, 0, target});
+        EXPECT_EQ(check(false), 3);
+        EXPECT_EQ(elsewhere.connections(), 0);
+    }
+    // https on the same host is followed (the test server speaks no TLS: the handshake waits for
+    // an answer that never comes, until the time allowed is over).
+    manager->setTotalTimeout(1000);
+    server.answer("/recentversionEN.php",
+                  {302, "moved", -1, false, false, 0, "https://127.0.0.1:" + port + "/recentversionEN.php"});
+    EXPECT_EQ(check(false), 3);
+    EXPECT_EQ(elsewhere.connections(), 1);
+}
+
+TEST_F(UpdateCheck, AnEndlessHeaderOrBodyIsCutOffAtItsLimit) {
+    struct Case {
+        const char *name;
+        httpTestServer::Reply reply;
+        bool installer;
+    };
+    const Case cases[] = {
+        {"answer", {200, "1.3.0\n", -1, false, false, 0, {}, true}, false},
+        {"installer", {200, "", -1, false, false, 0, {}, true}, true},
+        {"header", {200, "", -1, false, false, 0, {}, false, true}, false},
+    };
+    manager->setMaxFileBytes(1024 * 1024);
+    manager->setTimeout(60000); // what ends each is its own limit, not a pause
+    manager->setHeaderTimeout(300);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        httpTestServer endless;
+        webAddresses::setOverride(endless.base());
+        if (c.installer) {
+            endless.answer("/recentversionEN.php", {200, "1.3.0\n"});
+            endless.answer("/majKVEN.php", c.reply);
+            scripted->calls.clear();
+            scripted->questionAnswers = {1, 0};
+            check(false);
+            ASSERT_TRUE(httpTestServer::waitUntil([this] { return scripted->count("question") == 2; }));
+            EXPECT_FALSE(QFile::exists(installerPath()));
+            EXPECT_EQ(quits, 0);
+        } else {
+            endless.answer("/recentversionEN.php", c.reply);
+            EXPECT_EQ(check(false), 3);
+            EXPECT_EQ(checker->lastFailureCode, c.reply.endlessHeader ? int(QNetworkReply::TimeoutError)
+                                                                        : downloadManager::answerTooLong);
+        }
+        EXPECT_LT(endless.bytesSent(), 64 * 1024 * 1024);
+    }
 }
 
 } // namespace
