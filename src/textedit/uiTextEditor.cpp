@@ -529,7 +529,9 @@ void uiTextEditor::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
                     return t && t->marks && t->marks->idleStep(*t, more);
                 });
     if (src->needRedraw || chBegin.pleaseRefresh) recalcLocators();
-    const double maxX = std::max(src->width(), src->biggestWidth);
+    // A wrapped text's lines end at its width; its widest paragraph unwrapped says nothing of that.
+    const double maxX =
+        src->wrap() && src->width() > 0 ? src->width() : std::max(src->width(), src->biggestWidth);
     if (!g.forPrinting) {
         if (inEdition && hasSelection())
             src->drawSelection(g, topX, topY, maxX, colorSelection, chBegin, chEnd);

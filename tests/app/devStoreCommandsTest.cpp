@@ -55,17 +55,22 @@ TEST(devStoreCommands, DumpListsNamesThenRows) {
     EXPECT_EQ(lines[7], QString::fromUtf8("row 4 obj \"a\" prp \"•x\" typ 1 = ddArray[1]"));
 }
 
-TEST(devStoreCommands, CopyKeepsTheDumpOfEverySeedFile) {
+TEST(devStoreCommands, CopyKeepsTheDumpOfEverySeedFileAndRefusesADamagedOne) {
     QTemporaryDir dir;
     const QDir seeds(testFolders::sourceRoot() + "/fuzz/corpus/storeReader");
     const QStringList files = seeds.entryList(QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     for (const QString &name : files) {
         const QString in = seeds.filePath(name), out = dir.filePath(name);
+        const Result before = console({"dump", in});
         const Result copied = console({"copy", in, out});
+        if (before.code != 0) { // a damaged seed is refused, and nothing is written from it
+            EXPECT_EQ(copied.code, 1) << name.toStdString();
+            EXPECT_FALSE(QFile::exists(out)) << name.toStdString();
+            continue;
+        }
         ASSERT_EQ(copied.code, 0) << name.toStdString() << ": " << copied.err.toStdString();
-        const Result before = console({"dump", in}), after = console({"dump", out});
-        EXPECT_EQ(before.code, 0) << name.toStdString();
+        const Result after = console({"dump", out});
         EXPECT_EQ(after.out, before.out) << name.toStdString();
     }
 }

@@ -536,3 +536,33 @@ TEST_F(PupilScreen, TheSpellingMenuOpensBesideTheWordNotOverIt) {
     }
     doc->setChanged(false);
 }
+
+// A selection over paragraphs that wrap is painted inside the text's column: a long paragraph's
+// width on one unwrapped line is no measure of where its lines end.
+TEST_F(PupilScreen, TheSelectionStaysInsideItsTextColumn) {
+    ASSERT_TRUE(openManuscript());
+    theTools::setTool(theTools::theEditing);
+    QString text;
+    for (int i = 0; i < 40; ++i) text += QStringLiteral("The little fox ran over the hill. ");
+    text += QStringLiteral("\rThe end.");
+    uiEvent e(widget->canvas());
+    manuscript->thePage->myEditor->changeSrcData(e, text);
+    ASSERT_TRUE(window->handleCommand("EditSelectAll", 0));
+    redraw();
+    auto &ed = *manuscript->thePage->myEditor;
+    ASSERT_TRUE(ed.src->wrap());
+    ASSERT_GT(ed.src->biggestWidth, ed.src->width() * 2) << "the paragraph must be longer than a line";
+    bRect column(ed.topX, ed.topY, ed.src->width(), 1);
+    mathAndGraphics::world2pixRect(column, manuscript->ctx.get());
+    const int right = int(column.x() + column.w()) + 3, firstLine = pointOfChar(1).y(),
+              lastLine = pointOfChar(int(text.size()) - 2).y();
+    const QImage shot = widget->grab().toImage();
+    const QColor selection = QColor::fromRgb(QRgb(ed.colorSelection));
+    int inside = 0, outside = 0;
+    for (int y = firstLine; y <= lastLine && y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == selection) ++(x > right ? outside : inside);
+    EXPECT_GT(inside, 0) << "no selection drawn";
+    EXPECT_EQ(outside, 0) << "selection painted right of the column's end at x " << right;
+    doc->setChanged(false);
+}
