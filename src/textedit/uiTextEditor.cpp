@@ -165,22 +165,13 @@ void uiTextEditor::moveHorizontally(uiEvent &event, int direction, bool shift) {
     }
     int ch = chBegin.ch + direction;
     if (pairAt(ch - 1)) ch += direction; // never between the two halves of one character
-    ch = std::clamp(ch, 1, src->length() + 1);
-    if (shift)
-        extendSelection(ch);
-    else
-        setCaret(ch);
-    caretMoved(event);
+    moveCaretTo(event, ch, shift);
 }
 
 void uiTextEditor::moveVertically(uiEvent &event, int direction, bool shift) {
     textLocator target = chBegin;
     src->caretChangeWrapline(target, direction);
-    if (shift)
-        extendSelection(target.ch);
-    else
-        setCaret(target.ch);
-    caretMoved(event);
+    moveCaretTo(event, target.ch, shift);
 }
 
 void uiTextEditor::moveCaretTo(uiEvent &event, int ch, bool shift) {
