@@ -12,8 +12,8 @@ QString ddReadReport::describe() const {
     case ddReadStatus::ForeignHeader:
         return QStringLiteral("foreign header");
     case ddReadStatus::Damaged:
-        if (closing == ddClosingCheck::Missing) return QStringLiteral("cut short (its closing check is missing)");
-        if (closing == ddClosingCheck::Wrong) return QStringLiteral("changed after it was saved (its closing check does not match)");
+        if (closing == ddClosingCheck::Missing) return QStringLiteral("cut short");
+        if (closing == ddClosingCheck::Wrong) return QStringLiteral("changed after it was saved");
         return QStringLiteral("damaged at offset %1").arg(damageOffset);
     }
     return {};

@@ -95,3 +95,21 @@ TEST(devStoreCommands, FilesThatCannotBeReadOrWrittenFailWithOneLine) {
     EXPECT_TRUE(cases[0].err.contains("foreign header"));
     EXPECT_TRUE(cases[1].err.contains("not found"));
 }
+
+// A story cut between rows is told once, with what is missing.
+TEST(devStoreCommands, ACutFileIsToldOnceWithWhatIsMissing) {
+    QTemporaryDir dir;
+    const QString seed = testFolders::sourceRoot() + "/fuzz/corpus/storeReader/smallest.dd";
+    const QString whole = dir.filePath("whole.pim"), cut = dir.filePath("cut.pim");
+    ASSERT_EQ(console({"copy", seed, whole}).code, 0);
+    QFile in(whole);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QFile out(cut);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(in.readAll().chopped(28)); // the closing row
+    out.close();
+    const Result r = console({"dump", cut});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.count("cut short"), 1) << r.err.toStdString();
+    EXPECT_EQ(r.err.count("closing check"), 1) << r.err.toStdString();
+}

@@ -252,7 +252,7 @@ TEST(ddStoreFormat, TruncatedAtEveryOffsetNeverCrashesAndIsAlwaysDamage) {
         if (report.closing == ddClosingCheck::Missing) {
             ++betweenRows;
             EXPECT_EQ(report.damageOffset, cut);
-            EXPECT_EQ(report.describe().toStdString(), "cut short (its closing check is missing)");
+            EXPECT_EQ(report.describe().toStdString(), "cut short");
         }
     }
     EXPECT_EQ(betweenRows, 9); // after the name table and after each of the eight rows
