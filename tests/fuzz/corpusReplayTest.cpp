@@ -5,6 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <ostream>
+
+namespace fuzzTargets {
+// A target reads as its name in the test list.
+void PrintTo(const target &t, std::ostream *os) { *os << t.name; }
+} // namespace fuzzTargets
 
 namespace {
 
@@ -12,7 +18,7 @@ QDir corpusRoot() { return QDir(QStringLiteral(PIM_SOURCE_DIR "/fuzz/corpus")); 
 
 class CorpusReplay : public ::testing::TestWithParam<fuzzTargets::target> {};
 
-TEST_P(CorpusReplay, everyInputHoldsWhatMustHold) {
+TEST_P(CorpusReplay, EveryInputHoldsWhatMustHold) {
     const fuzzTargets::target &t = GetParam();
     const QDir folder(corpusRoot().filePath(QString::fromLatin1(t.name)));
     const QStringList files = folder.entryList(QDir::Files, QDir::Name);
@@ -29,7 +35,7 @@ TEST_P(CorpusReplay, everyInputHoldsWhatMustHold) {
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, ::testing::ValuesIn(fuzzTargets::all()),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(CorpusFolders, eachBelongsToATarget) {
+TEST(CorpusFolders, EachBelongsToATarget) {
     for (const QString &name : corpusRoot().entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool known = false;
         for (const auto &t : fuzzTargets::all())
