@@ -76,9 +76,9 @@ void paragPresenter::draw(bGraphics &g, textPresenter &presenter, paragObj &para
     if (presenter.width() > 0 && !g.inView(x, y, presenter.width(), height)) return;
     const frame f = frameFor(presenter, index, x);
     if (marked) {
-        // In the margin left of the first line, level with its middle: over no text, and every line
-        // stays where the layout put it.
-        const double left = std::min(x, f.baseX + std::min(0.0, f.first));
+        // Just left of the first line, level with it: in its indent or the margin, over no text, and
+        // every line stays where the layout put it.
+        const double left = lineCount() > 0 ? lineX(f, 0) : f.baseX;
         const double cy = y + f.before + (lineCount() > 0 ? lnH[0] / 2 : 0);
         g.setForeColor(QColor(0x999999));
         for (double dx : {-30.0, -20.0, -10.0})

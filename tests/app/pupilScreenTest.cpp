@@ -661,7 +661,7 @@ TEST_F(PupilScreen, TheBookletsStepButtonsAreWholeAtTheWindowsSmallest) {
 // even when the paragraph after it has no space above.
 TEST_F(PupilScreen, APageBreaksDotsCoverNoLine) {
     ASSERT_TRUE(openManuscript());
-    const QString text = QStringLiteral("Once upon a time.\r") + QChar(12) + QStringLiteral("The end came.");
+    const QString text = QStringLiteral("Once upon a time.\r") + QChar(12) + QStringLiteral("The end came at last, and they all went home.");
     uiEvent e(widget->canvas());
     auto &ed = *manuscript->thePage->myEditor;
     ed.changeSrcData(e, text);
@@ -669,11 +669,13 @@ TEST_F(PupilScreen, APageBreaksDotsCoverNoLine) {
     ASSERT_TRUE(ed.src->pageBreakBefore(1));
     ASSERT_EQ(std::trunc(ed.src->paragStyleOfOrEmpty(1)->dyBefore), 0) << "the fixture needs no space above";
     const QImage shot = widget->grab().toImage();
-    std::vector<QRect> lines; // the line before the break and the line after it, across the column
-    for (const int ch : {1, int(text.indexOf(QChar(12))) + 2}) {
-        textLocator at;
-        ed.src->char2Loc(ch, at);
-        bRect r(ed.topX, ed.topY + at.y, ed.src->width(), at.h);
+    std::vector<QRect> lines; // the line before the break and the line after it, from end to end
+    const int second = int(text.indexOf(QChar(12))) + 2;
+    for (const auto &[from, to] : {std::pair{1, second - 2}, std::pair{second, int(text.size()) + 1}}) {
+        textLocator at, end;
+        ed.src->char2Loc(from, at);
+        ed.src->char2Loc(to, end);
+        bRect r(ed.topX + at.x, ed.topY + at.y, end.x - at.x, at.h);
         mathAndGraphics::world2pixRect(r, manuscript->ctx.get());
         lines.push_back(QRectF(r.x(), r.y(), r.w(), r.h()).toAlignedRect());
     }
