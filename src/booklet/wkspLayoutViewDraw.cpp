@@ -472,11 +472,11 @@ void wkspLayoutView::placeControls(uiEvent &event) {
             }
         }
     }
-    // The step pictures: the previous one cut by the left edge, the next one at the right edge.
+    // The step pictures, whole: the previous one at the left edge, the next one at the right edge.
     prevZone = nextZone = bRect();
     if (workScreen > 0)
         if (const auto &pic = icoLayout[size_t(workScreen - 1)])
-            prevZone = bRect(-20 - 2, yBot + 1 - 2, pic->width() + 4, pic->height() - 16 + 4);
+            prevZone = bRect(2, yBot + 1 - 2, pic->width() + 4, pic->height() - 16 + 4);
     if (workScreen < 2)
         if (const auto &pic = icoLayout[size_t(workScreen + 1)]) {
             const double px = cw - scrollerHeight - pic->width() + 4;

@@ -76,10 +76,13 @@ void paragPresenter::draw(bGraphics &g, textPresenter &presenter, paragObj &para
     if (presenter.width() > 0 && !g.inView(x, y, presenter.width(), height)) return;
     const frame f = frameFor(presenter, index, x);
     if (marked) {
-        const double cx = f.baseX + f.usable / 2;
+        // Just left of the first line, level with it: in its indent or the margin, over no text, and
+        // every line stays where the layout put it.
+        const double left = lineCount() > 0 ? lineX(f, 0) : f.baseX;
+        const double cy = y + f.before + (lineCount() > 0 ? lnH[0] / 2 : 0);
         g.setForeColor(QColor(0x999999));
-        for (double dx : {-12.0, 0.0, 12.0})
-            g.fillOval(cx + dx - 3, y - 3, 6, 6);
+        for (double dx : {-30.0, -20.0, -10.0})
+            g.fillOval(left + dx - 3, cy - 3, 6, 6);
     }
     double top = y + f.before;
     for (int line = 0; line < lineCount(); ++line) {

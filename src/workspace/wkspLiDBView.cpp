@@ -5,6 +5,7 @@
 #include "base/globWksp.h"
 #include "base/theCursorUTILS.h"
 #include "base/trace.h"
+#include "canvas/btnLiCircle.h"
 #include "canvas/btnTool.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/uiBitmapEditor.h"
@@ -22,6 +23,7 @@
 #include "workspace/wkspDocument.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString stackIdRead = QStringLiteral("LiDB-ID");
@@ -518,10 +520,45 @@ void wkspLiDBView::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
 }
 
 void wkspLiDBView::drawHeader(bGraphics &g) {
+    headerDrawn = {};
     if (headerText.isEmpty()) return;
-    g.textSettings(globWksp::theFontWriting, 66, false, true, false);
+    headerDrawn = placeHeader(g, headerText, 66, headerRoom(paperZone->x() + 5));
+    if (headerDrawn.size <= 0) return;
     g.setForeColor(myPalette->textBigColor);
-    g.drawString(headerText, paperZone->x() + 5, paperZone->y() + g.textAscent() - 10);
+    g.drawString(headerText, headerDrawn.box.x(), headerDrawn.box.y() + g.textAscent());
+}
+
+wkspLiDBView::headerPlacement wkspLiDBView::placeHeader(bGraphics &g, const QString &text, double size,
+                                                        const bRect &room) {
+    // Letters under 12 points no longer read as a title: none then.
+    for (double s = size; s >= 12; s = std::floor(s * 0.95)) {
+        g.textSettings(globWksp::theFontWriting, s, false, true, false);
+        const double w = g.stringWidth(text), h = g.textHeight();
+        if (w <= room.w() && h <= room.h()) return {s, bRect(room.x(), room.y(), w, h)};
+    }
+    return {};
+}
+
+bRect wkspLiDBView::headerRoom(double left) const {
+    const bRect &paper = *paperZone;
+    const double top = paper.y();
+    double bottom = paper.y() + paper.h(), right = paper.x() + paper.w() - 5;
+    if (decorator && decorator->isIndex) bottom = std::min(bottom, decorator->headerRect.y());
+    std::vector<zunFieldPtr> fields;
+    if (decorator && !decorator->isIndex && currentRecord) fields = fieldsOf(*currentRecord);
+    for (const auto &f : fields)
+        if (!f->hidden) bottom = std::min(bottom, f->selectBounds.y() - 2);
+    // A field's buttons stand on its top edge, from its right end leftwards.
+    for (const auto &f : fields) {
+        if (f->hidden || f->btnLittle.empty()) continue;
+        double x = f->selectBounds.x() + f->selectBounds.w(), tallest = 0;
+        for (const auto &b : f->btnLittle) {
+            x -= b->diametre * 1.5 + 4;
+            tallest = std::max(tallest, b->diametre);
+        }
+        if (f->selectBounds.y() - 2 - tallest < bottom) right = std::min(right, x - 6);
+    }
+    return bRect(left, top, std::max(0.0, right - left), std::max(0.0, bottom - top));
 }
 
 // ---- cards and fields ---------------------------------------------------------------------------

@@ -157,6 +157,17 @@ public:
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     void drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     virtual void drawHeader(bGraphics &g);
+    // The header's size and the box its letters take (base line at box.y() + its ascent) when drawn
+    // from room's top left corner at size points at most: smaller when it would not fit in room.
+    struct headerPlacement {
+        double size = 0;
+        bRect box;
+    };
+    static headerPlacement placeHeader(bGraphics &g, const QString &text, double size, const bRect &room);
+    // The paper's free room at its top from left on: above the first label, field or index heading,
+    // left of the buttons of the fields beside it.
+    bRect headerRoom(double left) const;
+    headerPlacement headerDrawn; // where the header was drawn last
     // The coloured sheet of paper with its frame, then the header (needs the palette).
     void drawPaper(bGraphics &g);
     QString exportAsTXT(uiEvent &event) override;

@@ -306,9 +306,11 @@ void wkspWPview::drawHeader(bGraphics &g) {
     const bRect &paper = *paperZone;
     g.setForeColor(g.forPrinting ? myPalette->cardColorLT : myPalette->cardColorDK);
     g.fillRect(paper.x(), paper.y(), paper.w(), headerSpace + 10);
-    g.textSettings(globWksp::theFontWriting, 72, false, true, false);
+    // In its own band, left of the paper's right edge.
+    headerDrawn = placeHeader(g, headerText, 72, bRect(paper.x() + 17, paper.y(), paper.w() - 22, headerSpace + 10));
+    if (headerDrawn.size <= 0) return;
     g.setForeColor(g.forPrinting ? myPalette->cardColorDK : myPalette->textBigColor);
-    g.drawString(headerText, paper.x() + 17, paper.y() + g.textAscent() - 8);
+    g.drawString(headerText, headerDrawn.box.x(), headerDrawn.box.y() + g.textAscent());
 }
 
 QString wkspWPview::exportAsTXT(uiEvent &event) {

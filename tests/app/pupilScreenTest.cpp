@@ -18,6 +18,7 @@
 #include "canvas/uiButton.h"
 #include "canvas/menuAnchor.h"
 #include "canvas/menuPopup.h"
+#include "text/paragStyle.h"
 #include "textedit/textMarksMenu.h"
 #include "docframe/zunFldImage.h"
 #include "docframe/zunRecord.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -564,5 +566,128 @@ TEST_F(PupilScreen, TheSelectionStaysInsideItsTextColumn) {
             if (shot.pixelColor(x, y) == selection) ++(x > right ? outside : inside);
     EXPECT_GT(inside, 0) << "no selection drawn";
     EXPECT_EQ(outside, 0) << "selection painted right of the column's end at x " << right;
+    doc->setChanged(false);
+}
+
+namespace {
+// A sprite's rectangle on the canvas from its world rectangle.
+QRectF onScreen(bRect r, const bGContext *ctx) {
+    mathAndGraphics::world2pixRect(r, ctx);
+    return QRectF(r.x(), r.y(), r.w(), r.h());
+}
+} // namespace
+
+// A card view's large pale title sits on its paper, clear of every label, field and field button of
+// the card shown, and of the index's headings, on every card of every card view.
+TEST_F(PupilScreen, ASectionsLargeTitleStaysOnItsPaperClearOfWhatThePupilReads) {
+    ASSERT_TRUE(openDocument());
+    theTools::setTool(theTools::theEditing);
+    int checked = 0;
+    for (size_t i = 1; i < doc->views.size(); ++i) {
+        const auto cards = std::dynamic_pointer_cast<wkspLiDBView>(doc->views[i]);
+        if (!cards || cards->headerText.isEmpty()) continue;
+        uiEvent e(widget->canvas());
+        ASSERT_TRUE(doc->viewOnlyActivate(e, int(i), -999));
+        const int count = cards->stack ? cards->stack->recordCount() : 0;
+        for (int card = cards->hasIndex() ? -1 : 0; card < count; ++card) {
+            if (card < 0) cards->showIndex(); else cards->showRecord(card);
+            redraw();
+            const std::string where = cards->codeOfView.toStdString() + " card " + std::to_string(card);
+            const auto ctx = cards->ctx.get();
+            const QRectF title = onScreen(cards->headerDrawn.box, ctx);
+            ASSERT_FALSE(title.isEmpty()) << where << ": no title";
+            ++checked;
+            EXPECT_TRUE(onScreen(*cards->paperZone, ctx).contains(title)) << where << ": past the paper";
+            if (card < 0 || !cards->currentRecord) { // the index, or a view whose cards are its rows
+                EXPECT_FALSE(title.intersects(onScreen(cards->decorator->headerRect, ctx)))
+                    << where << ": over the headings";
+                continue;
+            }
+            for (int f = 0; f < cards->currentRecord->fieldCount(); ++f) {
+                const auto field = cards->currentRecord->field(f);
+                if (field->hidden) continue;
+                EXPECT_FALSE(title.intersects(onScreen(field->selectBounds, ctx)))
+                    << where << ": over " << field->label().toStdString();
+                for (const auto &b : field->btnLittle) {
+                    const double d = b->diametre * ctx->z;
+                    const QRectF button(b->onCanvas.x - d / 2, b->onCanvas.y - d / 2, d, d);
+                    EXPECT_FALSE(title.intersects(button)) << where << ": over a button of "
+                                                           << field->label().toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GE(checked, 3);
+}
+
+// At the window's smallest, on each of the booklet's three steps, the step pictures a pupil clicks
+// and every control of the bottom panel are whole on the canvas and none covers another.
+TEST_F(PupilScreen, TheBookletsStepButtonsAreWholeAtTheWindowsSmallest) {
+    booklet::install();
+    ASSERT_TRUE(openManuscript());
+    uiEvent e(widget->canvas());
+    manuscript->thePage->myEditor->changeSrcData(e, QStringLiteral("Once upon a time."));
+    ASSERT_TRUE(window->handleCommand("ZoneGo", 6));
+    const auto layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->view());
+    ASSERT_TRUE(layout);
+    layout->computeNow(e);
+    resizeTo(1, 1);
+    const int W = widget->canvas()->width(), H = widget->canvas()->height();
+    ASSERT_LE(W, std::max(doc->minimumCanvasSize().width(), 767));
+    const QRectF canvas(0, 0, W, H);
+    for (int step = 0; step < 3; ++step) {
+        layout->workScreen = step;
+        redraw();
+        const auto parts = layout->panelParts(e);
+        int steps = 0;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const auto &p = parts[i];
+            const QRectF r(p.r.x(), p.r.y(), p.r.w(), p.r.h());
+            if (r.isEmpty()) continue; // a line with nothing to say
+            const std::string what = "step " + std::to_string(step) + ", " + p.name.toStdString();
+            steps += p.name == QLatin1String("previous step") || p.name == QLatin1String("next step");
+            EXPECT_TRUE(canvas.contains(r)) << what << " at " << r.x() << "," << r.y() << " " << r.width()
+                                            << "x" << r.height() << " is cut (" << W << "x" << H << ")";
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const QRectF o(parts[j].r.x(), parts[j].r.y(), parts[j].r.w(), parts[j].r.h());
+                EXPECT_FALSE(r.intersects(o)) << what << " covers " << parts[j].name.toStdString();
+            }
+        }
+        EXPECT_EQ(steps, step == 1 ? 2 : 1) << "step " << step << ": a step button is missing";
+    }
+}
+
+// The dots that mark a page break cover neither the line before the break nor the line after it,
+// even when the paragraph after it has no space above.
+TEST_F(PupilScreen, APageBreaksDotsCoverNoLine) {
+    ASSERT_TRUE(openManuscript());
+    const QString text = QStringLiteral("Once upon a time.\r") + QChar(12) + QStringLiteral("The end came at last, and they all went home.");
+    uiEvent e(widget->canvas());
+    auto &ed = *manuscript->thePage->myEditor;
+    ed.changeSrcData(e, text);
+    redraw();
+    ASSERT_TRUE(ed.src->pageBreakBefore(1));
+    ASSERT_EQ(std::trunc(ed.src->paragStyleOfOrEmpty(1)->dyBefore), 0) << "the fixture needs no space above";
+    const QImage shot = widget->grab().toImage();
+    std::vector<QRect> lines; // the line before the break and the line after it, from end to end
+    const int second = int(text.indexOf(QChar(12))) + 2;
+    for (const auto &[from, to] : {std::pair{1, second - 2}, std::pair{second, int(text.size()) + 1}}) {
+        textLocator at, end;
+        ed.src->char2Loc(from, at);
+        ed.src->char2Loc(to, end);
+        bRect r(ed.topX + at.x, ed.topY + at.y, end.x - at.x, at.h);
+        mathAndGraphics::world2pixRect(r, manuscript->ctx.get());
+        lines.push_back(QRectF(r.x(), r.y(), r.w(), r.h()).toAlignedRect());
+    }
+    const QColor dot(0x99, 0x99, 0x99);
+    int dots = 0, onLines = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == dot) {
+                ++dots;
+                onLines += std::any_of(lines.begin(), lines.end(), [&](const QRect &l) { return l.contains(x, y); });
+            }
+    EXPECT_GT(dots, 0) << "no page break shown";
+    EXPECT_EQ(onLines, 0) << "dots over the lines at " << lines[0].y() << " and " << lines[1].y();
     doc->setChanged(false);
 }

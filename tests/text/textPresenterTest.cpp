@@ -15,10 +15,10 @@
 
 namespace {
 
-QImage drawn(textPresenter &t) {
+QImage drawn(textPresenter &t, double x = 5) {
     auto pic = bPicture::create(200, 120);
     bGraphics g(pic->surface());
-    t.draw(g, 5, 5);
+    t.draw(g, x, 5);
     return pic->image();
 }
 
@@ -219,13 +219,19 @@ TEST_F(FixedWidthText, PageBreakMarksAboveAChapterAfterAnotherStyleAndAFormFeed)
     t->setWrapAndWidth(100, true);
     t->chops[1]->pStyle = named("chapitre");
     t->chops[2]->pStyle = named("chapitre");
-    const QImage img = drawn(*t); // drawn at (5, 5); lines are 16 high, the usable centre is at 55
-    auto grey = [&](int y) { return img.pixelColor(55, y) == QColor(0x999999); };
-    EXPECT_FALSE(grey(5));      // above the first paragraph
-    EXPECT_TRUE(grey(5 + 16));  // above the first chapter
-    EXPECT_FALSE(grey(5 + 32)); // a chapter after a chapter
-    EXPECT_TRUE(grey(5 + 48));  // a form feed
-    EXPECT_TRUE(img.pixelColor(55 + 12, 5 + 16) == QColor(0x999999));
+    const QImage img = drawn(*t, 40); // lines 16 high from y 5; the marks stand left of x 40
+    const QColor grey(0x999999);
+    auto marked = [&](int line) { return img.pixelColor(40 - 10, 5 + 16 * line + 8) == grey; };
+    EXPECT_FALSE(marked(0)); // the first paragraph
+    EXPECT_TRUE(marked(1));  // the first chapter
+    EXPECT_FALSE(marked(2)); // a chapter after a chapter
+    EXPECT_TRUE(marked(3));  // a form feed
+    EXPECT_TRUE(img.pixelColor(40 - 20, 5 + 16 + 8) == grey && img.pixelColor(40 - 30, 5 + 16 + 8) == grey);
+    int overText = 0; // the dots leave the lines' column alone
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 40; x < 140; ++x)
+            overText += img.pixelColor(x, y) == grey;
+    EXPECT_EQ(overText, 0);
 }
 
 TEST_F(FixedWidthText, ZoomChangesLayOutEverythingAgain) {
