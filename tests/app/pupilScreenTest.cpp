@@ -64,6 +64,15 @@ protected:
         if (pictures) zun::closeAppLibrary();
     }
     bool pictures = false;
+    // A new story holding story, shown on the booklet's view; null when it does not open.
+    std::shared_ptr<wkspLayoutView> openBooklet(const QString &story) {
+        booklet::install();
+        if (!openManuscript()) return nullptr;
+        uiEvent e(widget->canvas());
+        manuscript->thePage->myEditor->changeSrcData(e, story);
+        if (!window->handleCommand("ZoneGo", 6)) return nullptr;
+        return std::dynamic_pointer_cast<wkspLayoutView>(doc->view());
+    }
     QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
     // Every button of a bar, on the canvas's pixels, as drawn last.
     struct placed {
@@ -267,7 +276,6 @@ TEST_F(PupilScreen, FindShowsEachHitWholeClearOfTheBarsAndOfItselfAndEscapeClose
 // The booklet's totals count the sheets of paper a story takes, each word singular or plural as its
 // number wants, in the pupil's language: an empty story, a story of one page.
 TEST_F(PupilScreen, TheBookletsTotalsCountSheetsOfPaperInBothLanguages) {
-    booklet::install();
     const struct {
         int language;
         const char *story, *totals;
@@ -279,13 +287,10 @@ TEST_F(PupilScreen, TheBookletsTotalsCountSheetsOfPaperInBothLanguages) {
     };
     for (const auto &c : cases) {
         docTexts::setInterfaceLanguage(c.language);
-        ASSERT_TRUE(openManuscript());
-        uiEvent e(widget->canvas());
-        manuscript->thePage->myEditor->changeSrcData(e, QString::fromUtf8(c.story));
-        ASSERT_TRUE(window->handleCommand("ZoneGo", 6));
-        redraw();
-        const auto layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->view());
+        const auto layout = openBooklet(QString::fromUtf8(c.story));
         ASSERT_TRUE(layout);
+        redraw();
+        uiEvent e(widget->canvas());
         // Letter paper on its side, two pages per sheet on one side; every step at once.
         layout->printerSettings =
             std::make_shared<QPageLayout>(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
@@ -343,13 +348,9 @@ std::optional<QPoint> centreOfPart(wkspLayoutView &layout, uiEvent &e, const QSt
 // click on the offer does it (the sheets are then wider than tall), after which the offer goes. One
 // page a sheet on upright paper is right as it is: no offer.
 TEST_F(PupilScreen, TwoPagesASheetOnUprightPaperOffersToTurnItSidewaysInOneClick) {
-    booklet::install();
-    ASSERT_TRUE(openManuscript());
-    uiEvent e(widget->canvas());
-    manuscript->thePage->myEditor->changeSrcData(e, QStringLiteral("Once upon a time."));
-    ASSERT_TRUE(window->handleCommand("ZoneGo", 6));
-    const auto layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->view());
+    const auto layout = openBooklet(QStringLiteral("Once upon a time."));
     ASSERT_TRUE(layout);
+    uiEvent e(widget->canvas());
     layout->printerSettings = std::make_shared<QPageLayout>(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                                             QMarginsF(18, 18, 18, 18), QPageLayout::Point);
     layout->workScreen = 0;
@@ -623,13 +624,9 @@ TEST_F(PupilScreen, ASectionsLargeTitleStaysOnItsPaperClearOfWhatThePupilReads) 
 // At the window's smallest, on each of the booklet's three steps, the step pictures a pupil clicks
 // and every control of the bottom panel are whole on the canvas and none covers another.
 TEST_F(PupilScreen, TheBookletsStepButtonsAreWholeAtTheWindowsSmallest) {
-    booklet::install();
-    ASSERT_TRUE(openManuscript());
-    uiEvent e(widget->canvas());
-    manuscript->thePage->myEditor->changeSrcData(e, QStringLiteral("Once upon a time."));
-    ASSERT_TRUE(window->handleCommand("ZoneGo", 6));
-    const auto layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->view());
+    const auto layout = openBooklet(QStringLiteral("Once upon a time."));
     ASSERT_TRUE(layout);
+    uiEvent e(widget->canvas());
     layout->computeNow(e);
     resizeTo(1, 1);
     const int W = widget->canvas()->width(), H = widget->canvas()->height();
