@@ -84,29 +84,34 @@ void uiCanvas::paintSoonIfChanged() {
 bool uiCanvas::KeyDown(const QString &key) {
     wake();
     const bool taken = keyDownInternal(key);
+    lastKeyAt = microseconds();
     paintSoonIfChanged();
     return taken;
 }
 
 bool uiCanvas::MouseDown(int x, int y) {
     wake();
+    lastKeyAt = noKey;
     const bool taken = mouseDownInternal(x, y);
     paintSoonIfChanged();
     return taken;
 }
 
 void uiCanvas::MouseDrag(int x, int y) {
+    lastKeyAt = noKey;
     mouseDragInternal(x, y);
     paintSoonIfChanged();
 }
 
 void uiCanvas::MouseUp(int x, int y) {
+    lastKeyAt = noKey;
     mouseUpInternal(x, y);
     paintSoonIfChanged();
 }
 
 void uiCanvas::MouseMove(int x, int y) {
     if (!iHaveTheFocus) return;
+    lastKeyAt = noKey;
     snapThisEvent(*eventOver, x, y);
     mouseLeaveAndEnter(false);
     paintSoonIfChanged();
@@ -120,6 +125,7 @@ void uiCanvas::MouseExit() {
 }
 
 bool uiCanvas::MouseWheel(int x, int y, int dx, int dy, double pixelsX, double pixelsY) {
+    lastKeyAt = noKey;
     const bool taken = mouseWheelInternal(x, y, dx, dy, pixelsX, pixelsY);
     paintSoonIfChanged();
     return taken;
@@ -228,6 +234,9 @@ uiSpritePtr uiCanvas::locateInFinder(int x, int y) const {
 }
 
 void uiCanvas::snapThisEvent(uiEvent &event, int x, int y) {
+    // A press, move or wheel turn finds what is under the mouse now; keys and the heartbeat make
+    // do with the finder of a moment ago until refreshFinderWhenIdle.
+    if (finderStale && &event != eventDraw.get()) refreshFinder();
     event.snap(*this, x, y);
     if (!iHaveTheFocus) {
         event.snapTargets(nullptr, nullptr);
@@ -391,6 +400,7 @@ bool uiCanvas::keyDownInternal(const QString &key) {
 
 void uiCanvas::nextFrame() {
     if (havingBadDreams || !eventDraw) return;
+    refreshFinderWhenIdle();
     if (iHaveTheFocus) {
         // Qt sends no moves while the mouse rests: a held press still gets its drags, so that
         // auto-repeating scroll zones and edge-scrolling menus keep going.
@@ -473,15 +483,23 @@ void uiCanvas::drawOwn() {
 void uiCanvas::drawInternal(bool snap) {
     if (!bufferView || !bufferFinder || !BVG->g || !BFG->g) return;
     if (snap) snapEventDraw();
-    for (bGraphics *g : {BVG.get(), BFG.get()}) {
-        g->useContext(nullptr);
-        g->setForeColor(QColor(0xFFFFFF));
-        g->g->fillRect(0, 0, g->width(), g->height());
-        g->setForeColor(QColor(0, 0, 0));
-    }
-    uiEvent &e = *eventDraw;
     // Copies: an owner may be replaced while drawing.
     const uiLayerPtr document = theDocument, iface = theInterface;
+    // Both pictures are cleared, but for what the first drawing covers anyway: a view paints its
+    // whole background, and the frames of typing draw no finder at all (their drawing goes nowhere).
+    const bool withFinder = !typing() || forceRedraw || justResized;
+    drawingFrame = true;
+    for (bGraphics *g : {BVG.get(), BFG.get()}) {
+        g->useContext(nullptr);
+        const bool covered = g == BVG.get() ? document && document->paintsWholeSurface() : !withFinder;
+        if (!covered) {
+            g->setForeColor(QColor(0xFFFFFF));
+            g->g->fillRect(0, 0, g->width(), g->height());
+        }
+        g->setForeColor(QColor(0, 0, 0));
+    }
+    if (!withFinder) BFG->useNil();
+    uiEvent &e = *eventDraw;
     const uiSpritePtr dialog = theDialog_, popup = thePopup_, rollOver = theRollOver.lock();
     if (dialog) {
         drawingDocument = true;
@@ -497,10 +515,34 @@ void uiCanvas::drawInternal(bool snap) {
     }
     if (rollOver) rollOver->draw(e, *BVG, nullptr); // a roll-over is never hit
     if (popup) popup->draw(e, *BVG, BFG.get());
+    if (!withFinder) BFG->use(bufferFinder, nullptr);
+    finderStale = !withFinder;
+    drawingFrame = false;
     ++countOfRedraws;
     redrawNeeded = false;
     forceRedraw = false;
     justResized = false; // every layer has seen the new size
+}
+
+void uiCanvas::refreshFinder() {
+    if (!finderStale || drawingFrame) return;
+    const int redraws = countOfRedraws;
+    const bool wanted = redrawNeeded;
+    lastKeyAt = noKey;
+    drawInternal(false);
+    countOfRedraws = redraws; // the same frame again, for its finder
+    redrawNeeded = redrawNeeded || wanted;
+}
+
+// Once the keys have rested for a moment, the finder is brought up to date in the heartbeat, so
+// that what the mouse rests on is known again.
+void uiCanvas::refreshFinderWhenIdle() {
+    if (finderStale && !typing()) refreshFinder();
+}
+
+bool uiCanvas::typing() const {
+    constexpr double keysRestUs = 150000;
+    return lastKeyAt != noKey && microseconds() - lastKeyAt < keysRestUs;
 }
 
 void uiCanvas::paintTheBuffer(bGraphics &g) {

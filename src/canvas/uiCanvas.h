@@ -86,6 +86,10 @@ public:
     std::unique_ptr<uiEvent> eventClic, eventDraw, eventOver, wasOverThis;
     std::optional<QCursor> flyCursor, lastCursor;
     bool forceRedraw = false;
+    // The finder picture is not drawn for the frames of typing (keys need no hit test): it is
+    // then stale, and drawn again before the next press, move or wheel turn looks into it, or
+    // once the keys have rested for a moment (refreshFinderWhenIdle).
+    bool finderStale = false;
     bool havingBadDreams = false;
     bool iHaveTheFocus = false;
     bool justResized = false;
@@ -126,6 +130,7 @@ public:
     void cursor(const std::optional<QCursor> &c);
     void draw(bGraphics &g, bool snap);
     void drawInternal(bool snap);
+    void refreshFinder(); // draws the frame again with its finder when the finder is stale
     void drawOwn(); // redraws now if needed and asks the window to show it
     void drawRemote();
     void drawSnapShot(bGraphics &g, int x, int y, int w, int h);
@@ -177,6 +182,11 @@ private:
     std::function<double()> clock;
     int canvasWidth = 0, canvasHeight = 0;
     bool dragSinceTick = false; // a real drag arrived since the last heartbeat
+    static constexpr double noKey = -1;
+    double lastKeyAt = noKey; // µs; a press, move or wheel turn ends the typing
+    bool drawingFrame = false;
+    bool typing() const;      // a key came a moment ago
+    void refreshFinderWhenIdle();
     int lastDragX = 0, lastDragY = 0;
     bPicturePtr shadeOfPassivemess;
 };

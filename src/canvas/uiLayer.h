@@ -37,6 +37,9 @@ public:
     virtual void adjustResized(uiEvent &event);
     virtual void scrollTo(uiEvent &event, int x, int y, bool b);
     virtual void drawVisible(uiEvent &event, bGraphics &g, bGraphics *finder);
+    // True when drawing this layer on screen paints every pixel of the surface first, so that
+    // the canvas need not clear its buffer before.
+    virtual bool paintsWholeSurface() const { return false; }
     virtual void setSpriteVisible(const uiSpritePtr &s) { setSpriteVisible(1, s); }
     virtual uiSpritePtr spriteVisible() const { return spriteVisible(1); }
     virtual void setSpriteVisible(int index, const uiSpritePtr &s);

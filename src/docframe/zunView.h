@@ -213,8 +213,9 @@ public:
     // (cards and their fields) give their own order.
     virtual zunObjectPtr getNextObject(uiEvent &event, const zunObjectPtr &obj);
 
-    // Drawing.
+    // Drawing. On screen a view starts with its background over the whole surface.
     virtual void drawBackground(uiEvent &event, bGraphics &g, bGraphics *finder);
+    bool paintsWholeSurface() const override { return true; }
 
     // Pages.
     virtual int currentPage() const { return -1; }

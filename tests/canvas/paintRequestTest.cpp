@@ -118,3 +118,39 @@ TEST(PaintRequest, TheAskedPaintDrawsTheChange) {
     EXPECT_EQ(f.canvas->countOfRedraws, before + 1);
     EXPECT_FALSE(f.canvas->redrawNeeded);
 }
+
+// Typing needs no hit test: the frame after a key leaves the finder as it was, and a press, a
+// move or the keys' rest brings it up to date before anything looks into it.
+TEST(PaintRequest, AFrameAfterAKeyDrawsNoFinderYetAPressFindsTheSpriteWhereItIsNow) {
+    paintFixture f;
+    const auto moved = [&] {
+        f.sprite->x = 120; // the key moves the sprite
+        f.canvas->KeyDown("x");
+        bGraphics window;
+        f.canvas->Paint(window);
+    };
+    moved();
+    EXPECT_EQ(f.canvas->bufferView->image().pixelColor(130, 20), QColor(0x3366CC)) << "the key's frame is shown";
+    EXPECT_EQ(f.canvas->locateInFinder(130, 20), nullptr) << "its finder was not drawn";
+    f.canvas->MouseDown(130, 20);
+    EXPECT_EQ(f.canvas->eventClic->receiver(), f.sprite) << "the press found the sprite where it is now";
+    EXPECT_EQ(f.canvas->locateInFinder(130, 20), f.sprite);
+    EXPECT_EQ(f.canvas->locateInFinder(20, 20), nullptr);
+}
+
+TEST(PaintRequest, TheFinderIsDrawnAgainInTheHeartbeatOnceTheKeysHaveRested) {
+    paintFixture f;
+    f.sprite->changes = false; // the heartbeats draw no frame of their own
+    f.sprite->x = 120;
+    f.canvas->KeyDown("x");
+    bGraphics window;
+    f.canvas->Paint(window);
+    f.now += 50'000; // still typing: the key's extra frame draws no finder either
+    f.beat();
+    EXPECT_EQ(f.canvas->locateInFinder(130, 20), nullptr);
+    const int frames = f.canvas->countOfRedraws;
+    f.now += 200'000;
+    f.beat();
+    EXPECT_EQ(f.canvas->locateInFinder(130, 20), f.sprite);
+    EXPECT_EQ(f.canvas->countOfRedraws, frames) << "the same frame again, not a new one";
+}

@@ -86,6 +86,25 @@ TEST_F(WorkspaceSections, TheMenuAndTheButtonsShowEachSectionAndAGroupReturnsToI
     }
 }
 
+// The canvas leaves its picture uncleared under a view, which paints its whole background: a
+// colour left from before shows wherever a view does not.
+TEST_F(WorkspaceSections, EveryViewPaintsTheWholeCanvasOverWhatWasThereBefore) {
+    auto doc = newDocument();
+    const QColor leftOver(0xFF00FF);
+    for (const auto &c : viewCases) {
+        doc->viewActivate(bVContext(doc->viewByName(c.zone), -999));
+        redraw();
+        canvas->bufferView->imageForWriting().fill(leftOver);
+        redraw();
+        const QImage &shown = canvas->bufferView->image();
+        int leftOverPixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                leftOverPixels += shown.pixelColor(x, y) == leftOver;
+        EXPECT_EQ(leftOverPixels, 0) << c.zone.toStdString();
+    }
+}
+
 TEST_F(WorkspaceSections, AButtonPressedShowsItsViewAndACurrentOneOrAnyUnderADialogRefusesThePress) {
     sectionPictures pictures;
     ASSERT_TRUE(pictures.ok);
