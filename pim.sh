@@ -16,9 +16,12 @@ PACKAGES=(build-essential cmake ninja-build ccache pkg-config clang libclang-rt-
           libhunspell-dev hunspell-en-us hunspell-fr grammalecte-cli
           desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl file dpkg-dev)
 
-install_missing() {
+# Only for the benchmarks: the key-to-screen benchmark drives X servers and times FocusWriter beside us.
+BENCH_PACKAGES=(focuswriter libx11-dev libxtst-dev libxdamage-dev)
+
+install_missing() { # extra packages...
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "${PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -63,7 +66,7 @@ test)
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" -j "$(jobs)" --output-on-failure --timeout 300 --no-tests=error
     ;;
 bench)
-    install_missing
+    install_missing "${BENCH_PACKAGES[@]}"
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DPIM_TESTS=OFF
     for b in build-bench/bench/bench_*; do
         [ -f "$b" ] && [ -x "$b" ] || continue
