@@ -364,8 +364,11 @@ struct Reader {
 
     // Text when the bytes are UTF-8 (as plain values are written), the bytes themselves otherwise.
     static ddValue plainValue(QByteArrayView bytes) {
-        if (bytes.isValidUtf8()) return fileUtils::textOfUtf8(bytes);
-        return bytes.toByteArray();
+        if (!bytes.isValidUtf8()) return bytes.toByteArray();
+        // The plain conversion is the quick one but drops a leading byte order mark, which a text
+        // read from a file keeps.
+        if (bytes.startsWith("\xEF\xBB\xBF")) return fileUtils::textOfUtf8(bytes);
+        return QString::fromUtf8(bytes);
     }
 };
 

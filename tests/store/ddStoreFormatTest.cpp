@@ -105,6 +105,29 @@ TEST(ddStoreFormat, ReadingAndWritingAgainGivesTheSameBytes) {
     EXPECT_EQ(back->getC(8), back->getC(1));
 }
 
+// Texts come back exactly as they were, a leading byte order mark included; bytes that are not UTF-8
+// come back as bytes.
+TEST(ddStoreFormat, TextsAndBytesComeBackExactly) {
+    const QString texts[] = {QString(), "plain", QString::fromUtf8("Élodie écrit 😀"), QString(QChar(0xFEFF)) + "marked",
+                             QString(QChar(0xFEFF)), "a" + QString(QChar(0xFEFF))};
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
+    for (const QString &text : texts)
+        dd->directAdd(o, p, text);
+    const QByteArray notUtf8("\xEF\xBB\xBF\xFF", 4);
+    dd->directAdd(o, p, notUtf8);
+    auto back = std::make_shared<ddDepot>();
+    ASSERT_TRUE(ddStoreFormat::fromBytes(*back, bytesOf(*dd)).isRead());
+    int row = 1;
+    for (const QString &text : texts) {
+        const QVariant v = back->getV(row++).variant();
+        EXPECT_EQ(v.typeId(), QMetaType::QString) << text.toStdString();
+        EXPECT_EQ(v.toString().size(), text.size()) << text.toStdString();
+        EXPECT_EQ(v.toString(), text) << text.toStdString();
+    }
+    EXPECT_EQ(back->getV(row).variant(), QVariant(notUtf8));
+}
+
 TEST(ddStoreFormat, UnknownClassIsKeptAsItsBytesAndLaterRowsLoad) {
     auto dd = std::make_shared<ddDepot>();
     const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
