@@ -16,13 +16,16 @@ std::atomic<quint64> nextStoreKey{1};
 QString nameKey(const QString &name) { return name.toCaseFolded(); }
 } // namespace
 
-ddDepot::ddDepot() : key(nextStoreKey++) { rows.emplace_back(); }
+ddDepot::ddDepot() : key(nextStoreKey++) {
+    rows.emplace_back();
+    idTable.emplace_back();
+}
 
 // Rows ----------------------------------------------------------------------------------------------
 
 ddValue ddDepot::getV(int row) const { return validRow(row) ? rows[row].vlu : ddValue(); }
-ddIDPtr ddDepot::getO(int row) const { return validRow(row) ? rows[row].obj : nullptr; }
-ddIDPtr ddDepot::getP(int row) const { return validRow(row) ? rows[row].prp : nullptr; }
+ddIDPtr ddDepot::getO(int row) const { return validRow(row) ? idOf(rows[row].obj) : nullptr; }
+ddIDPtr ddDepot::getP(int row) const { return validRow(row) ? idOf(rows[row].prp) : nullptr; }
 qint32 ddDepot::getN(int row) const { return validRow(row) ? rows[row].no : 0; }
 qint32 ddDepot::getT(int row) const { return validRow(row) ? rows[row].typ : 0; }
 qint32 ddDepot::getC(int row) const { return validRow(row) ? rows[row].chg : 0; }
@@ -32,16 +35,26 @@ void ddDepot::setDead(int row, bool dead) {
     if (validRow(row)) rows[row].dead = dead;
 }
 
-int ddDepot::appendRow(qint32 no, ddIDPtr obj, ddIDPtr prp, ddValue value, qint32 typ, qint32 chg) {
+int ddDepot::appendRow(qint32 no, quint32 obj, quint32 prp, ddValue value, qint32 typ, qint32 chg) {
     const int index = int(rows.size());
-    rows.push_back(Row{no, std::move(obj), std::move(prp), std::move(value), typ, chg, false});
+    rows.push_back(Row{no, typ, chg, obj, prp, false, std::move(value)});
     return index;
+}
+
+quint32 ddDepot::entryOf(const ddIDPtr &id) {
+    if (!id) return 0;
+    // An identifier kept from before the store was emptied, or never held by a row, has no entry
+    // here (its number may now be another's): it takes a new one.
+    if (id->slot < idTable.size() && idTable[id->slot] == id) return id->slot;
+    id->slot = quint32(idTable.size());
+    idTable.push_back(id);
+    return id->slot;
 }
 
 int ddDepot::directAdd(const ddIDPtr &obj, const ddIDPtr &prp, const ddValue &value) {
     if (!obj || !prp || !owns(*obj) || !owns(*prp)) return refused;
     const qint32 mark = ddUtils::markChg();
-    const int index = appendRow(++nextNO, obj, prp, value, value.typeCode(), mark);
+    const int index = appendRow(++nextNO, entryOf(obj), entryOf(prp), value, value.typeCode(), mark);
     lastCHANGED = mark;
     return index;
 }
@@ -50,15 +63,15 @@ bool ddDepot::directUpdate(int row, const ddIDPtr &obj, const ddIDPtr &prp, cons
     if (!validRow(row)) return false;
     if ((obj && !owns(*obj)) || (prp && !owns(*prp))) return false;
     Row &r = rows[row];
-    const ddIDPtr newObj = obj ? obj : r.obj;
-    const ddIDPtr newPrp = prp ? prp : r.prp;
+    const ddIDPtr newObj = obj ? obj : idOf(r.obj);
+    const ddIDPtr newPrp = prp ? prp : idOf(r.prp);
     const bool blanked = r.no == deadNo;
     // A deleted row lost its object and property; reviving it without both would keep a row that
     // the next save skips, losing the value without a word.
     if (blanked && (!newObj || !newPrp)) return false;
-    if (!sameID(r.obj, newObj)) resetObjIndex();
-    r.obj = newObj;
-    r.prp = newPrp;
+    if (!sameID(idOf(r.obj), newObj)) resetObjIndex();
+    r.obj = entryOf(newObj);
+    r.prp = entryOf(newPrp);
     if (!value.isNone()) {
         r.vlu = value;
         r.typ = value.typeCode();
@@ -78,7 +91,7 @@ bool ddDepot::directDelete(int row) {
     Row &r = rows[row];
     const auto it = rowOfNo.find(r.no);
     if (it != rowOfNo.end() && it.value() == row) rowOfNo.erase(it);
-    r = Row{deadNo, nullptr, nullptr, ddValue(), 0, ddUtils::markChg(), true};
+    r = Row{deadNo, 0, ddUtils::markChg(), 0, 0, true, ddValue()};
     lastCHANGED = r.chg;
     return true;
 }
@@ -100,6 +113,8 @@ bool ddDepot::setV(int row, const ddValue &value) {
 void ddDepot::directEmptyAll() {
     rows.clear();
     rows.emplace_back();
+    idTable.clear();
+    idTable.emplace_back();
     rowOfNo.clear();
     indexedUpTo = 1;
     resetObjIndex();
@@ -253,8 +268,8 @@ int ddDepot::search(const ddRef *subset, ddRef *into, const ddValue &objKey, int
     const bool valueOnly = hasValue && !hasObj && !hasPrp;
 
     auto matches = [&](const Row &r, int row) {
-        const bool o = hasObj && sameID(r.obj, obj);
-        const bool p = hasPrp && sameID(r.prp, prp);
+        const bool o = hasObj && sameID(idOf(r.obj), obj);
+        const bool p = hasPrp && sameID(idOf(r.prp), prp);
         if (!hasValue) {
             if (hasObj && hasPrp) return objMode != 0 ? (o && p) : (o || p);
             return hasObj ? o : p;
@@ -297,7 +312,7 @@ int ddDepot::search(const ddRef *subset, ddRef *into, const ddValue &objKey, int
 
 void ddDepot::catchUpObjIndex() const {
     for (int row = std::max(objIndexedUpTo, 1); row < int(rows.size()); ++row)
-        if (const ddIDPtr &o = rows[size_t(row)].obj) rowsOfObj[o->no()].push_back(row);
+        if (const ddIDPtr &o = idOf(rows[size_t(row)].obj)) rowsOfObj[o->no()].push_back(row);
     objIndexedUpTo = int(rows.size());
 }
 
@@ -350,10 +365,15 @@ void ddDepot::fileReadStart(qint32 mark) {
     lastCHANGED = mark;
 }
 
-int ddDepot::fileReadRow(qint32 no, ddIDPtr obj, ddIDPtr prp, ddValue value, qint32 typ, qint32 mark) {
+int ddDepot::fileReadRow(qint32 no, const ddIDPtr &obj, const ddIDPtr &prp, ddValue value, qint32 typ,
+                         qint32 mark) {
     if (no > nextNO) nextNO = no;
     lastCHANGED = mark;
-    return appendRow(no, std::move(obj), std::move(prp), std::move(value), typ, mark);
+    return appendRow(no, entryOf(obj), entryOf(prp), std::move(value), typ, mark);
+}
+
+void ddDepot::fileReadExpect(int rowCount) {
+    if (rowCount > 0) rows.reserve(rows.size() + size_t(rowCount));
 }
 
 // Developer output ------------------------------------------------------------------------------------
@@ -370,7 +390,7 @@ QString ddDepot::toDUMP(int row) const {
     return QStringLiteral("#%1 no=%2 %3 %4 T=%5 C=%6%7 = %8")
         .arg(row)
         .arg(r.no)
-        .arg(idText(r.obj), idText(r.prp))
+        .arg(idText(idOf(r.obj)), idText(idOf(r.prp)))
         .arg(r.typ)
         .arg(r.chg)
         .arg(r.dead ? QStringLiteral(" DEAD") : QString(), value);

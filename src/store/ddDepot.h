@@ -89,7 +89,10 @@ public:
     // Empties the store for a load whose rows all carry mark (which becomes lastMrk).
     void fileReadStart(qint32 mark);
     // The reader's row: appended as read, with the load's change mark (which becomes lastMrk).
-    int fileReadRow(qint32 no, ddIDPtr obj, ddIDPtr prp, ddValue value, qint32 typ, qint32 mark);
+    int fileReadRow(qint32 no, const ddIDPtr &obj, const ddIDPtr &prp, ddValue value, qint32 typ,
+                    qint32 mark);
+    // Makes room for the rows a load announces, so that the table is not copied as it grows.
+    void fileReadExpect(int rowCount);
 
     // Developer output.
     QString toDUMP(int row) const;
@@ -102,26 +105,35 @@ public:
     qint32 nextSYSIDvalue() const { return nextSYSID; }
 
 private:
+    // A row holds its object and property as entries of idTable: two small numbers instead of two
+    // shared pointers, a third of the row.
     struct Row {
         qint32 no = 0;
-        ddIDPtr obj;
-        ddIDPtr prp;
-        ddValue vlu;
         qint32 typ = 0;
         qint32 chg = 0;
+        quint32 obj = 0;
+        quint32 prp = 0;
         bool dead = false;
+        ddValue vlu;
     };
     bool validRow(int row) const { return row >= 1 && row < int(rows.size()); }
     ddIDPtr makeID(qint32 no, const QString &name);
     void registerName(const ddIDPtr &id);
     void unregisterName(const ddIDPtr &id);
     void followCounters(qint32 no);
-    int appendRow(qint32 no, ddIDPtr obj, ddIDPtr prp, ddValue value, qint32 typ, qint32 chg);
+    int appendRow(qint32 no, quint32 obj, quint32 prp, ddValue value, qint32 typ, qint32 chg);
+    // The identifier's entry in idTable, made on its first row; 0 for none.
+    quint32 entryOf(const ddIDPtr &id);
+    const ddIDPtr &idOf(quint32 entry) const { return idTable[entry]; }
 
     QHash<QString, ddIDPtr> nm2id; // keyed by the case-folded stored name
     QHash<qint32, ddIDPtr> id2nm;
     std::vector<ddIDPtr> named; // registration order
     std::vector<Row> rows;
+    // Every identifier a row holds or held, kept while the store lives (or until it is emptied), so
+    // that rows can name them by entry; entry 0 is none. An identifier merged into another stays
+    // here, as the rows that hold it keep it.
+    std::vector<ddIDPtr> idTable;
     // First row of each row number, for the rows before indexedUpTo: built on the first look-up, so
     // that a load that never looks a row up pays nothing for it.
     mutable QHash<qint32, int> rowOfNo;

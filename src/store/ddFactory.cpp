@@ -44,8 +44,9 @@ bool registerClass(qint32 code, const QString &name, Maker maker) {
 bool isKnown(qint32 code) { return table().count(code) != 0; }
 
 std::shared_ptr<ddSerializable> make(qint32 code) {
-    const auto it = table().find(code);
-    return it == table().end() ? nullptr : it->second.maker();
+    const auto &classes = table();
+    const auto it = classes.find(code);
+    return it == classes.end() ? nullptr : it->second.maker();
 }
 
 QString className(qint32 code) {

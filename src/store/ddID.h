@@ -45,6 +45,7 @@ private:
     std::weak_ptr<ddDepot> depot;
     quint64 depotKey = 0; // the owning store's key, valid even while that store is being built
     qint32 number = 0;
+    quint32 slot = 0; // its entry in the owning store's table of identifiers held by rows (0: none yet)
     QString storedName;
 };
 using ddIDPtr = std::shared_ptr<ddID>;

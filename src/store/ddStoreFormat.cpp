@@ -9,6 +9,9 @@
 #include "store/ddUtils.h"
 
 #include <QElapsedTimer>
+#include <QtEndian>
+#include <algorithm>
+#include <array>
 
 namespace ddStoreFormat {
 
@@ -130,13 +133,42 @@ QByteArray toBytes(ddDepot &depot, bool *ok) {
 
 namespace {
 
+// The identifiers of one column remembered by number: the rows of an object mostly follow one another
+// and a few properties recur on every object, so most rows find theirs here rather than in the
+// store's table. Only identifiers found are kept: a number that finds none may find one later.
+class ColumnMemory {
+public:
+    explicit ColumnMemory(ddDepot &depot) : depot(depot) {}
+    // fileReadColumnReference(no); the answer stays valid up to the next call.
+    const ddIDPtr &find(qint32 no) {
+        Entry &e = entries[quint32(no) % entries.size()];
+        if (e.id && e.no == no) return e.id;
+        ddIDPtr id = depot.fileReadColumnReference(no);
+        if (!id) return none;
+        e.no = no;
+        e.id = std::move(id);
+        return e.id;
+    }
+
+private:
+    struct Entry {
+        qint32 no = 0;
+        ddIDPtr id;
+    };
+    ddDepot &depot;
+    std::array<Entry, 64> entries;
+    const ddIDPtr none;
+};
+
 struct Reader {
     ddDepot &depot;
     ddStreamReader &in;
     ddReadReport report;
     qint32 mark = 0;
-    bool closingExpected = false; // the name table holds the closing mark
-    bool closed = false;          // the closing row was met
+    bool closingExpected = false;   // the name table holds the closing mark
+    bool closed = false;            // the closing row was met
+    ColumnMemory objects{depot};    // the object column and the identifiers held as values
+    ColumnMemory properties{depot}; // the property column
 
     void damaged(qint64 at, const QString &why) {
         if (report.status == ddReadStatus::Damaged) return; // the first damage is the one reported
@@ -194,10 +226,25 @@ struct Reader {
         return true;
     }
 
+    // The row count the closing row at the end of the file announces, to make room for the rows: a
+    // hint only (the closing row is checked when it is reached), bounded by the rows that the bytes
+    // before it could hold.
+    int announcedRows() const {
+        constexpr qint64 closingSize = 28, smallestRow = 20;
+        const qint64 before = in.size() - closingSize - in.pos();
+        if (!closingExpected || before < 0) return 0;
+        const char *closing = in.data().constData() + in.size() - closingSize;
+        auto field = [closing](int i) { return qFromBigEndian<qint32>(closing + 4 * i); };
+        if (field(0) != 0 || field(1) != 0 || field(2) != 0 || field(3) != closingCode || field(4) != 8)
+            return 0;
+        return int(std::clamp<qint64>(field(5), 0, before / smallestRow));
+    }
+
+    // A negative number unknown so far is a new anonymous identifier, as in the columns; a positive
+    // one unknown is damage, kept as one corrupted identifier.
     ddValue readIdentifier(qint32 n) {
-        if (n < 0) return depot.fileReadUniqID(n, QString());
-        if (n > 0) {
-            if (const ddIDPtr id = depot.toID(n)) return id;
+        if (n != 0) {
+            if (const ddIDPtr &id = objects.find(n)) return id;
             return depot.fileReadUniqID(n, QStringLiteral("<corrupted>"));
         }
         auto fresh = std::make_shared<ddID>();
@@ -245,8 +292,7 @@ struct Reader {
             const qint64 blockStart = in.pos();
             const qint64 blockEnd = blockStart + length;
             if (code == 0) {
-                const QByteArray bytes = in.readBytes(length);
-                value = plainValue(bytes);
+                value = plainValue(in.viewBytes(length));
                 in.endBlock(savedLimit, blockEnd);
             } else if (auto object = ddFactory::make(code)) {
                 const bool readWell = object->serializeREAD(depot, length, &in);
@@ -270,9 +316,7 @@ struct Reader {
             damaged(rowAt, QStringLiteral("row numbered %1").arg(no));
             return true;
         }
-        const ddIDPtr obj = depot.fileReadColumnReference(objNo);
-        const ddIDPtr prp = depot.fileReadColumnReference(prpNo);
-        depot.fileReadRow(no, obj, prp, value, code, mark);
+        depot.fileReadRow(no, objects.find(objNo), properties.find(prpNo), std::move(value), code, mark);
         ++report.rows;
         return true;
     }
@@ -319,9 +363,12 @@ struct Reader {
     }
 
     // Text when the bytes are UTF-8 (as plain values are written), the bytes themselves otherwise.
-    static ddValue plainValue(const QByteArray &bytes) {
-        if (QByteArrayView(bytes).isValidUtf8()) return fileUtils::textOfUtf8(bytes);
-        return bytes;
+    static ddValue plainValue(QByteArrayView bytes) {
+        if (!bytes.isValidUtf8()) return bytes.toByteArray();
+        // The plain conversion is the quick one but drops a leading byte order mark, which a text
+        // read from a file keeps.
+        if (bytes.startsWith("\xEF\xBB\xBF")) return fileUtils::textOfUtf8(bytes);
+        return QString::fromUtf8(bytes);
     }
 };
 
@@ -337,6 +384,7 @@ ddReadReport read(ddDepot &depot, ddStreamReader &in) {
     }
     if (!reader.readHeader()) return reader.report;
     if (reader.readNames()) {
+        depot.fileReadExpect(reader.announcedRows());
         Ticker ticker(in.size());
         while (!in.atEnd()) {
             ticker.tick(in.pos());

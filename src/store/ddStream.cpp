@@ -26,14 +26,10 @@ ddStreamReader ddStreamReader::fromDevice(QIODevice &device) {
     }
 }
 
-bool ddStreamReader::take(qint64 n) {
-    if (!good) return false;
-    if (n < 0 || n > remaining()) {
-        good = false;
-        failOffset = position;
-        return false;
-    }
-    return true;
+void ddStreamReader::failTake() {
+    if (!good) return; // the first failure is the one told
+    good = false;
+    failOffset = position;
 }
 
 quint8 ddStreamReader::readByte() {
@@ -45,13 +41,6 @@ qint16 ddStreamReader::readShort() {
     if (!take(2)) return 0;
     const qint16 v = qFromBigEndian<qint16>(bytes.constData() + position);
     position += 2;
-    return v;
-}
-
-qint32 ddStreamReader::readLong() {
-    if (!take(4)) return 0;
-    const qint32 v = qFromBigEndian<qint32>(bytes.constData() + position);
-    position += 4;
     return v;
 }
 
@@ -69,6 +58,13 @@ bool ddStreamReader::readBool() { return readByte() != 0; }
 QByteArray ddStreamReader::readBytes(qint64 n) {
     if (!take(n)) return {};
     QByteArray out = bytes.mid(position, n);
+    position += n;
+    return out;
+}
+
+QByteArrayView ddStreamReader::viewBytes(qint64 n) {
+    if (!take(n)) return {};
+    const QByteArrayView out(bytes.constData() + position, n);
     position += n;
     return out;
 }

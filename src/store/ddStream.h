@@ -4,7 +4,9 @@
 // can neither crash it nor make it allocate more than the file holds.
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
 #include <QtGlobal>
 
 class QIODevice;
@@ -29,11 +31,18 @@ public:
 
     quint8 readByte();
     qint16 readShort();
-    qint32 readLong();
+    qint32 readLong() {
+        if (!take(4)) return 0;
+        const qint32 v = qFromBigEndian<qint32>(bytes.constData() + position);
+        position += 4;
+        return v;
+    }
     double readDouble();
     bool readBool(); // one byte: 0 false, anything else true
     // Exactly n bytes, or empty and failed when n is negative or more than remain.
     QByteArray readBytes(qint64 n);
+    // The same bytes seen in place, without a copy: valid while the reader and its data live.
+    QByteArrayView viewBytes(qint64 n);
     // A count (1, 2 or 4 bytes as countWidth says; any other width means 4) then that many bytes.
     QByteArray readToken(int countWidth);
     // A long count of elements of elementSize bytes each; fails (answers 0) when the count is
@@ -50,7 +59,13 @@ public:
     bool endBlock(qint64 savedLimit, qint64 blockEnd);
 
 private:
-    bool take(qint64 n); // true when n bytes remain; otherwise fails
+    // True when n bytes remain; otherwise fails.
+    bool take(qint64 n) {
+        if (good && n >= 0 && n <= remaining()) return true;
+        failTake();
+        return false;
+    }
+    void failTake();
     QByteArray bytes;
     qint64 position = 0;
     qint64 limit = 0;

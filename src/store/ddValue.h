@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <memory>
 #include <type_traits>
+#include <variant>
 
 class ddID;
 using ddIDPtr = std::shared_ptr<ddID>;
@@ -13,26 +14,32 @@ using ddIDPtr = std::shared_ptr<ddID>;
 class ddValue {
 public:
     ddValue() = default; // none
-    ddValue(const QVariant &v) : plainValue(v) {}
-    ddValue(const QString &text) : plainValue(text) {}
-    ddValue(const char *text) : plainValue(QString::fromUtf8(text)) {}
-    ddValue(int n) : plainValue(n) {}
-    ddValue(qint64 n) : plainValue(n) {}
-    ddValue(double d) : plainValue(d) {}
-    ddValue(bool b) : plainValue(b) {}
-    ddValue(const QByteArray &bytes) : plainValue(bytes) {}
+    ddValue(const QVariant &v) : held(v) {}
+    ddValue(const QString &text) : held(QVariant(text)) {}
+    ddValue(const char *text) : held(QVariant(QString::fromUtf8(text))) {}
+    ddValue(int n) : held(QVariant(n)) {}
+    ddValue(qint64 n) : held(QVariant(n)) {}
+    ddValue(double d) : held(QVariant(d)) {}
+    ddValue(bool b) : held(QVariant(b)) {}
+    ddValue(const QByteArray &bytes) : held(QVariant(bytes)) {}
     template <class T, class = std::enable_if_t<std::is_base_of_v<ddSerializable, T>>>
-    ddValue(std::shared_ptr<T> object) : objectValue(std::move(object)) {}
+    ddValue(std::shared_ptr<T> object) {
+        if (object) held = std::shared_ptr<ddSerializable>(std::move(object));
+    }
 
-    bool isNone() const { return !objectValue && !plainValue.isValid(); }
-    bool isObject() const { return bool(objectValue); }
-    const QVariant &variant() const { return plainValue; }
-    const std::shared_ptr<ddSerializable> &object() const { return objectValue; }
-    template <class T> std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(objectValue); }
+    bool isNone() const { return held.index() == 0 && !std::get<0>(held).isValid(); }
+    bool isObject() const { return held.index() == 1; }
+    // The plain value; an invalid variant for an object.
+    const QVariant &variant() const { return isObject() ? noVariant() : std::get<0>(held); }
+    // The object; none for a plain value.
+    const std::shared_ptr<ddSerializable> &object() const {
+        return isObject() ? std::get<1>(held) : noObject();
+    }
+    template <class T> std::shared_ptr<T> as() const { return std::dynamic_pointer_cast<T>(object()); }
     ddIDPtr id() const; // the identifier held, or none
 
     // The type code the value is written with now: the object's code, 0 for plain values.
-    qint32 typeCode() const { return objectValue ? objectValue->serializTYP() : 0; }
+    qint32 typeCode() const { return isObject() ? std::get<1>(held)->serializTYP() : 0; }
 
     // Plain equality: objects are equal only to the very same object; texts compare without regard
     // to letter case; other variants as the variant compares them.
@@ -40,6 +47,9 @@ public:
     bool operator!=(const ddValue &other) const { return !(*this == other); }
 
 private:
-    QVariant plainValue;
-    std::shared_ptr<ddSerializable> objectValue;
+    static const QVariant &noVariant();
+    static const std::shared_ptr<ddSerializable> &noObject();
+    // Plain or an object, never both: one room for either keeps a store's rows small. An object is
+    // never held as none.
+    std::variant<QVariant, std::shared_ptr<ddSerializable>> held;
 };

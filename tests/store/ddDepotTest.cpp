@@ -1,5 +1,6 @@
 // The object store: identifiers, rows, the query table, renaming and merging.
 #include "store/ddDepot.h"
+#include "store/ddArray.h"
 #include "store/ddIndiRef.h"
 #include "store/ddRef.h"
 
@@ -227,4 +228,61 @@ TEST(ddDepot, EmptyAllResetsCounters) {
     EXPECT_EQ(dd->lastIndex(), 0);
     EXPECT_EQ(dd->asID("n")->no(), 1);
     EXPECT_EQ(dd->asIDsystem("s")->no(), -1);
+}
+
+// Rows name their identifiers through the store's own table, which emptying the store starts again:
+// an identifier kept from before is still the very one its new rows hold, not the one that took its
+// place in the table (here with the same number).
+TEST(ddDepot, AnIdentifierKeptAcrossEmptyingIsTheOneItsRowsHold) {
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr a = dd->asID("a"), p = dd->asIDsystem("p");
+    dd->directAdd(a, p, 1);
+    dd->directEmptyAll();
+    const ddIDPtr b = dd->asID("b"), q = dd->asIDsystem("q");
+    ASSERT_EQ(dd->directAdd(b, q, 2), 1);
+    const int r = dd->directAdd(a, p, 3);
+    ASSERT_EQ(r, 2);
+    EXPECT_EQ(dd->getO(r), a);
+    EXPECT_EQ(dd->getP(r), p);
+    EXPECT_EQ(dd->getO(1), b);
+    EXPECT_EQ(dd->getP(1), q);
+    ASSERT_TRUE(dd->directUpdate(1, nullptr, p, ddValue()));
+    EXPECT_EQ(dd->getO(1), b);
+    EXPECT_EQ(dd->getP(1), p);
+}
+
+// A value is none, plain or an object, and taking another kind leaves nothing of the first.
+TEST(ddValue, IsNoneAPlainValueOrAnObject) {
+    const auto list = std::make_shared<ddArray>();
+    const struct {
+        const char *what;
+        ddValue value;
+        bool none, object, plain;
+        qint32 code;
+    } cases[] = {
+        {"nothing", ddValue(), true, false, false, 0},
+        {"an object that is none", ddValue(std::shared_ptr<ddArray>()), true, false, false, 0},
+        {"a text", ddValue("t"), false, false, true, 0},
+        {"an empty text", ddValue(QString()), false, false, true, 0},
+        {"a number", ddValue(7), false, false, true, 0},
+        {"a list", ddValue(list), false, true, false, ddArray::typeCode},
+    };
+    for (const auto &c : cases) {
+        for (const ddValue &v : {c.value, ddValue(c.value)}) {
+            EXPECT_EQ(v.isNone(), c.none) << c.what;
+            EXPECT_EQ(v.isObject(), c.object) << c.what;
+            EXPECT_EQ(bool(v.object()), c.object) << c.what;
+            EXPECT_EQ(v.variant().isValid(), c.plain) << c.what;
+            EXPECT_EQ(v.typeCode(), c.code) << c.what;
+        }
+    }
+    ddValue v = list;
+    EXPECT_EQ(v.as<ddArray>(), list);
+    v = ddValue("now a text");
+    EXPECT_FALSE(v.object());
+    EXPECT_EQ(v.variant().toString(), "now a text");
+    v = list;
+    EXPECT_FALSE(v.variant().isValid());
+    EXPECT_EQ(v, ddValue(list));
+    EXPECT_NE(v, ddValue(std::make_shared<ddArray>()));
 }

@@ -75,6 +75,13 @@ TEST(ddCrc32, GivesTheCommonCheckValueAndContinuesOverPieces) {
     EXPECT_EQ(ddCrc32::of("56789", ddCrc32::of("1234")), 0xCBF43926u);
 }
 
+TEST(ddCrc32, LongerTextsGiveTheSameCheckWhereverTheyAreSplit) {
+    const QByteArray fox = "The quick brown fox jumps over the lazy dog";
+    EXPECT_EQ(ddCrc32::of(fox), 0x414FA339u);
+    for (int cut = 0; cut <= fox.size(); ++cut)
+        EXPECT_EQ(ddCrc32::of(fox.mid(cut), ddCrc32::of(fox.left(cut))), 0x414FA339u) << "cut at " << cut;
+}
+
 TEST(ddStoreFormat, ReadingAndWritingAgainGivesTheSameBytes) {
     auto dd = sampleStore();
     const QByteArray bytes = bytesOf(*dd);
@@ -96,6 +103,29 @@ TEST(ddStoreFormat, ReadingAndWritingAgainGivesTheSameBytes) {
     EXPECT_EQ(back->getO(4)->no(), dd->getO(4)->no());
     EXPECT_EQ(back->lastMrk(), back->getC(1));
     EXPECT_EQ(back->getC(8), back->getC(1));
+}
+
+// Texts come back exactly as they were, a leading byte order mark included; bytes that are not UTF-8
+// come back as bytes.
+TEST(ddStoreFormat, TextsAndBytesComeBackExactly) {
+    const QString texts[] = {QString(), "plain", QString::fromUtf8("Élodie écrit 😀"), QString(QChar(0xFEFF)) + "marked",
+                             QString(QChar(0xFEFF)), "a" + QString(QChar(0xFEFF))};
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
+    for (const QString &text : texts)
+        dd->directAdd(o, p, text);
+    const QByteArray notUtf8("\xEF\xBB\xBF\xFF", 4);
+    dd->directAdd(o, p, notUtf8);
+    auto back = std::make_shared<ddDepot>();
+    ASSERT_TRUE(ddStoreFormat::fromBytes(*back, bytesOf(*dd)).isRead());
+    int row = 1;
+    for (const QString &text : texts) {
+        const QVariant v = back->getV(row++).variant();
+        EXPECT_EQ(v.typeId(), QMetaType::QString) << text.toStdString();
+        EXPECT_EQ(v.toString().size(), text.size()) << text.toStdString();
+        EXPECT_EQ(v.toString(), text) << text.toStdString();
+    }
+    EXPECT_EQ(back->getV(row).variant(), QVariant(notUtf8));
 }
 
 TEST(ddStoreFormat, UnknownClassIsKeptAsItsBytesAndLaterRowsLoad) {
@@ -308,6 +338,21 @@ TEST(ddStoreFormat, AChangedFileIsToldByItsClosingCheck) {
         const ddReadReport report = ddStoreFormat::fromBytes(*back, c.bytes);
         EXPECT_EQ(report.status, ddReadStatus::Damaged) << c.what;
         EXPECT_EQ(report.closing, c.closing) << c.what;
+    }
+}
+
+// The closing row's count only makes room for the rows while reading: a count the file cannot hold
+// is told by the check when the row is reached, and never sizes the store beyond the file.
+TEST(ddStoreFormat, AClosingCountTheFileCannotHoldIsToldAndNotTrusted) {
+    const QByteArray bytes = bytesOf(*sampleStore());
+    for (const qint32 count : {-1, 0, 9, 1 << 20, 0x7FFFFFFF}) {
+        QByteArray changed = bytes;
+        changed.replace(changed.size() - 8, 4, be32(count));
+        auto back = std::make_shared<ddDepot>();
+        const ddReadReport report = ddStoreFormat::fromBytes(*back, changed);
+        EXPECT_EQ(report.status, ddReadStatus::Damaged) << count;
+        EXPECT_EQ(report.closing, ddClosingCheck::Wrong) << count;
+        EXPECT_EQ(back->lastIndex(), 8) << count;
     }
 }
 
