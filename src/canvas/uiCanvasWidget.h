@@ -1,7 +1,9 @@
 // uiCanvasWidget.h — the platform control that shows a canvas: it turns Qt's paint, focus, mouse,
 // wheel and key events into the canvas's entry points and does nothing else.
 #pragma once
+#include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 
@@ -35,7 +37,8 @@ public:
     static QString canvasKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text);
 
     // uiCanvasHost
-    void canvasRefresh() override { update(); }
+    // Draws the canvas soon, once for a burst of requests, then shows the rows that changed.
+    void canvasRefresh() override;
     void canvasRefreshRect(int x, int y, int w, int h) override { update(x, y, w, h); }
     void canvasSetCursor(const QCursor &cursor) override;
     void canvasHideCursorUntilMoved() override;
@@ -58,6 +61,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+
+private:
+    bool drawAsked = false;
+    QImage shownCopy; // the canvas's picture as last handed to the screen
+    // Draws the canvas if it must be drawn again, then asks a paint of the rows that changed, but
+    // for those being painted.
+    void drawAndShowTheChange(const QRegion &beingPainted = {});
+    QRegion changedSinceShown();
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override; // Tab belongs to the canvas
