@@ -44,7 +44,7 @@ void textString::becomes(const textString &other) {
     lastTSUBlen = other.lastTSUBlen;
     lastStyle = other.lastStyle;
     lastZoom = other.lastZoom;
-    kept = other.kept;
+    kept.forget();
 }
 
 void textString::measuringIn(const textStyle &s, double zoom) {
@@ -130,13 +130,13 @@ bool textString::keptWidth(textMeasurer &m, const textStyle &s, double zoom, int
     const int to = std::min(n, from + len);
     // As measuring the piece: only a run's first character breaks pages, and a measured piece's
     // leading form feed has no width.
-    if (at > 1 && from < to && tData[from] == QChar(12)) ++from;
-    if (from < to && tData[from] == QChar(12)) ++from;
+    if (at > 1 && from < to && tData.at(from) == QChar(12)) ++from;
+    if (from < to && tData.at(from) == QChar(12)) ++from;
     if (from >= to) {
         w = 0;
         return true;
     }
-    if (tData[from].isLowSurrogate() || tData[to - 1].isHighSurrogate()) return false;
+    if (tData.at(from).isLowSurrogate() || tData.at(to - 1).isHighSurrogate()) return false;
     const double sum = kept.sums[size_t(to)] - kept.sums[size_t(from)];
     w = kept.divisor != 1 ? sum / kept.divisor : sum;
     return true;

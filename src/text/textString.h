@@ -27,12 +27,21 @@ public:
     double lastZoom = 0;
     // The running widths of the characters, kept from the run's first measure until it is touched
     // (8 bytes a character): a piece's width is a subtraction. Empty: none kept yet; divisor 0: the
-    // measurer keeps none.
-    textMeasurer::runningWidths kept;
+    // measurer keeps none. Only the run measured keeps them: a copy (a clone, an undo record, a
+    // clipboard) starts without and measures again if it is ever laid out.
+    struct keptWidths : textMeasurer::runningWidths {
+        keptWidths() = default;
+        keptWidths(const keptWidths &) : runningWidths() {}
+        keptWidths &operator=(const keptWidths &) {
+            forget();
+            return *this;
+        }
+        void forget() { sums.clear(), divisor = 1; }
+    } kept;
 
     int length() const { return int(tData.size()); }
     bool startsWithFormFeed() const { return !tData.isEmpty() && tData.front() == QChar(12); }
-    void touch() { lastW = 0, lastTSUBlen = -1, heightKnown = false, kept.sums.clear(), kept.divisor = 1; }
+    void touch() { lastW = 0, lastTSUBlen = -1, heightKnown = false, kept.forget(); }
 
     virtual std::shared_ptr<textString> clone() const; // same class, same style object
     // Removes n characters from position at (1-based); false when the whole run went.
