@@ -1,8 +1,9 @@
 // textLayout.cpp — the text engine on a whole novel: full layout against QTextLayout on the same
-// paragraphs; the edit of one keystroke alone (a character typed and deleted, its paragraph laid out
-// again and the caret placed; nothing drawn) in a long and in a short text, beside the whole
-// keystroke through the canvas (the key routed to the manuscript's editor, the edit, the redraw of
-// the canvas); caret to the end and back, HTML export.
+// paragraphs, apart and interleaved in one benchmark that gives their ratio; the edit of one
+// keystroke alone (a character typed and deleted, its paragraph laid out again and the caret placed;
+// nothing drawn) in a long and in a short text, beside the whole keystroke through the canvas (the
+// key routed to the manuscript's editor, the edit, the redraw of the canvas); caret to the end and
+// back, HTML export.
 #include "support/novelLayout.h"
 #include "support/novelProject.h"
 #include "text/paragStyle.h"
@@ -15,6 +16,7 @@
 #include <QTextLayout>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -28,26 +30,76 @@ void BM_FullLayout_Novel(benchmark::State &state) {
 }
 BENCHMARK(BM_FullLayout_Novel)->Unit(benchmark::kMillisecond);
 
-void BM_QTextLayout_Novel(benchmark::State &state) {
-    const QStringList parags = novel(100000).split('\r');
+// QTextLayout on the same paragraphs, in the same font and at the same width; answers the height.
+double qtLayoutHeight(const QStringList &parags) {
     const textStyle s;
     QFont f(s.tFont);
     f.setPixelSize(s.tSize);
-    for (auto _ : state) {
-        double height = 0;
-        for (const QString &p : parags) {
-            QTextLayout layout(p, f);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(novelPageWidth);
-                height += line.height();
-            }
-            layout.endLayout();
+    double height = 0;
+    for (const QString &p : parags) {
+        QTextLayout layout(p, f);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(novelPageWidth);
+            height += line.height();
         }
-        benchmark::DoNotOptimize(height);
+        layout.endLayout();
     }
+    return height;
+}
+
+void BM_QTextLayout_Novel(benchmark::State &state) {
+    const QStringList parags = novel(100000).split('\r');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qtLayoutHeight(parags));
 }
 BENCHMARK(BM_QTextLayout_Novel)->Unit(benchmark::kMillisecond);
+
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Forgets every width a run keeps, as in a text just read.
+void forgetWidths(textPresenter &t) {
+    for (auto &p : t.chops)
+        for (auto &run : p->tString)
+            run->touch();
+}
+
+// Both layouts of the novel in turn within each iteration, each timed in this thread's processor
+// time, so that their ratio comes from one run on a shared machine: ours again over the widths its
+// runs keep (as BM_FullLayout_Novel), ours with every width forgotten first (as a text just read),
+// and QTextLayout's. Counters: each one's mean and ours / QTextLayout's for both of ours.
+void BM_FullLayout_RatioToQTextLayout_Novel(benchmark::State &state) {
+    auto t = laidOutNovel(100000);
+    const QStringList parags = novel(100000).split('\r');
+    double ours = 0, oursCold = 0, theirs = 0;
+    for (auto _ : state) {
+        const double t0 = threadCpuMs();
+        t->recalcAfter(true);
+        benchmark::DoNotOptimize(t->height);
+        const double t1 = threadCpuMs();
+        forgetWidths(*t);
+        const double t2 = threadCpuMs();
+        t->recalcAfter(true);
+        benchmark::DoNotOptimize(t->height);
+        const double t3 = threadCpuMs();
+        benchmark::DoNotOptimize(qtLayoutHeight(parags));
+        const double t4 = threadCpuMs();
+        ours += t1 - t0;
+        oursCold += t3 - t2;
+        theirs += t4 - t3;
+    }
+    const double n = double(state.iterations());
+    state.counters["oursMs"] = ours / n;
+    state.counters["oursColdMs"] = oursCold / n;
+    state.counters["qtMs"] = theirs / n;
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+    state.counters["ratioCold"] = theirs > 0 ? oursCold / theirs : 0;
+}
+BENCHMARK(BM_FullLayout_RatioToQTextLayout_Novel)->Unit(benchmark::kMillisecond);
 
 // The edit of one keystroke alone in the middle of the novel, or of a short text.
 void editInTheMiddle(benchmark::State &state, int words) {

@@ -36,11 +36,15 @@ void textString::becomes(const textString &other) {
     tData = other.tData;
     tStyle = other.tStyle;
     lastW = other.lastW;
+    lastH = other.lastH;
+    lastA = other.lastA;
+    heightKnown = other.heightKnown;
     lastSUBW = other.lastSUBW;
     lastTSUBat = other.lastTSUBat;
     lastTSUBlen = other.lastTSUBlen;
     lastStyle = other.lastStyle;
     lastZoom = other.lastZoom;
+    kept.forget();
 }
 
 void textString::measuringIn(const textStyle &s, double zoom) {
@@ -84,19 +88,27 @@ QString textString::toHtml(const QString &cls) const {
 
 void textString::vCalcStyle(textMeasurer &m, const textStyle &s, double zoom) {
     measuringIn(s, zoom);
-    if (lastW == 0) lastW = m.width(s, tData, zoom);
+    wholeWidth(m, s, zoom);
+    if (heightKnown) return;
     lastH = m.lineHeight(s);
     lastA = m.ascent(s);
+    heightKnown = true;
+}
+
+// The running widths are kept from the first measure on: most runs are wider than what is left of
+// their line, and measuring them whole first would go over their characters twice.
+double textString::wholeWidth(textMeasurer &m, const textStyle &s, double zoom) {
+    if (lastW == 0 && !keptWidth(m, s, zoom, 1, length(), lastW)) lastW = m.width(s, tData, zoom);
+    return lastW;
 }
 
 double textString::vWidth(textMeasurer &m, const textStyle &s, double zoom, int at, int len) {
     if (len <= 0) return 0;
     measuringIn(s, zoom);
-    if (at == 1 && len >= length()) {
-        if (lastW == 0) lastW = m.width(s, tData, zoom);
-        return lastW;
-    }
+    if (at == 1 && len >= length()) return wholeWidth(m, s, zoom);
     if (at == lastTSUBat && len == lastTSUBlen) return lastSUBW;
+    double w = 0;
+    if (keptWidth(m, s, zoom, at, len, w)) return w;
     QStringView v = QStringView(tData).mid(at - 1, len);
     if (at > 1 && !v.isEmpty() && v.front() == QChar(12))
         v = v.mid(1); // only a run's first char breaks pages
@@ -104,6 +116,30 @@ double textString::vWidth(textMeasurer &m, const textStyle &s, double zoom, int 
     lastTSUBat = at;
     lastTSUBlen = len;
     return lastSUBW;
+}
+
+bool textString::keptWidth(textMeasurer &m, const textStyle &s, double zoom, int at, int len, double &w) {
+    const int n = length();
+    if (kept.divisor == 0 || at < 1 || at > n + 1) return false;
+    if (kept.sums.size() != size_t(n) + 1 && !m.keepWidths(s, tData, zoom, kept)) {
+        kept.sums.clear();
+        kept.divisor = 0;
+        return false;
+    }
+    int from = at - 1;
+    const int to = std::min(n, from + len);
+    // As measuring the piece: only a run's first character breaks pages, and a measured piece's
+    // leading form feed has no width.
+    if (at > 1 && from < to && tData.at(from) == QChar(12)) ++from;
+    if (from < to && tData.at(from) == QChar(12)) ++from;
+    if (from >= to) {
+        w = 0;
+        return true;
+    }
+    if (tData.at(from).isLowSurrogate() || tData.at(to - 1).isHighSurrogate()) return false;
+    const double sum = kept.sums[size_t(to)] - kept.sums[size_t(from)];
+    w = kept.divisor != 1 ? sum / kept.divisor : sum;
+    return true;
 }
 
 int textString::vLoc2Char(textMeasurer &m, const textStyle &s, double zoom, int at, int len, double w,
