@@ -844,7 +844,10 @@ void wkspLiDBView::translateContent(int from, int to) {
         if (const auto r = stack->record(i))
             for (const auto &f : fieldsOf(*r))
                 translateField(*f, from, to);
+    // At once: a translated tag can name a field that the layout looked for in vain, and what the
+    // layout keeps (the schedule's page of task fields) is saved with the view.
     needDecoration = true;
+    decorate();
 }
 
 QString wkspLiDBView::exportAsTXT(uiEvent &event) {
