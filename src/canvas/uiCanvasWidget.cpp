@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWheelEvent>
-#include <cstring>
 
 uiCanvasWidget::uiCanvasWidget(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -102,53 +101,7 @@ void uiCanvasWidget::takePointer(const QPointF &pos, const QPointF &globalPos) {
     p.windowTop = topLeft.y();
 }
 
-void uiCanvasWidget::canvasRefresh() {
-    if (drawAsked) return;
-    drawAsked = true;
-    QMetaObject::invokeMethod(
-        this, [window = QPointer<uiCanvasWidget>(this)] {
-            if (window) window->drawAndShowTheChange();
-        },
-        Qt::QueuedConnection);
-}
-
-void uiCanvasWidget::drawAndShowTheChange(const QRegion &beingPainted) {
-    drawAsked = false;
-    theCanvas->checkWindowResize();
-    if (theCanvas->forceRedraw || theCanvas->redrawNeeded) theCanvas->drawInternal(true);
-    const QRegion changed = changedSinceShown() - beingPainted;
-    if (!changed.isEmpty()) update(changed);
-}
-
-// The bands of rows of the canvas's picture that differ from the copy last shown, which then
-// counts as shown: a key typed changes a line or two, and only those go to the screen.
-QRegion uiCanvasWidget::changedSinceShown() {
-    const bPicturePtr picture = theCanvas->bufferView;
-    if (!picture) return {};
-    const QImage &now = picture->image();
-    if (shownCopy.size() != now.size() || shownCopy.format() != now.format()) {
-        shownCopy = now.copy();
-        return QRegion(now.rect());
-    }
-    QRegion changed;
-    const size_t rowBytes = size_t(now.width()) * size_t(now.depth() / 8);
-    int top = -1;
-    for (int y = 0; y <= now.height(); ++y) {
-        const bool differs = y < now.height() && std::memcmp(now.constScanLine(y), shownCopy.constScanLine(y), rowBytes) != 0;
-        if (differs) {
-            std::memcpy(shownCopy.scanLine(y), now.constScanLine(y), rowBytes);
-            if (top < 0) top = y;
-        } else if (top >= 0) {
-            changed += QRect(0, top, now.width(), y - top);
-            top = -1;
-        }
-    }
-    return changed;
-}
-
-void uiCanvasWidget::paintEvent(QPaintEvent *event) {
-    // A frame still to be drawn is drawn first; what it changed outside this paint is painted next.
-    drawAndShowTheChange(event->region());
+void uiCanvasWidget::paintEvent(QPaintEvent *) {
     auto surface = std::make_shared<bPainterSurface>(this, nullptr, false);
     bGraphics g(surface);
     theCanvas->Paint(g);

@@ -1,9 +1,7 @@
 // uiCanvasWidget.h — the platform control that shows a canvas: it turns Qt's paint, focus, mouse,
 // wheel and key events into the canvas's entry points and does nothing else.
 #pragma once
-#include <QImage>
 #include <QPointer>
-#include <QRegion>
 #include <QWidget>
 #include <optional>
 
@@ -37,8 +35,7 @@ public:
     static QString canvasKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString &text);
 
     // uiCanvasHost
-    // Draws the canvas soon, once for a burst of requests, then shows the rows that changed.
-    void canvasRefresh() override;
+    void canvasRefresh() override { update(); }
     void canvasRefreshRect(int x, int y, int w, int h) override { update(x, y, w, h); }
     void canvasSetCursor(const QCursor &cursor) override;
     void canvasHideCursorUntilMoved() override;
@@ -61,14 +58,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-
-private:
-    bool drawAsked = false;
-    QImage shownCopy; // the canvas's picture as last handed to the screen
-    // Draws the canvas if it must be drawn again, then asks a paint of the rows that changed, but
-    // for those being painted.
-    void drawAndShowTheChange(const QRegion &beingPainted = {});
-    QRegion changedSinceShown();
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override; // Tab belongs to the canvas

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPaintEvent>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -222,35 +221,4 @@ TEST(CanvasWidget, RegainingTheFocusAdoptsWhatAnotherProgramCopied) {
     QGuiApplication::clipboard()->setImage(picture);
     EXPECT_TRUE(clip.hasPicture());
     EXPECT_TRUE(clip.cString.isEmpty());
-}
-
-// A change asks the screen for the rows it changed and no more; nothing changed, nothing painted.
-TEST(CanvasWidget, AChangeIsPaintedOnTheRowsItChangedOnly) {
-    widgetFixture f;
-    const auto settle = [] { // the asked draw, then the paint it asks for
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    };
-    settle(); // the first paint, of everything
-    struct paintWatch : QObject {
-        QRegion painted;
-        bool eventFilter(QObject *, QEvent *e) override {
-            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent *>(e)->region();
-            return false;
-        }
-    } watch;
-    f.widget.installEventFilter(&watch);
-    const uiCanvasPtr &c = f.widget.canvas();
-    f.sprite->h = 45; // rows 50 to 54 change
-    c->pleaseRedraw(0);
-    c->drawOwn();
-    settle();
-    EXPECT_EQ(watch.painted, QRegion(0, 50, 200, 5));
-    EXPECT_EQ(c->bufferView->image().pixelColor(20, 52), QColor(0x3366CC));
-
-    watch.painted = {};
-    c->pleaseRedraw(0);
-    c->drawOwn();
-    settle();
-    EXPECT_TRUE(watch.painted.isEmpty()) << "the same picture again";
 }
