@@ -19,6 +19,7 @@
 #include <chrono>
 #include <memory>
 #include <poll.h>
+#include <unistd.h>
 #include <random>
 #include <vector>
 
@@ -143,6 +144,16 @@ public:
 
     bool running() const { return app.state() == QProcess::Running; }
 
+    // The program's processor time so far (user and system), in milliseconds.
+    double cpuMs() const {
+        QFile stat(QString("/proc/%1/stat").arg(app.processId()));
+        if (!stat.open(QIODevice::ReadOnly)) return 0;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13) return 0;
+        return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    }
+
     // A picture of the screen, for a look by eye at where the keys went.
     void screenshot(const QString &path) { QProcess::execute("import", {"-display", display, "-window", "root", path}); }
 
@@ -243,6 +254,7 @@ void BM_KeyToPixels_AgainstFocusWriter(benchmark::State &state) {
 
     std::mt19937 random(7);
     const int rounds = int(state.range(0));
+    const double cpuBefore[] = {pim100k->cpuMs(), pim1k->cpuMs(), other->cpuMs()};
     for (auto _ : state) {
         for (int i = 0; i < rounds; ++i)
             for (const KeySym sym : {KeySym(XK_a), KeySym(XK_BackSpace)})
@@ -266,6 +278,11 @@ void BM_KeyToPixels_AgainstFocusWriter(benchmark::State &state) {
         if (s->timeouts > rounds / 10)
             return state.SkipWithError(qPrintable(s->label + ": keys that changed nothing on screen"));
     }
+    // Processor time per key, the heartbeat's own work between keys included.
+    const double keys = 2.0 * rounds;
+    state.counters["pim100kCpuMsPerKey"] = (pim100k->cpuMs() - cpuBefore[0]) / keys;
+    state.counters["pim1kCpuMsPerKey"] = (pim1k->cpuMs() - cpuBefore[1]) / keys;
+    state.counters["focusWriter100kCpuMsPerKey"] = (other->cpuMs() - cpuBefore[2]) / keys;
     state.counters["pim100kMs"] = pim100k->median();
     state.counters["pim1kMs"] = pim1k->median();
     state.counters["focusWriter100kMs"] = other->median();
@@ -277,4 +294,4 @@ void BM_KeyToPixels_AgainstFocusWriter(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_KeyToPixels_AgainstFocusWriter)->Arg(60)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyToPixels_AgainstFocusWriter)->Arg(150)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
