@@ -118,6 +118,8 @@ void docRecentInit() {
     for (const QString &part : parts) {
         const QString path = part.trimmed();
         if (path.isEmpty() || QFileInfo(path).isRelative()) continue; // only full paths resolve
+        // A line break inside an entry is a damaged list: a menu entry cannot show it.
+        if (path.contains(u'\n') || path.contains(u'\r')) continue;
         appendUnlessKnown(path);
     }
     for (const QString &path : openedEarlier)

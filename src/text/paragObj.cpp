@@ -127,7 +127,9 @@ void paragObj::simplify() {
     if (tString.size() < 2) return;
     std::vector<std::shared_ptr<textString>> out;
     for (const auto &r : tString) {
-        if (!out.empty() && r->length() == 0 && out.back()->length() > 0) continue;
+        // An empty run after another is dropped, even after an empty one: typing goes into the
+        // first run, so a second empty run would only vanish at the next reading.
+        if (!out.empty() && r->length() == 0) continue;
         if (!out.empty() && out.back()->length() == 0 && r->length() > 0) {
             out.back() = r;
             continue;

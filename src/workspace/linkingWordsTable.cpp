@@ -32,7 +32,7 @@ QString storeRow(const QStringList &columns, std::vector<Section> (&tables)[2]) 
         section.title = columns.at(3);
     } else if (word == QLatin1String("#purpose")) {
         section.purpose = columns.at(3);
-    } else if (word.isEmpty()) {
+    } else if (word.trimmed().isEmpty()) { // blanks alone would be an empty cell in the picker
         return QStringLiteral("no word");
     } else if (word.startsWith(u'#')) {
         return QStringLiteral("unknown kind of row");
