@@ -4,7 +4,9 @@
 // alone (the opening should cost about one layout: the text is laid out once); then one character
 // typed through the canvas up to its redraw, each benchmark checking that what it typed is in the
 // story.
+#include "support/novelLayout.h"
 #include "support/novelProject.h"
+#include "support/threadClock.h"
 
 #include "spell/spellMarks.h"
 
@@ -27,6 +29,37 @@ void BM_OpenManuscript_FirstDraw(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_OpenManuscript_FirstDraw)->Apply(sizes)->Unit(benchmark::kMillisecond);
+
+// Opening and its yardstick in one run: each iteration opens the project up to the first draw of its
+// manuscript, then lays out the text it opened again with every kept width forgotten, as a text just
+// read; both in this thread's processor time. Counters: each one's mean and their ratio.
+void BM_OpenManuscript_AgainstItsLayoutAlone(benchmark::State &state) {
+    const QString path = projectPath(int(state.range(0)));
+    if (path.isEmpty()) return state.SkipWithError("the project could not be made");
+    double opening = 0, layout = 0;
+    for (auto _ : state) {
+        auto s = std::make_unique<shownProject>();
+        const double t0 = threadCpuMs();
+        if (!openAndDraw(*s, path)) return state.SkipWithError("the project did not open on its manuscript");
+        const double t1 = threadCpuMs();
+        auto &text = *s->view->thePage->myEditor->src;
+        forgetWidths(text);
+        const double t2 = threadCpuMs();
+        text.recalcAfter(true);
+        benchmark::DoNotOptimize(text.height);
+        const double t3 = threadCpuMs();
+        opening += t1 - t0;
+        layout += t3 - t2;
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["openMs"] = opening / n;
+    state.counters["layoutMs"] = layout / n;
+    state.counters["ratio"] = layout > 0 ? opening / layout : 0;
+}
+BENCHMARK(BM_OpenManuscript_AgainstItsLayoutAlone)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_FullLayout_ManuscriptText(benchmark::State &state) {
     prepareProjects();

@@ -6,6 +6,7 @@
 // back, HTML export.
 #include "support/novelLayout.h"
 #include "support/novelProject.h"
+#include "support/threadClock.h"
 #include "text/paragStyle.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
@@ -54,19 +55,6 @@ void BM_QTextLayout_Novel(benchmark::State &state) {
         benchmark::DoNotOptimize(qtLayoutHeight(parags));
 }
 BENCHMARK(BM_QTextLayout_Novel)->Unit(benchmark::kMillisecond);
-
-double threadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-// Forgets every width a run keeps, as in a text just read.
-void forgetWidths(textPresenter &t) {
-    for (auto &p : t.chops)
-        for (auto &run : p->tString)
-            run->touch();
-}
 
 // Both layouts of the novel in turn within each iteration, each timed in this thread's processor
 // time, so that their ratio comes from one run on a shared machine: ours again over the widths its

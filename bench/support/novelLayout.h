@@ -23,6 +23,13 @@ std::shared_ptr<textPresenter> laidOutNovel(int words) {
     return t;
 }
 
+// Forgets every width a run keeps, as in a text just read.
+inline void forgetWidths(textPresenter &t) {
+    for (auto &p : t.chops)
+        for (auto &run : p->tString)
+            run->touch();
+}
+
 // One keystroke in the middle of an ordinary paragraph in the middle of the text: the character
 // goes in, its paragraph is laid out again and the caret placed; then a backspace takes it out the
 // same way. `afterEach` runs after each of the two edits, with the edited paragraph's index.
