@@ -111,6 +111,11 @@ void zunRecord::dump(const QString &indent) {
 }
 
 zunFieldPtr zunRecord::findField(const QString &label) const {
+    // Most callers name a field by its tag: that needs no look-up of texts in either language.
+    for (int i = 0; i < fieldCount(); ++i) {
+        const zunFieldPtr f = field(i);
+        if (f && !label.isEmpty() && f->tag() == label) return f;
+    }
     for (int i = 0; i < fieldCount(); ++i) {
         const zunFieldPtr f = field(i);
         if (f && f->isLabel(label)) return f;

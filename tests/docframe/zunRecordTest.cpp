@@ -227,6 +227,24 @@ TEST_F(RecordTest, AFieldIsFoundByItsKeyItsLabelAndTheKeysTextInEitherLanguage) 
     EXPECT_EQ(stack->value("tplNom"), "Soleil");
 }
 
+TEST_F(RecordTest, AFieldNamedByItsKeyIsTheOneWithThatKeyEvenAfterAFieldBearingItsText) {
+    // A pupil's own field labelled with the key's text comes first; the key still names its field.
+    auto own = text("", "mine");
+    own->myLabel->changeSrcData(e, QStringLiteral("NOM"));
+    auto keyed = text("tplNom", "Lune");
+    auto card = std::make_shared<zunRecord>();
+    card->addField(own);
+    card->addField(keyed);
+    for (int language : {0, 1}) {
+        globWksp::theApplicationLanguage = language;
+        EXPECT_EQ(card->findField("tplNom"), keyed) << language;
+        EXPECT_EQ(card->value("tplNom"), "Lune") << language;
+    }
+    globWksp::theApplicationLanguage = 1;
+    EXPECT_EQ(card->findField("NOM"), own); // a text names the first field that bears it
+    globWksp::theApplicationLanguage = 0;
+}
+
 TEST_F(RecordTest, LeavingALabelReTagsItOnlyWhenItsTextChangedToAnotherText) {
     const struct {
         const char *key;
