@@ -66,7 +66,7 @@ void SplashWindow::showAndWake() {
     // document"); start-up gives it its first message right after.
     theViewer->setText(QString());
     theViewer->setMessageShown(true);
-    theViewer->setBgpic(picture("splash"));
+    theViewer->setBgpic([] { return picture("splash"); });
     clicks = 0;
     show();
     raise();
@@ -83,7 +83,7 @@ void SplashWindow::toggleGenerique() {
     ++clicks;
     if (clicks == 1) {
         theViewer->setMessageShown(false); // the credits are the makers' page, not a progress display
-        theViewer->setBgpic(picture("credits"));
+        theViewer->setBgpic([] { return picture("credits"); });
         return;
     }
     dismiss();
@@ -96,7 +96,7 @@ void SplashWindow::dismiss() {
     }
     // Nothing else on screen: back to the splash picture rather than vanishing.
     theViewer->setMessageShown(true);
-    theViewer->setBgpic(picture("splash"));
+    theViewer->setBgpic([] { return picture("splash"); });
     clicks = 0;
 }
 

@@ -39,7 +39,7 @@ private:
     // Hiding on the user's request: with no other window left on screen, the program would be
     // out of reach; the splash then stays (a key or click) or the program quits (a close).
     void dismiss();
-    QImage picture(const QString &name);
+    static QImage picture(const QString &name); // from the picture library, else drawn here
 
     uiCanvasWidget *canvasHost;              // a child widget: lives exactly as long as this window
     std::shared_ptr<splashViewer> theViewer; // the main content of the canvas's document layer

@@ -29,7 +29,7 @@ void splashViewer::redraw() {
     auto canvas = cvs.lock();
     if (!canvas) return;
     canvas->pleaseRedraw(1);
-    canvas->drawOwn();
+    canvas->refresh(true);
 }
 
 void splashViewer::setText(const QString &text) {
@@ -38,8 +38,24 @@ void splashViewer::setText(const QString &text) {
 }
 
 void splashViewer::setBgpic(const QImage &newPicture) {
+    pictureMaker = nullptr;
     picture = newPicture;
     redraw();
+}
+
+void splashViewer::setBgpic(std::function<QImage()> maker) {
+    pictureMaker = std::move(maker);
+    picture = QImage();
+    redraw();
+}
+
+const QImage &splashViewer::bgpic() const {
+    if (pictureMaker) {
+        const auto maker = std::move(pictureMaker);
+        pictureMaker = nullptr;
+        picture = maker();
+    }
+    return picture;
 }
 
 void splashViewer::setVersionInfo(const QString &newVersion) {
@@ -76,7 +92,7 @@ bool splashViewer::keyDown(uiEvent &, const QString &key) {
 
 void splashViewer::draw(QPainter &painter, const QSize &size) const {
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    if (!picture.isNull()) painter.drawImage(QPoint(0, 0), picture);
+    if (const QImage &shown = bgpic(); !shown.isNull()) painter.drawImage(QPoint(0, 0), shown);
 
     QFont font(globWksp::theFontWriting);
     font.setPixelSize(16);

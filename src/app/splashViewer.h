@@ -24,7 +24,10 @@ public:
     void setText(const QString &message); // stores the message and asks the canvas to redraw
     QString text() const { return message; }
     void setBgpic(const QImage &picture);
-    const QImage &bgpic() const { return picture; }
+    // The picture made only when the viewer is first drawn or asked for it: a splash hidden before
+    // the window ever painted never decodes its picture.
+    void setBgpic(std::function<QImage()> maker);
+    const QImage &bgpic() const;
     void setVersionInfo(const QString &version);
     QString versionInfo() const { return version; }
     void setLittleTitle(const QString &title);
@@ -40,7 +43,10 @@ public:
     // Draws the whole viewer over a surface of the given size.
     using uiPainterSprite::draw;
     void draw(QPainter &painter, const QSize &size) const;
-    void redraw(); // now, into the canvas's back buffer, and shown soon
+    // Asks the canvas for a paint: the window draws the viewer when it next paints, so that a
+    // burst of changes (start-up's messages, one per stage) is drawn once, and not at all when the
+    // window is hidden before it paints.
+    void redraw();
 
     // What the viewer asks of its window: none set, clicks and keys are swallowed.
     void setRequests(std::function<void()> toggle, std::function<void()> hide);
@@ -51,7 +57,8 @@ public:
 
 private:
     QString message;
-    QImage picture;
+    mutable QImage picture;
+    mutable std::function<QImage()> pictureMaker; // set: the picture is still to be made
     QString version;
     QString title;
     bool showMessage = true;

@@ -16,6 +16,7 @@
 #include "canvas/uiLayer.h"
 #include "docframe/zun.h"
 #include "help/helpSource.h"
+#include "store/appLibrary.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -51,6 +52,7 @@ TEST_F(AppWindows, AFirstClickShowsTheCreditsAndASecondHidesTheSplash) {
     documentWindow.show();
     SplashWindow &splash = globApp::splashWindow();
     splash.showAndWake();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash)); // on screen, and painted, before a click
     const QImage splashPicture = splash.viewer().bgpic();
     QTest::mouseClick(&splash.canvasWidget(), Qt::LeftButton);
     EXPECT_EQ(splash.generique(), 1);
@@ -88,10 +90,13 @@ TEST_F(AppWindows, TheViewerIsASpriteOnTheWindowsCanvasAndTakesItsClicks) {
     EXPECT_TRUE(cvs->havingBadDreams); // asleep until shown
     splash.showAndWake();
     EXPECT_FALSE(cvs->havingBadDreams);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     EXPECT_EQ(cvs->locateInFinder(300, 200), splash.viewerSprite());
-    // The back buffer shows the viewer's message.
+    // The back buffer shows the viewer's message once the window paints.
+    splash.canvasWidget().repaint();
     const QImage before = cvs->bufferView->image().copy();
     splash.viewer().setText("Initializing");
+    splash.canvasWidget().repaint();
     EXPECT_NE(cvs->bufferView->image(), before);
 
     ASSERT_TRUE(cvs->MouseDown(300, 200));
@@ -102,6 +107,33 @@ TEST_F(AppWindows, TheViewerIsASpriteOnTheWindowsCanvasAndTakesItsClicks) {
     cvs->MouseUp(10, 10);
     EXPECT_FALSE(splash.isVisible());
     EXPECT_TRUE(cvs->havingBadDreams);
+}
+
+TEST_F(AppWindows, TheSplashPictureIsMadeWhenTheWindowFirstPaintsAndNotWhenHiddenBefore) {
+    QWidget documentWindow;
+    documentWindow.show();
+    int made = 0;
+    SplashWindow::setPictureSource([&](const QString &) {
+        ++made;
+        return QImage();
+    });
+    SplashWindow &splash = globApp::splashWindow();
+    const int drawsBefore = splash.canvas()->countOfRedraws;
+    splash.showAndWake();
+    splash.viewer().setText("Initializing");
+    splash.viewer().setText("Loading Libraries");
+    splash.hideAndSleep(); // start-up done before the window could paint
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(splash.canvas()->countOfRedraws, drawsBefore);
+
+    splash.showAndWake();
+    splash.viewer().setText("Initializing");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    splash.canvasWidget().repaint();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(splash.canvas()->countOfRedraws, drawsBefore + 1); // the burst drawn once
+    splash.hideAndSleep();
+    SplashWindow::setPictureSource(zun::getAppBmpPicture);
 }
 
 TEST_F(AppWindows, TheProgressViewerIsASpriteOnItsCanvasAndItsWindowSwallowsKeys) {
