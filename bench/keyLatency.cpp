@@ -4,7 +4,8 @@
 // the first change of the screen after each key comes from the DAMAGE extension. The programs take
 // turns key by key (a letter, then Backspace, so the story keeps its length), so that a change of the
 // machine's load weighs on all alike. Iteration time: the program's median with the 100,000-word story;
-// counters: every median and the two ratios.
+// counters: every median and the two ratios. A third copy of the program paints every frame whole
+// (PIM_WHOLE_FRAMES), the yardstick of what painting only where a frame changed saves.
 #include "support/novelProject.h"
 
 #include <QCoreApplication>
@@ -235,16 +236,19 @@ void BM_KeyToPixels_AgainstFocusWriter(benchmark::State &state) {
     // Section 5 is the manuscript: the program opens on it with the caret in the text.
     const QStringList pimEnv = {"PIM_NO_NETWORK=1", "PIM_TEST_TYPING=5:"};
     auto pim100k = std::make_unique<xSession>(), pim1k = std::make_unique<xSession>(),
-         other = std::make_unique<xSession>();
-    pim100k->label = "pim100k", pim1k->label = "pim1k", other->label = "focusWriter100k";
-    if (!pim100k->startServer() || !pim1k->startServer() || !other->startServer())
+         whole = std::make_unique<xSession>(), other = std::make_unique<xSession>();
+    pim100k->label = "pim100k", pim1k->label = "pim1k", whole->label = "pim100kWholeFrames";
+    other->label = "focusWriter100k";
+    if (!pim100k->startServer() || !pim1k->startServer() || !whole->startServer() || !other->startServer())
         return state.SkipWithError("an X server did not start");
     if (!pim100k->startProgram(PIM_PROGRAM, {"--lang", "en", story100k}, pimEnv + QStringList{"PIM_INSTANCE_NAME=" + instance + "a"}) ||
         !pim1k->startProgram(PIM_PROGRAM, {"--lang", "en", story1k}, pimEnv + QStringList{"PIM_INSTANCE_NAME=" + instance + "b"}) ||
+        !whole->startProgram(PIM_PROGRAM, {"--lang", "en", story100k},
+                             pimEnv + QStringList{"PIM_INSTANCE_NAME=" + instance + "c", "PIM_WHOLE_FRAMES=1"}) ||
         !other->startProgram(focusWriter, {text100k}, {}))
         return state.SkipWithError("a program did not show its window");
     QThread::msleep(3000); // the work each program does in its first seconds (dictionaries, …)
-    xSession *sessions[] = {pim100k.get(), pim1k.get(), other.get()};
+    xSession *sessions[] = {pim100k.get(), pim1k.get(), whole.get(), other.get()};
     for (xSession *s : sessions) {
         s->focus();
         s->key(XK_End, XK_Control_L); // typing at the end of the story
@@ -254,7 +258,7 @@ void BM_KeyToPixels_AgainstFocusWriter(benchmark::State &state) {
 
     std::mt19937 random(7);
     const int rounds = int(state.range(0));
-    const double cpuBefore[] = {pim100k->cpuMs(), pim1k->cpuMs(), other->cpuMs()};
+    const double cpuBefore[] = {pim100k->cpuMs(), pim1k->cpuMs(), whole->cpuMs(), other->cpuMs()};
     for (auto _ : state) {
         for (int i = 0; i < rounds; ++i)
             for (const KeySym sym : {KeySym(XK_a), KeySym(XK_BackSpace)})
@@ -282,9 +286,11 @@ void BM_KeyToPixels_AgainstFocusWriter(benchmark::State &state) {
     const double keys = 2.0 * rounds;
     state.counters["pim100kCpuMsPerKey"] = (pim100k->cpuMs() - cpuBefore[0]) / keys;
     state.counters["pim1kCpuMsPerKey"] = (pim1k->cpuMs() - cpuBefore[1]) / keys;
-    state.counters["focusWriter100kCpuMsPerKey"] = (other->cpuMs() - cpuBefore[2]) / keys;
+    state.counters["pim100kWholeFramesCpuMsPerKey"] = (whole->cpuMs() - cpuBefore[2]) / keys;
+    state.counters["focusWriter100kCpuMsPerKey"] = (other->cpuMs() - cpuBefore[3]) / keys;
     state.counters["pim100kMs"] = pim100k->median();
     state.counters["pim1kMs"] = pim1k->median();
+    state.counters["pim100kWholeFramesMs"] = whole->median();
     state.counters["focusWriter100kMs"] = other->median();
     state.counters["ratioToFocusWriter"] = other->median() > 0 ? pim100k->median() / other->median() : 0;
     state.counters["ratio100kTo1k"] = pim1k->median() > 0 ? pim100k->median() / pim1k->median() : 0;

@@ -4,9 +4,12 @@
 #include "base/prefs.h"
 #include "base/trace.h"
 #include "canvas/clkIDmanagement.h"
+#include "geometry/bPainterSurface.h"
 #include "geometry/mathAndGraphics.h"
 
 #include <QElapsedTimer>
+#include <cstring>
+#include <utility>
 
 namespace {
 double platformMicroseconds() {
@@ -78,7 +81,7 @@ void uiCanvas::LostFocus() {
 // heartbeat: the window gathers the requests of a burst of events into one paint, which draws the
 // buffers (Paint) and shows them.
 void uiCanvas::paintSoonIfChanged() {
-    if (host && (redrawNeeded || forceRedraw)) host->canvasRefresh();
+    if (host && (redrawNeeded || forceRedraw)) host->canvasDrawSoon();
 }
 
 bool uiCanvas::KeyDown(const QString &key) {
@@ -456,7 +459,13 @@ void uiCanvas::checkWindowResize() {
     if (bufferFinder) bufferFinder->exact = true;
     redrawNeeded = true;
     forceRedraw = true;
-    if (bufferView) BVG->use(bufferView, nullptr);
+    recorder.reset();
+    shownFrame = bDisplayList();
+    if (bufferView)
+        if (auto surface = std::dynamic_pointer_cast<bPainterSurface>(bufferView->surface())) {
+            recorder = std::make_shared<bRecordingSurface>(surface);
+            BVG->use(recorder, nullptr);
+        }
     if (bufferFinder) BFG->use(bufferFinder, nullptr);
     justResized = true;
 }
@@ -476,13 +485,80 @@ void uiCanvas::draw(bGraphics &g, bool snap) {
 
 void uiCanvas::drawOwn() {
     checkWindowResize();
-    if (forceRedraw || redrawNeeded) drawInternal(false);
-    refresh(true);
+    if (!forceRedraw && !redrawNeeded) {
+        refresh(true);
+        return;
+    }
+    drawInternal(false);
+    if (const QRegion shown = takeDamage(); host && !shown.isEmpty()) host->canvasRefreshRegion(shown);
+}
+
+QRegion uiCanvas::takeDamage() { return std::exchange(damage, QRegion()); }
+
+namespace {
+// Set in the test programs: every frame painted in part is painted whole as well, and the two
+// must agree to the pixel.
+bool checkingDamage() {
+    static const bool on = qEnvironmentVariableIsSet("PIM_CHECK_DAMAGE");
+    return on;
+}
+
+// Set by the key benchmark beside a program that paints as usual: every frame is painted whole.
+bool paintingWholeFrames() {
+    static const bool on = qEnvironmentVariableIsSet("PIM_WHOLE_FRAMES");
+    return on;
+}
+
+qint64 areaOf(const QRegion &region) {
+    qint64 area = 0;
+    for (const QRect &r : region)
+        area += qint64(r.width()) * r.height();
+    return area;
+}
+} // namespace
+
+void uiCanvas::paintFrame(bool whole) {
+    bDisplayList frame = recorder->take();
+    bPainterSurface &target = *recorder->target();
+    const QRect all(0, 0, bufferView->width(), bufferView->height());
+    whole = whole || paintingWholeFrames();
+    QRegion changed = whole ? QRegion(all) : frame.damageSince(shownFrame);
+    // Past most of the window, painting it whole costs less than sorting out the calls.
+    if (!whole && areaOf(changed) * 10 > qint64(all.width()) * all.height() * 6) {
+        changed = QRegion(all);
+        whole = true;
+    }
+    if (!changed.isEmpty()) {
+        QImage before;
+        if (!whole && checkingDamage()) before = bufferView->image().copy();
+        frame.replay(target, whole ? QRegion() : changed);
+        target.settle();
+        if (!before.isNull()) {
+            bPainterSurface wholeFrame(&before, nullptr, false);
+            frame.replay(wholeFrame);
+            wholeFrame.settle();
+            const QImage &painted = bufferView->image();
+            const size_t rowBytes = size_t(before.width()) * 4;
+            for (int y = 0; y < before.height(); ++y) {
+                if (std::memcmp(before.constScanLine(y), painted.constScanLine(y), rowBytes) == 0) continue;
+                for (int x = 0; x < before.width(); ++x)
+                    if (before.pixel(x, y) != painted.pixel(x, y))
+                        qFatal("A frame painted where it changed differs from the whole frame at (%d, %d)\n"
+                               "calls there before:\n%s\nnow:\n%s",
+                               x, y, qPrintable(shownFrame.describeAt(QPoint(x, y))),
+                               qPrintable(frame.describeAt(QPoint(x, y))));
+            }
+        }
+    }
+    damage += changed;
+    shownFrame = std::move(frame);
 }
 
 void uiCanvas::drawInternal(bool snap) {
-    if (!bufferView || !bufferFinder || !BVG->g || !BFG->g) return;
+    if (!bufferView || !bufferFinder || !BVG->g || !BFG->g || !recorder) return;
     if (snap) snapEventDraw();
+    const bool whole = forceRedraw || justResized;
+    recorder->begin();
     // Copies: an owner may be replaced while drawing.
     const uiLayerPtr document = theDocument, iface = theInterface;
     // Both pictures are cleared, but for what the first drawing covers anyway: a view paints its
@@ -516,6 +592,7 @@ void uiCanvas::drawInternal(bool snap) {
     if (rollOver) rollOver->draw(e, *BVG, nullptr); // a roll-over is never hit
     if (popup) popup->draw(e, *BVG, BFG.get());
     if (!withFinder) BFG->use(bufferFinder, nullptr);
+    paintFrame(whole);
     finderStale = !withFinder;
     drawingFrame = false;
     ++countOfRedraws;

@@ -5,6 +5,7 @@
 // events into the entry points below, and tests call them directly with a clock of their own.
 #pragma once
 #include <QCursor>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "canvas/uiLayer.h"
 #include "canvas/uiSprite.h"
 #include "canvas/uiTimer.h"
+#include "geometry/bDisplayList.h"
 #include "geometry/bGraphics.h"
 #include "geometry/bPicture.h"
 
@@ -41,6 +43,14 @@ public:
         (void)x, (void)y, (void)w, (void)h;
         canvasRefresh();
     }
+    // Shows the pixels of the back buffer inside `region`, which the last frame changed.
+    virtual void canvasRefreshRegion(const QRegion &region) {
+        (void)region;
+        canvasRefresh();
+    }
+    // Input changed what is shown: the frame is drawn (drawOwn) as soon as the window's queue of
+    // events is through, once for a burst of them.
+    virtual void canvasDrawSoon() { canvasRefresh(); }
     virtual void canvasSetCursor(const QCursor &cursor) = 0;
     virtual void canvasHideCursorUntilMoved() = 0;
     virtual QString canvasWindowTitle() const = 0;
@@ -80,6 +90,10 @@ public:
     std::unique_ptr<uiTimer> beacon;
     std::unique_ptr<bGraphics> BFG, BVG;
     bPicturePtr bufferFinder, bufferView;
+    // Frames are recorded as lists of drawing calls: the back buffer is painted again only where
+    // a frame's calls differ from those of the frame it shows, and only there is the window sent
+    // pixels. The frame's damage waits here until the window shows it (takeDamage).
+    QRegion takeDamage();
     int countOfRedraws = 0;
     bool drawingDocument = false;
     int emptyRefresh = 0;
@@ -189,6 +203,10 @@ private:
     void refreshFinderWhenIdle();
     int lastDragX = 0, lastDragY = 0;
     bPicturePtr shadeOfPassivemess;
+    std::shared_ptr<bRecordingSurface> recorder; // what BVG draws on
+    bDisplayList shownFrame;                     // the calls whose pixels are in bufferView
+    QRegion damage;                              // painted in bufferView, not yet shown
+    void paintFrame(bool whole); // the recorded frame into bufferView, where it differs
 };
 
 using uiCanvasPtr = std::shared_ptr<uiCanvas>;

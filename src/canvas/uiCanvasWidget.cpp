@@ -101,11 +101,34 @@ void uiCanvasWidget::takePointer(const QPointF &pos, const QPointF &globalPos) {
     p.windowTop = topLeft.y();
 }
 
-void uiCanvasWidget::paintEvent(QPaintEvent *) {
+void uiCanvasWidget::canvasRefreshRegion(const QRegion &region) {
+    if (drawingNow)
+        repaint(region);
+    else
+        update(region);
+}
+
+void uiCanvasWidget::canvasDrawSoon() {
+    if (drawPosted) return;
+    drawPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            drawPosted = false;
+            drawingNow = true;
+            theCanvas->drawOwn();
+            drawingNow = false;
+        },
+        Qt::QueuedConnection);
+}
+
+void uiCanvasWidget::paintEvent(QPaintEvent *event) {
     auto surface = std::make_shared<bPainterSurface>(this, nullptr, false);
     bGraphics g(surface);
     theCanvas->Paint(g);
     surface->settle();
+    // A frame drawn for this paint may have changed pixels the paint does not cover.
+    if (const QRegion left = theCanvas->takeDamage() - event->region(); !left.isEmpty()) update(left);
 }
 
 void uiCanvasWidget::resizeEvent(QResizeEvent *event) {

@@ -37,6 +37,8 @@ public:
     // uiCanvasHost
     void canvasRefresh() override { update(); }
     void canvasRefreshRect(int x, int y, int w, int h) override { update(x, y, w, h); }
+    void canvasRefreshRegion(const QRegion &region) override;
+    void canvasDrawSoon() override;
     void canvasSetCursor(const QCursor &cursor) override;
     void canvasHideCursorUntilMoved() override;
     QString canvasWindowTitle() const override;
@@ -73,6 +75,8 @@ private:
     uiCanvasPtr theCanvas;
     int wheelRestX = 0, wheelRestY = 0; // eighths of a degree not yet a whole step
     bool cursorHidden = false;
+    bool drawPosted = false;  // a frame will be drawn once the queue of events is through
+    bool drawingNow = false;  // that frame is being drawn: its pixels go to the screen at once
     QPointer<QWidget> watchedWindow;
     std::optional<uiCanvasSleep> modalSleep;
 };

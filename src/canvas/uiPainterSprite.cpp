@@ -2,19 +2,15 @@
 #include "canvas/uiPainterSprite.h"
 
 #include "geometry/bGraphics.h"
-#include "geometry/bPainterSurface.h"
 
 uiPainterSprite::uiPainterSprite(Painting p, bool hitable) : painting(std::move(p)) {
     if (hitable) active();
 }
 
 void uiPainterSprite::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
-    if (auto *surface = dynamic_cast<bPainterSurface *>(g.graphics()); surface && painting) {
-        if (QPainter *p = surface->platformPainter()) {
-            p->save();
-            painting(*p, QSize(g.width(), g.height()));
-            p->restore();
-        }
+    if (bSurface *surface = g.graphics(); surface && painting) {
+        const QSize size(g.width(), g.height());
+        surface->paintWith([paint = painting, size](QPainter &p) { paint(p, size); });
     }
     if (finder && CLKID && finder->graphics()) {
         finder->setForeColor(CLKID->c);

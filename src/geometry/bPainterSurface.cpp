@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 // The glyphs of texts drawn lately, by font: the same words are drawn again at every redraw, and
@@ -27,6 +28,38 @@ constexpr qsizetype mostTextsPerFont = 20000;
 QHash<QString, QHash<QString, double>> &measuredWidths() {
     static QHash<QString, QHash<QString, double>> kept;
     return kept;
+}
+
+// Pictures drawn at another size on screen, scaled once: the same stretched pieces (scroll bars,
+// frames) are drawn at every redraw. Drawn from a picture already at its size, a picture's pixels
+// are the same whether the frame is painted whole or only in part: a painter scaling a picture
+// through a clip samples it from the clip's corner, not from the picture's.
+struct scaledKey {
+    qint64 picture;
+    QRect from;
+    QSize to;
+    bool operator==(const scaledKey &o) const { return picture == o.picture && from == o.from && to == o.to; }
+};
+struct scaledKeyHash {
+    size_t operator()(const scaledKey &k) const {
+        return qHashMulti(0, k.picture, k.from.x(), k.from.y(), k.from.width(), k.from.height(), k.to.width(),
+                          k.to.height());
+    }
+};
+constexpr qint64 mostScaledBytes = 48 << 20;
+
+const QImage &scaledPicture(const QImage &src, const QRect &from, const QSize &to) {
+    static std::unordered_map<scaledKey, QImage, scaledKeyHash> kept;
+    static qint64 keptBytes = 0;
+    const scaledKey key{qint64(src.cacheKey()), from, to};
+    if (const auto it = kept.find(key); it != kept.end()) return it->second;
+    QImage scaled = src.copy(from).scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (keptBytes + scaled.sizeInBytes() > mostScaledBytes) {
+        kept.clear();
+        keptBytes = 0;
+    }
+    keptBytes += scaled.sizeInBytes();
+    return kept.emplace(key, std::move(scaled)).first->second;
 }
 } // namespace
 
@@ -54,8 +87,27 @@ QPainter &bPainterSurface::painter() {
         open->setRenderHint(QPainter::TextAntialiasing, !exactDrawing);
         open->setRenderHint(QPainter::SmoothPixmapTransform, !exactDrawing);
         printerPageStarted = true;
+        if (!clip.isEmpty()) open->setClipRegion(clip);
     }
     return *open;
+}
+
+void bPainterSurface::setClip(const QRegion &region) {
+    clip = region;
+    if (!open || !open->isActive()) return;
+    if (clip.isEmpty())
+        open->setClipping(false);
+    else
+        open->setClipRegion(clip);
+}
+
+void bPainterSurface::paintWith(const std::function<void(QPainter &)> &painting) {
+    if (!device || !painting) return;
+    QPainter &p = painter();
+    p.save();
+    painting(p);
+    p.restore();
+    drawn();
 }
 
 void bPainterSurface::settle() {
@@ -225,11 +277,16 @@ void bPainterSurface::fillPolygon(const std::vector<int> &pix) {
 void bPainterSurface::drawPicture(const bPicture &pic, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
                                   int sh) {
     if (!device || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-    const QImage &src = pic.image();
+    drawPictureImage(pic.image(), pic.exact, pic.transparentWhite, dx, dy, dw, dh, sx, sy, sw, sh);
+}
+
+void bPainterSurface::drawPictureImage(const QImage &src, bool exactPicture, bool transparentWhite, int dx, int dy,
+                                       int dw, int dh, int sx, int sy, int sw, int sh) {
+    if (!device || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
     if (src.isNull()) return;
     const QRect from(sx, sy, sw, sh);
     QPainter &p = painter();
-    if (exactDrawing && !pic.exact) {
+    if (exactDrawing && !exactPicture) {
         // On the finder a picture is its silhouette in the finder colour: exact colours only.
         QImage part = src.copy(from).scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QImage shape(part.size(), QImage::Format_ARGB32);
@@ -241,7 +298,7 @@ void bPainterSurface::drawPicture(const bPicture &pic, int dx, int dy, int dw, i
                 out[x] = qAlpha(in[x]) >= 128 ? on : 0;
         }
         p.drawImage(QPoint(dx, dy), shape);
-    } else if (pic.transparentWhite) {
+    } else if (transparentWhite) {
         QImage part = src.copy(from).convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < part.height(); ++y) {
             QRgb *line = reinterpret_cast<QRgb *>(part.scanLine(y));
@@ -249,6 +306,8 @@ void bPainterSurface::drawPicture(const bPicture &pic, int dx, int dy, int dw, i
                 if ((line[x] & 0xFFFFFF) == 0xFFFFFF) line[x] = 0;
         }
         p.drawImage(QRect(dx, dy, dw, dh), part);
+    } else if (imageDevice && (dw != sw || dh != sh)) {
+        p.drawImage(QPoint(dx, dy), scaledPicture(src, from, QSize(dw, dh)));
     } else {
         p.drawImage(QRect(dx, dy, dw, dh), src, from);
     }

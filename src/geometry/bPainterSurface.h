@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,12 @@ public:
     void drawPicture(const bPicture &pic, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
                      int sh) override;
     void drawString(const QString &text, int x, int y, int wrapWidth) override;
+    void paintWith(const std::function<void(QPainter &)> &painting) override;
+    // A picture's pixels as drawPicture draws them, given with the picture's two drawing flags.
+    void drawPictureImage(const QImage &src, bool exactPicture, bool transparentWhite, int dx, int dy, int dw,
+                          int dh, int sx, int sy, int sw, int sh);
+    // Drawing from now on changes only the pixels inside `region` (an empty region: no limit).
+    void setClip(const QRegion &region);
 
     double stringWidth(const QString &text) override;
     double stringHeight(const QString &text, int wrapWidth) override;
@@ -86,6 +93,7 @@ private:
     int pixelSize = 12;
     std::optional<QFontMetricsF> fontMetrics;
     QString fontKey; // the kept glyphs' key of the current font; empty until asked
+    QRegion clip;
     bool printerPageStarted = false;
     QPrinter *printer = nullptr;
 };

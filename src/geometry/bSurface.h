@@ -4,8 +4,10 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <vector>
 
+class QPainter;
 class bPicture;
 
 class bSurface {
@@ -42,6 +44,8 @@ public:
                              int sh) = 0;
     // Baseline at y; wrapWidth 0 means no wrapping.
     virtual void drawString(const QString &text, int x, int y, int wrapWidth) = 0;
+    // Drawing code that already speaks QPainter, given the surface's painter (none: nothing drawn).
+    virtual void paintWith(const std::function<void(QPainter &)> &painting) { (void)painting; }
 
     // Measured with the current text settings, in device pixels.
     virtual double stringWidth(const QString &text) = 0;

@@ -154,3 +154,43 @@ TEST(PaintRequest, TheFinderIsDrawnAgainInTheHeartbeatOnceTheKeysHaveRested) {
     EXPECT_EQ(f.canvas->locateInFinder(130, 20), f.sprite);
     EXPECT_EQ(f.canvas->countOfRedraws, frames) << "the same frame again, not a new one";
 }
+
+namespace {
+// The window as the canvas sees it, keeping the regions it is asked to show.
+class regionHost : public countingHost {
+public:
+    QRegion shown;
+    void canvasRefreshRegion(const QRegion &region) override {
+        ++refreshes;
+        shown += region;
+    }
+};
+} // namespace
+
+// A frame is painted into the back buffer, and sent to the window, only where it differs from the
+// frame before: a sprite that moves sends its old place and its new one, not the still sprite.
+TEST(PaintRequest, AFrameShowsOnlyWhereItDiffersFromTheFrameBefore) {
+    canvasFixture f;
+    const auto moving = f.add("moving", 10, 10, 30, 20);
+    f.add("still", 150, 60, 30, 20);
+    regionHost host;
+    f.canvas->setHost(&host);
+    f.redraw();
+    EXPECT_EQ(host.shown, QRegion(0, 0, 200, 100)) << "a forced frame is shown whole";
+    host.shown = QRegion();
+    moving->x = 60;
+    f.canvas->pleaseRedraw(0);
+    f.canvas->drawOwn();
+    EXPECT_TRUE(host.shown.contains(QRect(10, 10, 30, 20)) && host.shown.contains(QRect(60, 10, 30, 20)));
+    EXPECT_TRUE((QRegion(10, 10, 30, 20) - host.shown).isEmpty()) << "the old place is shown again";
+    EXPECT_TRUE((QRegion(60, 10, 30, 20) - host.shown).isEmpty()) << "the new place is shown";
+    EXPECT_FALSE(host.shown.intersects(QRect(150, 60, 30, 20))) << "the still sprite is not";
+    const QImage buffer = f.canvas->bufferView->image();
+    EXPECT_EQ(buffer.pixelColor(20, 20), QColor(Qt::white)) << "the old place is cleared";
+    EXPECT_EQ(buffer.pixelColor(70, 20), QColor(0x3366CC));
+    host.shown = QRegion();
+    f.canvas->pleaseRedraw(0);
+    f.canvas->drawOwn();
+    EXPECT_TRUE(host.shown.isEmpty()) << "a frame like the one before shows nothing";
+    f.canvas->setHost(nullptr);
+}

@@ -262,3 +262,49 @@ TEST_F(ManuscriptView, TheStyleMarksTellOnOffOrMixedInTheFocusedText) {
     canvas->activateEditor(e, nullptr);
     EXPECT_EQ(wkspEditing::styleState(e, "bold"), -1);
 }
+
+namespace {
+// The window as the canvas sees it, keeping the regions it is asked to show.
+class regionHost : public uiCanvasHost {
+public:
+    QRegion shown;
+    void canvasRefresh() override { shown = QRegion(0, 0, 10000, 10000); }
+    void canvasRefreshRegion(const QRegion &region) override { shown += region; }
+    void canvasDrawSoon() override {} // the test draws each frame itself
+    void canvasSetCursor(const QCursor &) override {}
+    void canvasHideCursorUntilMoved() override {}
+    QString canvasWindowTitle() const override { return {}; }
+    void canvasBringIntoFocus() override {}
+};
+
+qint64 areaOf(const QRegion &region) {
+    qint64 area = 0;
+    for (const QRect &r : region)
+        area += qint64(r.width()) * r.height();
+    return area;
+}
+} // namespace
+
+// A key typed in the story repaints, and sends to the window, the words and the caret it changed,
+// not the page. (Every test program also paints each such frame whole and compares the pixels.)
+TEST_F(ManuscriptView, EachKeyRepaintsOnlyTheLinesItChanged) {
+    auto view = makeView(doc->depot());
+    show(view);
+    regionHost host;
+    canvas->setHost(&host);
+    canvas->forceRedraw = true;
+    canvas->drawOwn();
+    const QString keys = QString("Once upon a time") + QChar(13) + "a small dragon" + QChar(8) + QChar(8) + "on.";
+    const qint64 window = qint64(canvas->width()) * canvas->height();
+    for (const QChar key : keys) {
+        host.shown = QRegion();
+        canvas->KeyDown(QString(key));
+        canvas->drawOwn();
+        EXPECT_FALSE(host.shown.isEmpty()) << "key " << int(key.unicode());
+        EXPECT_LT(areaOf(host.shown) * 10, window) << "key " << int(key.unicode()) << " repainted "
+                                                   << host.shown.boundingRect().width() << " x "
+                                                   << host.shown.boundingRect().height();
+    }
+    EXPECT_EQ(view->thePage->myEditor->src->xtractData(), QString("Once upon a time") + QChar(13) + "a small dragon.");
+    canvas->setHost(nullptr);
+}
