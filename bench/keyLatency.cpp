@@ -231,6 +231,11 @@ void BM_KeyToPixels_AgainstFocusWriter(benchmark::State &state) {
     const QString story100k = projectPath(100000), story1k = projectPath(1000), text100k = novelAsPlainText(100000);
     if (story100k.isEmpty() || story1k.isEmpty() || text100k.isEmpty())
         return state.SkipWithError("the stories could not be made");
+    // A story open in one program is locked against the others: the third copy has its own file.
+    QTemporaryDir copies;
+    const QString story100kCopy = copies.filePath("novel100k copy.pim");
+    if (!copies.isValid() || !QFile::copy(story100k, story100kCopy))
+        return state.SkipWithError("the story could not be copied");
 
     const QString instance = "bench-keys-" + QString::number(QCoreApplication::applicationPid());
     // Section 5 is the manuscript: the program opens on it with the caret in the text.
@@ -241,12 +246,17 @@ void BM_KeyToPixels_AgainstFocusWriter(benchmark::State &state) {
     other->label = "focusWriter100k";
     if (!pim100k->startServer() || !pim1k->startServer() || !whole->startServer() || !other->startServer())
         return state.SkipWithError("an X server did not start");
-    if (!pim100k->startProgram(PIM_PROGRAM, {"--lang", "en", story100k}, pimEnv + QStringList{"PIM_INSTANCE_NAME=" + instance + "a"}) ||
-        !pim1k->startProgram(PIM_PROGRAM, {"--lang", "en", story1k}, pimEnv + QStringList{"PIM_INSTANCE_NAME=" + instance + "b"}) ||
-        !whole->startProgram(PIM_PROGRAM, {"--lang", "en", story100k},
-                             pimEnv + QStringList{"PIM_INSTANCE_NAME=" + instance + "c", "PIM_WHOLE_FRAMES=1"}) ||
-        !other->startProgram(focusWriter, {text100k}, {}))
-        return state.SkipWithError("a program did not show its window");
+    const bool started[] = {
+        pim100k->startProgram(PIM_PROGRAM, {"--lang", "en", story100k},
+                              pimEnv + QStringList{"PIM_INSTANCE_NAME=" + instance + "a"}),
+        pim1k->startProgram(PIM_PROGRAM, {"--lang", "en", story1k},
+                            pimEnv + QStringList{"PIM_INSTANCE_NAME=" + instance + "b"}),
+        whole->startProgram(PIM_PROGRAM, {"--lang", "en", story100kCopy},
+                            pimEnv + QStringList{"PIM_INSTANCE_NAME=" + instance + "c", "PIM_WHOLE_FRAMES=1"}),
+        other->startProgram(focusWriter, {text100k}, {})};
+    const xSession *const starting[] = {pim100k.get(), pim1k.get(), whole.get(), other.get()};
+    for (int i = 0; i < 4; ++i)
+        if (!started[i]) return state.SkipWithError(qPrintable(starting[i]->label + " did not show its window"));
     QThread::msleep(3000); // the work each program does in its first seconds (dictionaries, …)
     xSession *sessions[] = {pim100k.get(), pim1k.get(), whole.get(), other.get()};
     for (xSession *s : sessions) {
