@@ -58,12 +58,12 @@ void ddDepot::setDead(int row, bool dead) {
 
 int ddDepot::appendRow(qint32 no, quint32 obj, quint32 prp, qint32 typ, qint32 chg) {
     const int index = int(rows.size());
-    rows.push_back(Row{no, typ, chg, obj, prp, 0, Held::None, false});
+    rows.push_back(Row{no, typ, chg, obj, 0, prp, quint32(Held::None), false});
     return index;
 }
 
 ddValue ddDepot::valueOf(const Row &r) const {
-    switch (r.held) {
+    switch (r.kind()) {
     case Held::None:
         break;
     case Held::Identifier:
@@ -81,14 +81,14 @@ ddValue ddDepot::valueOf(const Row &r) const {
 }
 
 void ddDepot::release(Row &r) {
-    if (r.held == Held::Object) {
+    if (r.kind() == Held::Object) {
         objects[r.at].reset();
         freeObjects.push_back(r.at);
-    } else if (r.held == Held::Plain) {
+    } else if (r.kind() == Held::Plain) {
         plains[r.at] = QVariant();
         freePlains.push_back(r.at);
     }
-    r.held = Held::None;
+    r.setKind(Held::None);
     r.at = 0;
 }
 
@@ -96,7 +96,7 @@ void ddDepot::hold(Row &r, const ddValue &value) {
     release(r);
     if (value.isNone()) return;
     if (!value.isObject()) {
-        r.held = Held::Plain;
+        r.setKind(Held::Plain);
         r.at = placeIn(plains, freePlains, value.variant());
         return;
     }
@@ -105,11 +105,11 @@ void ddDepot::hold(Row &r, const ddValue &value) {
     const auto *id =
         object->serializTYP() == ddID::typeCode ? dynamic_cast<const ddID *>(object.get()) : nullptr;
     if (id && owns(*id)) {
-        r.held = Held::Identifier;
+        r.setKind(Held::Identifier);
         r.at = entryOf(std::static_pointer_cast<ddID>(object));
         return;
     }
-    r.held = Held::Object;
+    r.setKind(Held::Object);
     r.at = placeIn(objects, freeObjects, object);
 }
 
@@ -122,7 +122,7 @@ bool ddDepot::holdFileBytes(Row &r, QByteArrayView bytes) {
     if (!bytes.isEmpty())
         std::memcpy(texts.data() + offset + sizeof length, bytes.data(), size_t(bytes.size()));
     release(r);
-    r.held = bytes.isValidUtf8() ? Held::FileText : Held::FileBytes;
+    r.setKind(bytes.isValidUtf8() ? Held::FileText : Held::FileBytes);
     r.at = quint32(offset);
     return true;
 }
@@ -138,6 +138,10 @@ quint32 ddDepot::entryOf(const ddIDPtr &id) {
     // An identifier kept from before the store was emptied, or never held by a row, has no entry
     // here (its number may now be another's): it takes a new one.
     if (id->slot < idTable.size() && idTable[id->slot] == id) return id->slot;
+    if (idTable.size() >= entryLimit) {
+        trace::put(QStringLiteral("ddDepot: no entry left for %1").arg(id->toString()));
+        return 0;
+    }
     id->slot = quint32(idTable.size());
     idTable.push_back(id);
     return id->slot;
@@ -145,8 +149,10 @@ quint32 ddDepot::entryOf(const ddIDPtr &id) {
 
 int ddDepot::directAdd(const ddIDPtr &obj, const ddIDPtr &prp, const ddValue &value) {
     if (!obj || !prp || !owns(*obj) || !owns(*prp)) return refused;
+    const quint32 objEntry = entryOf(obj), prpEntry = entryOf(prp);
+    if (objEntry == 0 || prpEntry == 0) return refused;
     const qint32 mark = ddUtils::markChg();
-    const int index = appendRow(++nextNO, entryOf(obj), entryOf(prp), value.typeCode(), mark);
+    const int index = appendRow(++nextNO, objEntry, prpEntry, value.typeCode(), mark);
     hold(rows[size_t(index)], value);
     lastCHANGED = mark;
     return index;
@@ -162,9 +168,11 @@ bool ddDepot::directUpdate(int row, const ddIDPtr &obj, const ddIDPtr &prp, cons
     // A deleted row lost its object and property; reviving it without both would keep a row that
     // the next save skips, losing the value without a word.
     if (blanked && (!newObj || !newPrp)) return false;
+    const quint32 objEntry = entryOf(newObj), prpEntry = entryOf(newPrp);
+    if ((newObj && objEntry == 0) || (newPrp && prpEntry == 0)) return false;
     if (!sameID(idOf(r.obj), newObj)) resetObjIndex();
-    r.obj = entryOf(newObj);
-    r.prp = entryOf(newPrp);
+    r.obj = objEntry;
+    r.prp = prpEntry;
     if (!value.isNone()) {
         hold(r, value);
         r.typ = value.typeCode();
@@ -185,7 +193,7 @@ bool ddDepot::directDelete(int row) {
     const auto it = rowOfNo.find(r.no);
     if (it != rowOfNo.end() && it.value() == row) rowOfNo.erase(it);
     release(r);
-    r = Row{deadNo, 0, ddUtils::markChg(), 0, 0, 0, Held::None, true};
+    r = Row{deadNo, 0, ddUtils::markChg(), 0, 0, 0, quint32(Held::None), true};
     lastCHANGED = r.chg;
     return true;
 }
@@ -499,7 +507,7 @@ void ddDepot::fileReadDone() {
 std::optional<QByteArrayView> ddDepot::fileBytes(int row) const {
     if (!validRow(row)) return std::nullopt;
     const Row &r = rows[size_t(row)];
-    if (r.held != Held::FileText && r.held != Held::FileBytes) return std::nullopt;
+    if (r.kind() != Held::FileText && r.kind() != Held::FileBytes) return std::nullopt;
     return arenaBytes(r.at);
 }
 

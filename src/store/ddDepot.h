@@ -122,17 +122,23 @@ private:
     // UTF-8 bytes in the texts arena (bytes that are not UTF-8 likewise) and becomes a QString only
     // when asked for, half the room of its UTF-16 copy and no heap block of its own.
     enum class Held : quint8 { None, Identifier, Object, Plain, FileText, FileBytes };
-    // A row holds its object and property as entries of idTable too.
+    // A row holds its object and property as entries of idTable too. The property's entry, the kind
+    // and the dead flag share four bytes, so that a row is 24: entries stay below 2^28 (a store that
+    // reached them would hold 268 million identifiers, tens of gigabytes).
+    static constexpr quint32 entryLimit = 1u << 28;
     struct Row {
         qint32 no = 0;
         qint32 typ = 0;
         qint32 chg = 0;
         quint32 obj = 0;
-        quint32 prp = 0;
-        quint32 at = 0; // the value's entry, place or offset, as held says
-        Held held = Held::None;
-        bool dead = false;
+        quint32 at = 0; // the value's entry, place or offset, as kind() says
+        quint32 prp : 28 = 0;
+        quint32 heldAs : 3 = 0;
+        quint32 dead : 1 = 0;
+        Held kind() const { return Held(heldAs); }
+        void setKind(Held held) { heldAs = quint32(held); }
     };
+    static_assert(sizeof(Row) == 24);
     bool validRow(int row) const { return row >= 1 && row < int(rows.size()); }
     ddIDPtr makeID(qint32 no, const QString &name);
     void registerName(const ddIDPtr &id);
