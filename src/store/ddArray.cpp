@@ -21,8 +21,13 @@ QString ddArray::toStr() const {
     return "ddArray[" + numbers.join(',') + "]";
 }
 
+void ddArray::setOups(std::weak_ptr<ddSerialNoticable> listener) {
+    oups = std::make_unique<std::weak_ptr<ddSerialNoticable>>(std::move(listener));
+}
+
 void ddArray::notify() {
-    if (auto listener = oups.lock()) listener->prepareSerialize(*this);
+    if (!oups) return;
+    if (auto listener = oups->lock()) listener->prepareSerialize(*this);
 }
 
 QString ddArray::serializeDUMP() {

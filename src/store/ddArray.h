@@ -12,7 +12,7 @@ public:
 
     QList<qint32> a;
 
-    void setOups(std::weak_ptr<ddSerialNoticable> listener) { oups = std::move(listener); }
+    void setOups(std::weak_ptr<ddSerialNoticable> listener);
 
     int uBound() const { return int(a.size()) - 1; }
     qint32 get(int i) const { return i >= 0 && i < a.size() ? a[i] : 0; }
@@ -31,5 +31,6 @@ public:
 
 private:
     void notify();
-    std::weak_ptr<ddSerialNoticable> oups;
+    // Few lists have a listener: kept apart, so that the many without one are smaller.
+    std::unique_ptr<std::weak_ptr<ddSerialNoticable>> oups;
 };

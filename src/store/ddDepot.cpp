@@ -7,13 +7,34 @@
 #include "store/ddRef.h"
 #include "store/ddStoreFormat.h"
 #include "store/ddUtils.h"
+#include "store/fileUtilsStreams.h"
 
 #include <atomic>
+#include <cstring>
+#include <limits>
 
 namespace {
 std::atomic<quint64> nextStoreKey{1};
 
 QString nameKey(const QString &name) { return name.toCaseFolded(); }
+
+// A plain value read from a file: its text when the bytes are UTF-8. The plain conversion is the quick
+// one but drops a leading byte order mark, which a text read from a file keeps.
+QString fileText(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return fileUtils::textOfUtf8(bytes);
+    return QString::fromUtf8(bytes);
+}
+
+template <class T> quint32 placeIn(std::vector<T> &places, std::vector<quint32> &free, const T &value) {
+    if (free.empty()) {
+        places.push_back(value);
+        return quint32(places.size() - 1);
+    }
+    const quint32 at = free.back();
+    free.pop_back();
+    places[at] = value;
+    return at;
+}
 } // namespace
 
 ddDepot::ddDepot() : key(nextStoreKey++) {
@@ -23,7 +44,7 @@ ddDepot::ddDepot() : key(nextStoreKey++) {
 
 // Rows ----------------------------------------------------------------------------------------------
 
-ddValue ddDepot::getV(int row) const { return validRow(row) ? rows[row].vlu : ddValue(); }
+ddValue ddDepot::getV(int row) const { return validRow(row) ? valueOf(rows[row]) : ddValue(); }
 ddIDPtr ddDepot::getO(int row) const { return validRow(row) ? idOf(rows[row].obj) : nullptr; }
 ddIDPtr ddDepot::getP(int row) const { return validRow(row) ? idOf(rows[row].prp) : nullptr; }
 qint32 ddDepot::getN(int row) const { return validRow(row) ? rows[row].no : 0; }
@@ -35,10 +56,81 @@ void ddDepot::setDead(int row, bool dead) {
     if (validRow(row)) rows[row].dead = dead;
 }
 
-int ddDepot::appendRow(qint32 no, quint32 obj, quint32 prp, ddValue value, qint32 typ, qint32 chg) {
+int ddDepot::appendRow(qint32 no, quint32 obj, quint32 prp, qint32 typ, qint32 chg) {
     const int index = int(rows.size());
-    rows.push_back(Row{no, typ, chg, obj, prp, false, std::move(value)});
+    rows.push_back(Row{no, typ, chg, obj, 0, prp, quint32(Held::None), false});
     return index;
+}
+
+ddValue ddDepot::valueOf(const Row &r) const {
+    switch (r.kind()) {
+    case Held::None:
+        break;
+    case Held::Identifier:
+        return idOf(r.at);
+    case Held::Object:
+        return objects[r.at];
+    case Held::Plain:
+        return plains[r.at];
+    case Held::FileText:
+        return fileText(arenaBytes(r.at));
+    case Held::FileBytes:
+        return arenaBytes(r.at).toByteArray();
+    }
+    return {};
+}
+
+void ddDepot::release(Row &r) {
+    if (r.kind() == Held::Object) {
+        objects[r.at].reset();
+        freeObjects.push_back(r.at);
+    } else if (r.kind() == Held::Plain) {
+        plains[r.at] = QVariant();
+        freePlains.push_back(r.at);
+    }
+    r.setKind(Held::None);
+    r.at = 0;
+}
+
+void ddDepot::hold(Row &r, const ddValue &value) {
+    release(r);
+    if (value.isNone()) return;
+    if (!value.isObject()) {
+        r.setKind(Held::Plain);
+        r.at = placeIn(plains, freePlains, value.variant());
+        return;
+    }
+    const std::shared_ptr<ddSerializable> &object = value.object();
+    // An identifier of another store is held as any object: its entry belongs to its own store.
+    const auto *id =
+        object->serializTYP() == ddID::typeCode ? dynamic_cast<const ddID *>(object.get()) : nullptr;
+    if (id && owns(*id)) {
+        r.setKind(Held::Identifier);
+        r.at = entryOf(std::static_pointer_cast<ddID>(object));
+        return;
+    }
+    r.setKind(Held::Object);
+    r.at = placeIn(objects, freeObjects, object);
+}
+
+bool ddDepot::holdFileBytes(Row &r, QByteArrayView bytes) {
+    const size_t offset = texts.size();
+    if (offset + sizeof(quint32) + size_t(bytes.size()) > std::numeric_limits<quint32>::max()) return false;
+    const quint32 length = quint32(bytes.size());
+    texts.resize(offset + sizeof length + size_t(bytes.size()));
+    std::memcpy(texts.data() + offset, &length, sizeof length);
+    if (!bytes.isEmpty())
+        std::memcpy(texts.data() + offset + sizeof length, bytes.data(), size_t(bytes.size()));
+    release(r);
+    r.setKind(bytes.isValidUtf8() ? Held::FileText : Held::FileBytes);
+    r.at = quint32(offset);
+    return true;
+}
+
+QByteArrayView ddDepot::arenaBytes(quint32 offset) const {
+    quint32 length = 0;
+    std::memcpy(&length, texts.data() + offset, sizeof length);
+    return QByteArrayView(texts.data() + offset + sizeof length, qsizetype(length));
 }
 
 quint32 ddDepot::entryOf(const ddIDPtr &id) {
@@ -46,6 +138,10 @@ quint32 ddDepot::entryOf(const ddIDPtr &id) {
     // An identifier kept from before the store was emptied, or never held by a row, has no entry
     // here (its number may now be another's): it takes a new one.
     if (id->slot < idTable.size() && idTable[id->slot] == id) return id->slot;
+    if (idTable.size() >= entryLimit) {
+        trace::put(QStringLiteral("ddDepot: no entry left for %1").arg(id->toString()));
+        return 0;
+    }
     id->slot = quint32(idTable.size());
     idTable.push_back(id);
     return id->slot;
@@ -53,8 +149,11 @@ quint32 ddDepot::entryOf(const ddIDPtr &id) {
 
 int ddDepot::directAdd(const ddIDPtr &obj, const ddIDPtr &prp, const ddValue &value) {
     if (!obj || !prp || !owns(*obj) || !owns(*prp)) return refused;
+    const quint32 objEntry = entryOf(obj), prpEntry = entryOf(prp);
+    if (objEntry == 0 || prpEntry == 0) return refused;
     const qint32 mark = ddUtils::markChg();
-    const int index = appendRow(++nextNO, entryOf(obj), entryOf(prp), value, value.typeCode(), mark);
+    const int index = appendRow(++nextNO, objEntry, prpEntry, value.typeCode(), mark);
+    hold(rows[size_t(index)], value);
     lastCHANGED = mark;
     return index;
 }
@@ -69,11 +168,13 @@ bool ddDepot::directUpdate(int row, const ddIDPtr &obj, const ddIDPtr &prp, cons
     // A deleted row lost its object and property; reviving it without both would keep a row that
     // the next save skips, losing the value without a word.
     if (blanked && (!newObj || !newPrp)) return false;
+    const quint32 objEntry = entryOf(newObj), prpEntry = entryOf(newPrp);
+    if ((newObj && objEntry == 0) || (newPrp && prpEntry == 0)) return false;
     if (!sameID(idOf(r.obj), newObj)) resetObjIndex();
-    r.obj = entryOf(newObj);
-    r.prp = entryOf(newPrp);
+    r.obj = objEntry;
+    r.prp = prpEntry;
     if (!value.isNone()) {
-        r.vlu = value;
+        hold(r, value);
         r.typ = value.typeCode();
     }
     if (blanked) {
@@ -91,7 +192,8 @@ bool ddDepot::directDelete(int row) {
     Row &r = rows[row];
     const auto it = rowOfNo.find(r.no);
     if (it != rowOfNo.end() && it.value() == row) rowOfNo.erase(it);
-    r = Row{deadNo, 0, ddUtils::markChg(), 0, 0, true, ddValue()};
+    release(r);
+    r = Row{deadNo, 0, ddUtils::markChg(), 0, 0, 0, quint32(Held::None), true};
     lastCHANGED = r.chg;
     return true;
 }
@@ -103,7 +205,7 @@ bool ddDepot::setV(int row, const ddValue &value) {
         trace::put(QStringLiteral("ddDepot.setV: row %1 was deleted, value refused").arg(row));
         return false;
     }
-    r.vlu = value;
+    hold(r, value);
     r.typ = value.typeCode();
     r.dead = false;
     r.chg = ddUtils::markChg();
@@ -115,6 +217,11 @@ void ddDepot::directEmptyAll() {
     rows.emplace_back();
     idTable.clear();
     idTable.emplace_back();
+    objects.clear();
+    freeObjects.clear();
+    plains.clear();
+    freePlains.clear();
+    texts.clear();
     rowOfNo.clear();
     indexedUpTo = 1;
     resetObjIndex();
@@ -274,7 +381,7 @@ int ddDepot::search(const ddRef *subset, ddRef *into, const ddValue &objKey, int
             if (hasObj && hasPrp) return objMode != 0 ? (o && p) : (o || p);
             return hasObj ? o : p;
         }
-        const bool v = valueOnly ? r.vlu == value : sameV(row, value);
+        const bool v = valueOnly ? valueOf(r) == value : sameV(row, value);
         if (valueOnly) return v;
         if (!hasPrp) return objMode != 0 ? (o && v) : (o || v);
         if (!hasObj) return prpMode != 0 ? (p && v) : (p || v);
@@ -365,15 +472,43 @@ void ddDepot::fileReadStart(qint32 mark) {
     lastCHANGED = mark;
 }
 
-int ddDepot::fileReadRow(qint32 no, const ddIDPtr &obj, const ddIDPtr &prp, ddValue value, qint32 typ,
+int ddDepot::fileReadRow(qint32 no, const ddIDPtr &obj, const ddIDPtr &prp, const ddValue &value, qint32 typ,
                          qint32 mark) {
     if (no > nextNO) nextNO = no;
     lastCHANGED = mark;
-    return appendRow(no, entryOf(obj), entryOf(prp), std::move(value), typ, mark);
+    const int index = appendRow(no, entryOf(obj), entryOf(prp), typ, mark);
+    hold(rows[size_t(index)], value);
+    return index;
+}
+
+int ddDepot::fileReadPlainRow(qint32 no, const ddIDPtr &obj, const ddIDPtr &prp, QByteArrayView bytes,
+                              qint32 mark) {
+    if (no > nextNO) nextNO = no;
+    lastCHANGED = mark;
+    const int index = appendRow(no, entryOf(obj), entryOf(prp), 0, mark);
+    Row &r = rows[size_t(index)];
+    if (!holdFileBytes(r, bytes)) // an arena past four gigabytes: the value is held as any other
+        hold(r, bytes.isValidUtf8() ? ddValue(fileText(bytes)) : ddValue(bytes.toByteArray()));
+    return index;
 }
 
 void ddDepot::fileReadExpect(int rowCount) {
     if (rowCount > 0) rows.reserve(rows.size() + size_t(rowCount));
+}
+
+void ddDepot::fileReadDone() {
+    rows.shrink_to_fit();
+    idTable.shrink_to_fit();
+    objects.shrink_to_fit();
+    plains.shrink_to_fit();
+    texts.shrink_to_fit();
+}
+
+std::optional<QByteArrayView> ddDepot::fileBytes(int row) const {
+    if (!validRow(row)) return std::nullopt;
+    const Row &r = rows[size_t(row)];
+    if (r.kind() != Held::FileText && r.kind() != Held::FileBytes) return std::nullopt;
+    return arenaBytes(r.at);
 }
 
 // Developer output ------------------------------------------------------------------------------------
@@ -382,11 +517,12 @@ QString ddDepot::toDUMP(int row) const {
     if (!validRow(row)) return QStringLiteral("#%1 <out of range>").arg(row);
     const Row &r = rows[row];
     auto idText = [](const ddIDPtr &id) { return id ? id->toString() : QStringLiteral("<nil>"); };
+    const ddValue held = valueOf(r);
     QString value;
-    if (r.vlu.isObject())
-        value = r.vlu.object()->serializeDUMP();
+    if (held.isObject())
+        value = held.object()->serializeDUMP();
     else
-        value = r.vlu.variant().toString();
+        value = held.variant().toString();
     return QStringLiteral("#%1 no=%2 %3 %4 T=%5 C=%6%7 = %8")
         .arg(row)
         .arg(r.no)

@@ -7,9 +7,11 @@
 #include "store/ddReadReport.h"
 #include "store/ddValue.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ddRef;
@@ -89,8 +91,17 @@ public:
     // Empties the store for a load whose rows all carry mark (which becomes lastMrk).
     void fileReadStart(qint32 mark);
     // The reader's row: appended as read, with the load's change mark (which becomes lastMrk).
-    int fileReadRow(qint32 no, const ddIDPtr &obj, const ddIDPtr &prp, ddValue value, qint32 typ,
+    int fileReadRow(qint32 no, const ddIDPtr &obj, const ddIDPtr &prp, const ddValue &value, qint32 typ,
                     qint32 mark);
+    // A row whose plain value is read as these bytes: a text when they are UTF-8 (a leading byte order
+    // mark kept), the bytes themselves otherwise. The store keeps the bytes, not the text.
+    int fileReadPlainRow(qint32 no, const ddIDPtr &obj, const ddIDPtr &prp, QByteArrayView bytes,
+                         qint32 mark);
+    // The load is over: the tables give back the room they had made for more.
+    void fileReadDone();
+    // The bytes a row's plain value was read as, while the row still holds it as read: the writer
+    // writes them back as they are. None for any other row.
+    std::optional<QByteArrayView> fileBytes(int row) const;
     // Makes room for the rows a load announces, so that the table is not copied as it grows.
     void fileReadExpect(int rowCount);
 
@@ -105,23 +116,43 @@ public:
     qint32 nextSYSIDvalue() const { return nextSYSID; }
 
 private:
-    // A row holds its object and property as entries of idTable: two small numbers instead of two
-    // shared pointers, a third of the row.
+    // Where a row's value lives. A row holds a kind and one number, never the value itself, so that it
+    // is seven small numbers: an identifier of this store is its entry in idTable, a value object its
+    // place in objects, another plain value its place in plains; a text read from a file stays as its
+    // UTF-8 bytes in the texts arena (bytes that are not UTF-8 likewise) and becomes a QString only
+    // when asked for, half the room of its UTF-16 copy and no heap block of its own.
+    enum class Held : quint8 { None, Identifier, Object, Plain, FileText, FileBytes };
+    // A row holds its object and property as entries of idTable too. The property's entry, the kind
+    // and the dead flag share four bytes, so that a row is 24: entries stay below 2^28 (a store that
+    // reached them would hold 268 million identifiers, tens of gigabytes).
+    static constexpr quint32 entryLimit = 1u << 28;
     struct Row {
         qint32 no = 0;
         qint32 typ = 0;
         qint32 chg = 0;
         quint32 obj = 0;
-        quint32 prp = 0;
-        bool dead = false;
-        ddValue vlu;
+        quint32 at = 0; // the value's entry, place or offset, as kind() says
+        quint32 prp : 28 = 0;
+        quint32 heldAs : 3 = 0;
+        quint32 dead : 1 = 0;
+        Held kind() const { return Held(heldAs); }
+        void setKind(Held held) { heldAs = quint32(held); }
     };
+    static_assert(sizeof(Row) == 24);
     bool validRow(int row) const { return row >= 1 && row < int(rows.size()); }
     ddIDPtr makeID(qint32 no, const QString &name);
     void registerName(const ddIDPtr &id);
     void unregisterName(const ddIDPtr &id);
     void followCounters(qint32 no);
-    int appendRow(qint32 no, quint32 obj, quint32 prp, ddValue value, qint32 typ, qint32 chg);
+    int appendRow(qint32 no, quint32 obj, quint32 prp, qint32 typ, qint32 chg);
+    ddValue valueOf(const Row &r) const;
+    // Puts value where a row keeps it (after giving up what the row held); release gives up the
+    // row's value, its place made free for the next.
+    void hold(Row &r, const ddValue &value);
+    void release(Row &r);
+    // A text or raw bytes read from the file into the arena; false when the arena is full.
+    bool holdFileBytes(Row &r, QByteArrayView bytes);
+    QByteArrayView arenaBytes(quint32 offset) const;
     // The identifier's entry in idTable, made on its first row; 0 for none.
     quint32 entryOf(const ddIDPtr &id);
     const ddIDPtr &idOf(quint32 entry) const { return idTable[entry]; }
@@ -134,6 +165,14 @@ private:
     // that rows can name them by entry; entry 0 is none. An identifier merged into another stays
     // here, as the rows that hold it keep it.
     std::vector<ddIDPtr> idTable;
+    // The values rows hold, by place, and the places given up (reused first). The texts arena holds
+    // each text as its length (four bytes) then its bytes; the bytes of a text given up stay until
+    // the store is emptied.
+    std::vector<std::shared_ptr<ddSerializable>> objects;
+    std::vector<quint32> freeObjects;
+    std::vector<QVariant> plains;
+    std::vector<quint32> freePlains;
+    std::vector<char> texts;
     // First row of each row number, for the rows before indexedUpTo: built on the first look-up, so
     // that a load that never looks a row up pays nothing for it.
     mutable QHash<qint32, int> rowOfNo;

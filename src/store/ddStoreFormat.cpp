@@ -85,6 +85,14 @@ int write(ddDepot &depot, ddStreamWriter &out) {
         out.writeLong(no);
         out.writeLong(obj ? obj->no() : 0);
         out.writeLong(prp ? prp->no() : 0);
+        if (const std::optional<QByteArrayView> bytes = depot.fileBytes(row)) { // a value as it was read
+            out.writeLong(0);
+            out.writeToken(*bytes, 4);
+            writes += 5;
+            ++rowsWritten;
+            if (!out.flushIfLarger()) return 0;
+            continue;
+        }
         const ddValue value = depot.getV(row);
         if (const auto &object = value.object()) {
             const qint32 code = object->serializTYP();
@@ -266,6 +274,7 @@ struct Reader {
         }
         if (code == closingCode) return readClosing(rowAt, no == 0 && objNo == 0 && prpNo == 0);
         ddValue value;
+        std::optional<QByteArrayView> plain; // a plain value's bytes, kept by the store as they are
         const qint64 valueAt = in.pos();
         if (isNumberCode(code)) {
             const qint32 n = in.readLong();
@@ -292,7 +301,7 @@ struct Reader {
             const qint64 blockStart = in.pos();
             const qint64 blockEnd = blockStart + length;
             if (code == 0) {
-                value = plainValue(in.viewBytes(length));
+                plain = in.viewBytes(length);
                 in.endBlock(savedLimit, blockEnd);
             } else if (auto object = ddFactory::make(code)) {
                 const bool readWell = object->serializeREAD(depot, length, &in);
@@ -316,7 +325,11 @@ struct Reader {
             damaged(rowAt, QStringLiteral("row numbered %1").arg(no));
             return true;
         }
-        depot.fileReadRow(no, objects.find(objNo), properties.find(prpNo), std::move(value), code, mark);
+        const ddIDPtr &obj = objects.find(objNo);
+        if (plain)
+            depot.fileReadPlainRow(no, obj, properties.find(prpNo), *plain, mark);
+        else
+            depot.fileReadRow(no, obj, properties.find(prpNo), value, code, mark);
         ++report.rows;
         return true;
     }
@@ -361,15 +374,6 @@ struct Reader {
         }
         return true;
     }
-
-    // Text when the bytes are UTF-8 (as plain values are written), the bytes themselves otherwise.
-    static ddValue plainValue(QByteArrayView bytes) {
-        if (!bytes.isValidUtf8()) return bytes.toByteArray();
-        // The plain conversion is the quick one but drops a leading byte order mark, which a text
-        // read from a file keeps.
-        if (bytes.startsWith("\xEF\xBB\xBF")) return fileUtils::textOfUtf8(bytes);
-        return QString::fromUtf8(bytes);
-    }
 };
 
 } // namespace
@@ -393,6 +397,7 @@ ddReadReport read(ddDepot &depot, ddStreamReader &in) {
         if (reader.closingExpected && !reader.closed)
             reader.closingFault(ddClosingCheck::Missing, in.size(), QStringLiteral("closing check missing"));
     }
+    depot.fileReadDone();
     return reader.report;
 }
 

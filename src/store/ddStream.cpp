@@ -144,9 +144,9 @@ void ddStreamWriter::writeDouble(double v) {
 
 void ddStreamWriter::writeBool(bool v) { writeByte(v ? 1 : 0); }
 
-void ddStreamWriter::writeBytes(const QByteArray &b) { buffer.append(b); }
+void ddStreamWriter::writeBytes(QByteArrayView b) { buffer.append(b); }
 
-bool ddStreamWriter::writeToken(const QByteArray &b, int countWidth) {
+bool ddStreamWriter::writeToken(QByteArrayView b, int countWidth) {
     const qint64 n = b.size();
     if (countWidth == 1) {
         if (n > 0xFF) return fail(), false;

@@ -89,9 +89,9 @@ public:
     void writeLong(qint32 v);
     void writeDouble(double v);
     void writeBool(bool v);
-    void writeBytes(const QByteArray &b);
+    void writeBytes(QByteArrayView b);
     // A count in countWidth bytes (1, 2, else 4) then the bytes; fails when the count does not fit.
-    bool writeToken(const QByteArray &b, int countWidth);
+    bool writeToken(QByteArrayView b, int countWidth);
     // Overwrites a long already written (block lengths); fails when it was already flushed.
     bool patchLong(qint64 at, qint32 v);
 

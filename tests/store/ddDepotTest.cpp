@@ -3,7 +3,9 @@
 #include "store/ddArray.h"
 #include "store/ddIndiRef.h"
 #include "store/ddRef.h"
+#include "store/pPoint.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,6 +251,67 @@ TEST(ddDepot, AnIdentifierKeptAcrossEmptyingIsTheOneItsRowsHold) {
     ASSERT_TRUE(dd->directUpdate(1, nullptr, p, ddValue()));
     EXPECT_EQ(dd->getO(1), b);
     EXPECT_EQ(dd->getP(1), p);
+}
+
+// A row keeps each kind of value in its own place: given any kind after any other, it gives back the
+// last value it was given, with its type code, and no other row's value moves.
+TEST(ddDepot, ARowGivesBackEachKindOfValueAfterAnyOther) {
+    auto dd = std::make_shared<ddDepot>();
+    auto other = std::make_shared<ddDepot>();
+    const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p"), foreign = other->asID("f");
+    const ddValue values[] = {ddValue("text"),
+                              ddValue(7),
+                              ddValue(o),
+                              ddValue(foreign),
+                              ddValue(std::make_shared<pPoint>(1, 2)),
+                              ddValue(QByteArray("\xFF", 1)),
+                              ddValue(2.5),
+                              ddValue(std::make_shared<ddArray>())};
+    std::vector<std::pair<int, ddValue>> expected;
+    for (const ddValue &from : values)
+        for (const ddValue &to : values) {
+            const int r = dd->directAdd(o, p, from), neighbour = dd->directAdd(o, p, from);
+            ASSERT_TRUE(dd->setV(r, to));
+            EXPECT_EQ(dd->getV(r), to) << r;
+            EXPECT_EQ(dd->getT(r), to.typeCode()) << r;
+            expected.emplace_back(r, to);
+            expected.emplace_back(neighbour, from);
+            // Half the neighbours go, so that later rows take the places they gave up.
+            if (r % 4 == 1) {
+                ASSERT_TRUE(dd->directDelete(neighbour));
+                expected.pop_back();
+            }
+        }
+    for (const auto &[row, value] : expected)
+        EXPECT_EQ(dd->getV(row), value) << row;
+    // The other store's identifier was only held: it still works in its own store.
+    const int there = other->directAdd(foreign, other->asIDsystem("q"), foreign);
+    EXPECT_EQ(other->getO(there), foreign);
+    EXPECT_EQ(other->getV(there).id(), foreign);
+}
+
+// A row lets go of a value object as soon as it no longer holds it, whether given another value,
+// deleted or emptied with the store.
+TEST(ddDepot, AValueObjectGivenUpIsReleased) {
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
+    const std::function<void(int)> giveUp[] = {
+        [&](int r) { dd->setV(r, "text"); }, [&](int r) { dd->directUpdate(r, nullptr, nullptr, 3); },
+        [&](int r) { dd->directDelete(r); }, [&](int) { dd->directEmptyAll(); }};
+    int way = 0;
+    for (const auto &release : giveUp) {
+        std::weak_ptr<pPoint> held;
+        int r = 0;
+        {
+            const auto point = std::make_shared<pPoint>(3, 4);
+            held = point;
+            r = dd->directAdd(o, p, point);
+        }
+        ASSERT_FALSE(held.expired()) << way;
+        release(r);
+        EXPECT_TRUE(held.expired()) << way;
+        ++way;
+    }
 }
 
 // A value is none, plain or an object, and taking another kind leaves nothing of the first.

@@ -128,6 +128,28 @@ TEST(ddStoreFormat, TextsAndBytesComeBackExactly) {
     EXPECT_EQ(back->getV(row).variant(), QVariant(notUtf8));
 }
 
+// A plain value read from a file is kept as its bytes until its row is given another value: the next
+// save writes the new value, and the other rows as they were read.
+TEST(ddStoreFormat, AReadTextGivenAnotherValueIsSavedAsTheNewValue) {
+    auto dd = std::make_shared<ddDepot>();
+    const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");
+    for (const char *text : {"first", "second", "third", "fourth", "fifth"})
+        dd->directAdd(o, p, text);
+    auto back = std::make_shared<ddDepot>();
+    ASSERT_TRUE(ddStoreFormat::fromBytes(*back, bytesOf(*dd)).isRead());
+    ASSERT_TRUE(back->setV(1, 12));
+    ASSERT_TRUE(back->directUpdate(2, nullptr, nullptr, back->toID(QString("o"))));
+    ASSERT_TRUE(back->directDelete(3));
+    ASSERT_TRUE(back->setV(5, QString::fromUtf8("cinquième")));
+    auto again = std::make_shared<ddDepot>();
+    ASSERT_TRUE(ddStoreFormat::fromBytes(*again, bytesOf(*back)).isRead());
+    ASSERT_EQ(again->lastIndex(), 4);
+    EXPECT_EQ(again->getV(1), ddValue("12"));
+    EXPECT_EQ(again->getV(2).id(), again->toID(QString("o")));
+    EXPECT_EQ(again->getV(3), ddValue("fourth"));
+    EXPECT_EQ(again->getV(4), ddValue(QString::fromUtf8("cinquième")));
+}
+
 TEST(ddStoreFormat, UnknownClassIsKeptAsItsBytesAndLaterRowsLoad) {
     auto dd = std::make_shared<ddDepot>();
     const ddIDPtr o = dd->asID("o"), p = dd->asIDsystem("p");

@@ -1,6 +1,7 @@
 // Row groups and result sets: gathering, reading and writing properties, loops, change marks.
 #include "store/ddStuff.h"
 #include "store/ddArray.h"
+#include "store/ddStoreFormat.h"
 #include "store/pClassID.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,35 @@ TEST(ddArray, ListsAndTexts) {
     EXPECT_EQ(a.uBound(), 2);
     a.remove(1);
     EXPECT_EQ(a.toStr(), "ddArray[1,7]");
+}
+
+// A list's listener copies its live state into the list just before the list is written; once the
+// listener is gone, the list is written as it is.
+TEST(ddArray, AListenerRefreshesTheListJustBeforeItIsWritten) {
+    struct Refresher : ddSerialNoticable {
+        int calls = 0;
+        void prepareSerialize(ddSerializable &object) override {
+            static_cast<ddArray &>(object).a = {4, 5};
+            ++calls;
+        }
+    };
+    auto dd = std::make_shared<ddDepot>();
+    auto list = std::make_shared<ddArray>();
+    list->append(1);
+    dd->directAdd(dd->asID("o"), dd->asIDsystem("p"), list);
+    auto listener = std::make_shared<Refresher>();
+    list->setOups(listener);
+    auto writtenList = [&] {
+        auto back = std::make_shared<ddDepot>();
+        EXPECT_TRUE(ddStoreFormat::fromBytes(*back, ddStoreFormat::toBytes(*dd)).isRead());
+        const auto read = back->getV(1).as<ddArray>();
+        return read ? read->a : QList<qint32>{-1};
+    };
+    EXPECT_EQ(writtenList(), (QList<qint32>{4, 5}));
+    EXPECT_EQ(listener->calls, 1);
+    list->a = {9};
+    listener.reset();
+    EXPECT_EQ(writtenList(), (QList<qint32>{9}));
 }
 
 TEST(pClassID, KeepsFourCharactersAndComparesWithoutCase) {
