@@ -517,6 +517,33 @@ qint64 areaOf(const QRegion &region) {
 }
 } // namespace
 
+// The frame painted in part must be the whole frame. The check paints both again from the calls,
+// the frame before whole and this one over it where it changed, beside this frame whole: the
+// platform draws a text a shade differently the first time its glyphs are drawn, which pixels
+// painted earlier would count against the damage.
+void uiCanvas::checkPartialFrame(const bDisplayList &frame, const QRegion &changed) const {
+    QImage partial = bufferView->image().copy(), whole = partial.copy();
+    {
+        bPainterSurface before(&partial, nullptr, false), after(&whole, nullptr, false);
+        shownFrame.replay(before);
+        before.settle();
+        frame.replay(before, changed);
+        frame.replay(after);
+    }
+    const size_t rowBytes = size_t(whole.width()) * 4;
+    for (int y = 0; y < whole.height(); ++y) {
+        if (std::memcmp(partial.constScanLine(y), whole.constScanLine(y), rowBytes) == 0) continue;
+        for (int x = 0; x < whole.width(); ++x)
+            if (partial.pixel(x, y) != whole.pixel(x, y))
+                qFatal("A frame painted where it changed differs from the whole frame at (%d, %d), %s its "
+                       "damage\n"
+                       "calls there before:\n%s\nnow:\n%s",
+                       x, y, changed.contains(QPoint(x, y)) ? "inside" : "outside",
+                       qPrintable(shownFrame.describeAt(QPoint(x, y))),
+                       qPrintable(frame.describeAt(QPoint(x, y))));
+    }
+}
+
 void uiCanvas::paintFrame(bool whole) {
     bDisplayList frame = recorder->take();
     bPainterSurface &target = *recorder->target();
@@ -529,26 +556,9 @@ void uiCanvas::paintFrame(bool whole) {
         whole = true;
     }
     if (!changed.isEmpty()) {
-        QImage before;
-        if (!whole && checkingDamage()) before = bufferView->image().copy();
         frame.replay(target, whole ? QRegion() : changed);
         target.settle();
-        if (!before.isNull()) {
-            bPainterSurface wholeFrame(&before, nullptr, false);
-            frame.replay(wholeFrame);
-            wholeFrame.settle();
-            const QImage &painted = bufferView->image();
-            const size_t rowBytes = size_t(before.width()) * 4;
-            for (int y = 0; y < before.height(); ++y) {
-                if (std::memcmp(before.constScanLine(y), painted.constScanLine(y), rowBytes) == 0) continue;
-                for (int x = 0; x < before.width(); ++x)
-                    if (before.pixel(x, y) != painted.pixel(x, y))
-                        qFatal("A frame painted where it changed differs from the whole frame at (%d, %d)\n"
-                               "calls there before:\n%s\nnow:\n%s",
-                               x, y, qPrintable(shownFrame.describeAt(QPoint(x, y))),
-                               qPrintable(frame.describeAt(QPoint(x, y))));
-            }
-        }
+        if (!whole && checkingDamage()) checkPartialFrame(frame, changed);
     }
     damage += changed;
     shownFrame = std::move(frame);

@@ -145,7 +145,7 @@ public:
     void draw(bGraphics &g, bool snap);
     void drawInternal(bool snap);
     void refreshFinder(); // draws the frame again with its finder when the finder is stale
-    void drawOwn(); // redraws now if needed and asks the window to show it
+    void drawOwn();       // redraws now if needed and asks the window to show it
     void drawRemote();
     void drawSnapShot(bGraphics &g, int x, int y, int w, int h);
     void init();
@@ -199,14 +199,15 @@ private:
     static constexpr double noKey = -1;
     double lastKeyAt = noKey; // µs; a press, move or wheel turn ends the typing
     bool drawingFrame = false;
-    bool typing() const;      // a key came a moment ago
+    bool typing() const; // a key came a moment ago
     void refreshFinderWhenIdle();
     int lastDragX = 0, lastDragY = 0;
     bPicturePtr shadeOfPassivemess;
     std::shared_ptr<bRecordingSurface> recorder; // what BVG draws on
     bDisplayList shownFrame;                     // the calls whose pixels are in bufferView
     QRegion damage;                              // painted in bufferView, not yet shown
-    void paintFrame(bool whole); // the recorded frame into bufferView, where it differs
+    void paintFrame(bool whole);                 // the recorded frame into bufferView, where it differs
+    void checkPartialFrame(const bDisplayList &frame, const QRegion &changed) const; // PIM_CHECK_DAMAGE
 };
 
 using uiCanvasPtr = std::shared_ptr<uiCanvas>;
