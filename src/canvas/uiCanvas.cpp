@@ -509,12 +509,6 @@ bool paintingWholeFrames() {
     return on;
 }
 
-qint64 areaOf(const QRegion &region) {
-    qint64 area = 0;
-    for (const QRect &r : region)
-        area += qint64(r.width()) * r.height();
-    return area;
-}
 } // namespace
 
 // The frame painted in part must be the whole frame. The check paints both again from the calls,
@@ -551,7 +545,7 @@ void uiCanvas::paintFrame(bool whole) {
     whole = whole || paintingWholeFrames();
     QRegion changed = whole ? QRegion(all) : frame.damageSince(shownFrame);
     // Past most of the window, painting it whole costs less than sorting out the calls.
-    if (!whole && areaOf(changed) * 10 > qint64(all.width()) * all.height() * 6) {
+    if (!whole && bDisplayList::areaOf(changed) * 10 > qint64(all.width()) * all.height() * 6) {
         changed = QRegion(all);
         whole = true;
     }

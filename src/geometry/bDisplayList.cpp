@@ -79,6 +79,13 @@ bool bDrawCall::sameAs(const bDrawCall &o) const {
     }
 }
 
+qint64 bDisplayList::areaOf(const QRegion &region) {
+    qint64 area = 0;
+    for (const QRect &r : region)
+        area += qint64(r.width()) * r.height();
+    return area;
+}
+
 QRegion bDisplayList::damageSince(const bDisplayList &before) const {
     const QRect area(QPoint(0, 0), size);
     if (before.size != size) return QRegion(area);
@@ -279,42 +286,28 @@ void bRecordingSurface::drawLine(int x1, int y1, int x2, int y2) {
     finish(c);
 }
 
+void bRecordingSurface::addBox(bDrawCall::Kind kind, int x, int y, int w, int h, int pad, bool withPen) {
+    if (!onto || w <= 0 || h <= 0) return;
+    const QRect r = QRect(x, y, w, h).adjusted(-pad, -pad, pad, pad);
+    if (offSurface(r, width(), height())) return;
+    bDrawCall &c = add(kind, r);
+    c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
+    if (withPen) c.penW = penW, c.penH = penH;
+    finish(c);
+}
+
+// Rectangles are filled and framed on whole pixels; ovals are antialiased a pixel past their box.
 void bRecordingSurface::drawRect(int x, int y, int w, int h) {
-    if (!onto || w <= 0 || h <= 0) return;
-    const QRect r = QRect(x, y, w, h).adjusted(-1, -1, 1, 1);
-    if (offSurface(r, width(), height())) return;
-    bDrawCall &c = add(bDrawCall::Kind::FrameRect, r);
-    c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
-    c.penW = penW, c.penH = penH;
-    finish(c);
+    addBox(bDrawCall::Kind::FrameRect, x, y, w, h, 1, true);
 }
-
 void bRecordingSurface::fillRect(int x, int y, int w, int h) {
-    if (!onto || w <= 0 || h <= 0) return;
-    const QRect r = QRect(x, y, w, h).adjusted(-1, -1, 1, 1);
-    if (offSurface(r, width(), height())) return;
-    bDrawCall &c = add(bDrawCall::Kind::FillRect, r);
-    c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
-    finish(c);
+    addBox(bDrawCall::Kind::FillRect, x, y, w, h, 1, false);
 }
-
 void bRecordingSurface::drawOval(int x, int y, int w, int h) {
-    if (!onto || w <= 0 || h <= 0) return;
-    const QRect r = QRect(x, y, w, h).adjusted(-2, -2, 2, 2);
-    if (offSurface(r, width(), height())) return;
-    bDrawCall &c = add(bDrawCall::Kind::FrameOval, r);
-    c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
-    c.penW = penW, c.penH = penH;
-    finish(c);
+    addBox(bDrawCall::Kind::FrameOval, x, y, w, h, 2, true);
 }
-
 void bRecordingSurface::fillOval(int x, int y, int w, int h) {
-    if (!onto || w <= 0 || h <= 0) return;
-    const QRect r = QRect(x, y, w, h).adjusted(-2, -2, 2, 2);
-    if (offSurface(r, width(), height())) return;
-    bDrawCall &c = add(bDrawCall::Kind::FillOval, r);
-    c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
-    finish(c);
+    addBox(bDrawCall::Kind::FillOval, x, y, w, h, 2, false);
 }
 
 void bRecordingSurface::fillPolygon(const std::vector<int> &pix) {

@@ -63,6 +63,9 @@ public:
     // it, clipped to it, so that the pixels inside are those of the whole frame.
     void replay(bPainterSurface &target, const QRegion &clip = QRegion()) const;
 
+    // The pixels a region covers (its rectangles do not overlap).
+    static qint64 areaOf(const QRegion &region);
+
     // The calls whose bounds hold `point`, one per line, for a message when pixels disagree.
     QString describeAt(const QPoint &point) const;
 };
@@ -115,6 +118,7 @@ private:
     void setStyle(quint8 bit, bool on) { style = on ? (style | bit) : (style & ~bit); }
     bPainterSurface &measurer(); // the target, set to the current text settings
     bDrawCall &add(bDrawCall::Kind kind, const QRect &bounds);
+    void addBox(bDrawCall::Kind kind, int x, int y, int w, int h, int pad, bool withPen);
     void finish(bDrawCall &call);
 
     std::shared_ptr<bPainterSurface> onto;

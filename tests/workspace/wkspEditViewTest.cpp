@@ -1,8 +1,8 @@
 // The manuscript view: its page, loading what is stored, the caret on first entry, the exports of
 // the story (text, web page, picture) and the Word Count window.
+#include "workspace/wkspEditView.h"
 #include "storyTestSetUp.h"
 #include "support/storeRoundTrip.h"
-#include "workspace/wkspEditView.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
@@ -277,12 +277,6 @@ public:
     void canvasBringIntoFocus() override {}
 };
 
-qint64 areaOf(const QRegion &region) {
-    qint64 area = 0;
-    for (const QRect &r : region)
-        area += qint64(r.width()) * r.height();
-    return area;
-}
 } // namespace
 
 // A key typed in the story repaints, and sends to the window, the words and the caret it changed,
@@ -294,17 +288,19 @@ TEST_F(ManuscriptView, EachKeyRepaintsOnlyTheLinesItChanged) {
     canvas->setHost(&host);
     canvas->forceRedraw = true;
     canvas->drawOwn();
-    const QString keys = QString("Once upon a time") + QChar(13) + "a small dragon" + QChar(8) + QChar(8) + "on.";
+    const QString keys =
+        QString("Once upon a time") + QChar(13) + "a small dragon" + QChar(8) + QChar(8) + "on.";
     const qint64 window = qint64(canvas->width()) * canvas->height();
     for (const QChar key : keys) {
         host.shown = QRegion();
         canvas->KeyDown(QString(key));
         canvas->drawOwn();
         EXPECT_FALSE(host.shown.isEmpty()) << "key " << int(key.unicode());
-        EXPECT_LT(areaOf(host.shown) * 10, window) << "key " << int(key.unicode()) << " repainted "
-                                                   << host.shown.boundingRect().width() << " x "
-                                                   << host.shown.boundingRect().height();
+        EXPECT_LT(bDisplayList::areaOf(host.shown) * 10, window)
+            << "key " << int(key.unicode()) << " repainted " << host.shown.boundingRect().width() << " x "
+            << host.shown.boundingRect().height();
     }
-    EXPECT_EQ(view->thePage->myEditor->src->xtractData(), QString("Once upon a time") + QChar(13) + "a small dragon.");
+    EXPECT_EQ(view->thePage->myEditor->src->xtractData(),
+              QString("Once upon a time") + QChar(13) + "a small dragon.");
     canvas->setHost(nullptr);
 }
