@@ -78,8 +78,8 @@ void uiCanvas::LostFocus() {
 }
 
 // Input that changed what is shown is painted as soon as the window gets to it, not at the next
-// heartbeat: the window gathers the requests of a burst of events into one paint, which draws the
-// buffers (Paint) and shows them.
+// heartbeat: the window gathers the requests of a burst of events into one frame, drawn once its
+// queue of events is through, and shows at once the pixels that frame changed.
 void uiCanvas::paintSoonIfChanged() {
     if (host && (redrawNeeded || forceRedraw)) host->canvasDrawSoon();
 }

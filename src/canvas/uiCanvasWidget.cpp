@@ -115,6 +115,7 @@ void uiCanvasWidget::canvasDrawSoon() {
         this,
         [this] {
             drawPosted = false;
+            if (!theCanvas->redrawNeeded && !theCanvas->forceRedraw) return; // a paint drew it already
             drawingNow = true;
             theCanvas->drawOwn();
             drawingNow = false;

@@ -145,6 +145,41 @@ TEST(CanvasWidget, PaintsTheBackBuffer) {
     EXPECT_EQ(shot.pixelColor(150, 80), QColor(Qt::white));
 }
 
+// A key that changes the looks is drawn once the window's queue of events is through, one frame
+// for a burst of keys, and the window shows it at once, without a heartbeat.
+namespace {
+class movingSprite : public fakeSprite {
+public:
+    using fakeSprite::fakeSprite;
+    bool keyDown(uiEvent &e, const QString &) override {
+        x += 20;
+        mustRedraw(e, 1);
+        return true;
+    }
+};
+} // namespace
+
+TEST(CanvasWidget, KeysAreDrawnOnceTheQueueIsThroughAndShownAtOnce) {
+    widgetFixture f;
+    auto mover = std::make_shared<movingSprite>("m", f.log, 10, 60, 20, 20);
+    f.document->setSpriteVisible(mover);
+    mover->takesKeys = true;
+    const uiCanvasPtr &c = f.widget.canvas();
+    c->forceRedraw = true;
+    c->drawOwn();
+    QApplication::processEvents();
+    const int redraws = c->countOfRedraws;
+    QTest::keyClick(&f.widget, Qt::Key_A);
+    QTest::keyClick(&f.widget, Qt::Key_B);
+    EXPECT_EQ(c->countOfRedraws, redraws) << "not drawn while keys wait in the queue";
+    QApplication::processEvents();
+    EXPECT_EQ(c->countOfRedraws, redraws + 1) << "one frame for both keys";
+    EXPECT_EQ(mover->x, 50);
+    const QImage shot = f.widget.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(55, 70), QColor(0x3366CC)) << "the sprite where the keys put it";
+    EXPECT_EQ(shot.pixelColor(15, 70), QColor(Qt::white)) << "and no longer where it was";
+}
+
 TEST(CanvasWidget, SleepsWhileAModalWindowBlocksItsWindowAndWakesAfter) {
     QWidget window;
     auto *canvasWidget = new uiCanvasWidget(&window);
