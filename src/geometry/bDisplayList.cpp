@@ -332,6 +332,9 @@ void bRecordingSurface::drawPicture(const bPicture &pic, int dx, int dy, int dw,
     const QImage &pixels = pic.image(); // finishes any drawing into it first
     if (pixels.isNull()) return;
     bDrawCall &c = add(bDrawCall::Kind::Picture, r);
+    // The current colour paints only a silhouette, on an exact surface: elsewhere a picture drawn
+    // after a caret of another colour is still the same picture.
+    if (!onto->exact()) c.colour = 0;
     const int values[] = {dx, dy, dw, dh, sx, sy, sw, sh};
     std::copy(std::begin(values), std::end(values), c.v);
     c.picture = pixels;

@@ -1,7 +1,8 @@
 // What the window shows a pupil: a window that fits the screen and comes back where it was left, bars
 // whose buttons stay whole, a first view whose heading is whole, and the Undo and Redo a pupil reads;
-// the booklet's offer to turn the paper, the linking words' index with its names, and spelling marks
-// on the pupil's own words only, with their menu beside the word.
+// the booklet's offer to turn the paper, the linking words' index with its names, spelling marks
+// on the pupil's own words only, with their menu beside the word, and a blinking caret that repaints
+// only itself.
 #include "app/findReplaceWindow.h"
 #include "app/helpLinks.h"
 #include "app/recentList.h"
@@ -22,8 +23,10 @@
 #include "textedit/textMarksMenu.h"
 #include "docframe/zunFldImage.h"
 #include "docframe/zunRecord.h"
+#include "geometry/bDisplayList.h"
 #include "geometry/mathAndGraphics.h"
 #include "pupilFixture.h"
+#include "support/regionHost.h"
 #include "spell/spellChecker.h"
 #include "spell/spellWords.h"
 #include "store/appLibrary.h"
@@ -687,4 +690,28 @@ TEST_F(PupilScreen, APageBreaksDotsCoverNoLine) {
     EXPECT_GT(dots, 0) << "no page break shown";
     EXPECT_EQ(onLines, 0) << "dots over the lines at " << lines[0].y() << " and " << lines[1].y();
     doc->setChanged(false);
+}
+
+// While the pupil thinks, the blinking caret is all the window repaints: the tool bar's pictures,
+// drawn after it while its colour is still the current one, stay as they were.
+TEST_F(PupilScreen, TheBlinkingCaretRepaintsOnlyItself) {
+    ASSERT_TRUE(openManuscript());
+    const auto canvas = widget->canvas();
+    canvas->KeyDown("A");
+    canvas->drawOwn();
+    const auto &editor = manuscript->thePage->myEditor;
+    ASSERT_TRUE(editor->inEdition);
+    regionHost host;
+    canvas->setHost(&host);
+    for (int blink = 0; blink < 4; ++blink) {
+        host.shown = QRegion();
+        editor->blinkVisible = !editor->blinkVisible;
+        canvas->redrawNeeded = true;
+        canvas->drawOwn();
+        EXPECT_FALSE(host.shown.isEmpty()) << "blink " << blink;
+        EXPECT_LT(bDisplayList::areaOf(host.shown), 400)
+            << "blink " << blink << " repainted " << host.shown.boundingRect().width() << " x "
+            << host.shown.boundingRect().height();
+    }
+    canvas->setHost(widget);
 }

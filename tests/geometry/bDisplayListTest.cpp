@@ -145,6 +145,23 @@ TEST(DisplayList, APictureIsChangedWhenItsPixelsChangeNotWhenOnlyRedrawn) {
     EXPECT_EQ(wholeFrame(f.buffer->image(), third), drawn);
 }
 
+// The caret's colour, left current when the tool bar's icons are drawn, changes none of them.
+TEST(DisplayList, APictureDrawnWhileAnotherColourIsCurrentIsTheSamePicture) {
+    frames f;
+    bPicturePtr icon = bPicture::create(16, 16, 24);
+    auto drawIconAfter = [&](quint32 current) {
+        return [&icon, current](bSurface &s) {
+            s.setForeColor(0xFFFFFF);
+            s.fillRect(0, 0, W, H);
+            s.setForeColor(current);
+            s.drawPicture(*icon, 100, 50, 16, 16, 0, 0, 16, 16);
+        };
+    };
+    const bDisplayList withCaret = f.record(drawIconAfter(0x2244BB));
+    const bDisplayList without = f.record(drawIconAfter(0x000000));
+    EXPECT_TRUE(without.damageSince(withCaret).isEmpty());
+}
+
 TEST(DisplayList, CallsOffTheSurfaceAreNotKept) {
     frames f;
     const bDisplayList frame = f.record([](bSurface &s) {

@@ -2,6 +2,7 @@
 // the story (text, web page, picture) and the Word Count window.
 #include "workspace/wkspEditView.h"
 #include "storyTestSetUp.h"
+#include "support/regionHost.h"
 #include "support/storeRoundTrip.h"
 
 #include "base/DialogService.h"
@@ -263,22 +264,6 @@ TEST_F(ManuscriptView, TheStyleMarksTellOnOffOrMixedInTheFocusedText) {
     EXPECT_EQ(wkspEditing::styleState(e, "bold"), -1);
 }
 
-namespace {
-// The window as the canvas sees it, keeping the regions it is asked to show.
-class regionHost : public uiCanvasHost {
-public:
-    QRegion shown;
-    void canvasRefresh() override { shown = QRegion(0, 0, 10000, 10000); }
-    void canvasRefreshRegion(const QRegion &region) override { shown += region; }
-    void canvasDrawSoon() override {} // the test draws each frame itself
-    void canvasSetCursor(const QCursor &) override {}
-    void canvasHideCursorUntilMoved() override {}
-    QString canvasWindowTitle() const override { return {}; }
-    void canvasBringIntoFocus() override {}
-};
-
-} // namespace
-
 // A key typed in the story repaints, and sends to the window, the words and the caret it changed,
 // not the page. (Every test program also paints each such frame whole and compares the pixels.)
 TEST_F(ManuscriptView, EachKeyRepaintsOnlyTheLinesItChanged) {
@@ -304,3 +289,4 @@ TEST_F(ManuscriptView, EachKeyRepaintsOnlyTheLinesItChanged) {
               QString("Once upon a time") + QChar(13) + "a small dragon.");
     canvas->setHost(nullptr);
 }
+
