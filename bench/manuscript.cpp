@@ -1,9 +1,9 @@
 // manuscript.cpp — a project whose manuscript holds the generated novel (1,000, 100,000 and
 // 1,000,000 words), saved with the manuscript on screen: opening it up to the first draw of the
 // manuscript on a 1280 × 800 canvas (its close not timed), beside the full layout of the same text
-// alone (the opening should cost about one layout: the text is laid out once); then one character
-// typed through the canvas up to its redraw, each benchmark checking that what it typed is in the
-// story.
+// alone (the opening lays out what it shows, and spare time the rest, counted apart); then one
+// character typed through the canvas up to its redraw, each benchmark checking that what it typed
+// is in the story.
 #include "support/novelLayout.h"
 #include "support/novelProject.h"
 #include "support/threadClock.h"
@@ -31,24 +31,28 @@ void BM_OpenManuscript_FirstDraw(benchmark::State &state) {
 BENCHMARK(BM_OpenManuscript_FirstDraw)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 // Opening and its yardstick in one run: each iteration opens the project up to the first draw of its
-// manuscript, then lays out the text it opened again with every kept width forgotten, as a text just
-// read; both in this thread's processor time. Counters: each one's mean and their ratio.
+// manuscript, lays out what spare time would lay out next, then lays out the text it opened again
+// whole with every kept width forgotten, as a text just read; all in this thread's processor time.
+// Counters: each one's mean and the ratio of the opening to the layout.
 void BM_OpenManuscript_AgainstItsLayoutAlone(benchmark::State &state) {
     const QString path = projectPath(int(state.range(0)));
     if (path.isEmpty()) return state.SkipWithError("the project could not be made");
-    double opening = 0, layout = 0;
+    double opening = 0, spare = 0, layout = 0;
     for (auto _ : state) {
         auto s = std::make_unique<shownProject>();
         const double t0 = threadCpuMs();
         if (!openAndDraw(*s, path)) return state.SkipWithError("the project did not open on its manuscript");
         const double t1 = threadCpuMs();
         auto &text = *s->view->thePage->myEditor->src;
+        text.layOutSome([] { return true; }); // what spare time lays out after the first draw
+        const double t1b = threadCpuMs();
         forgetWidths(text);
         const double t2 = threadCpuMs();
-        text.recalcAfter(true);
+        layOutWhole(text);
         benchmark::DoNotOptimize(text.height);
         const double t3 = threadCpuMs();
         opening += t1 - t0;
+        spare += t1b - t1;
         layout += t3 - t2;
         state.PauseTiming();
         s.reset();
@@ -57,6 +61,7 @@ void BM_OpenManuscript_AgainstItsLayoutAlone(benchmark::State &state) {
     const double n = double(state.iterations());
     state.counters["openMs"] = opening / n;
     state.counters["layoutMs"] = layout / n;
+    state.counters["thenSpareTimeMs"] = spare / n;
     state.counters["ratio"] = layout > 0 ? opening / layout : 0;
 }
 BENCHMARK(BM_OpenManuscript_AgainstItsLayoutAlone)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -67,7 +72,7 @@ void BM_FullLayout_ManuscriptText(benchmark::State &state) {
     fillWithNovel(page, int(state.range(0)));
     auto &text = *page.myEditor->src;
     for (auto _ : state) {
-        text.recalcAfter(true);
+        layOutWhole(text);
         benchmark::DoNotOptimize(text.height);
     }
     state.counters["paragraphs"] = double(text.chops.size());

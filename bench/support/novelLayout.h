@@ -12,6 +12,13 @@ namespace {
 
 constexpr double novelPageWidth = 420;
 
+// The whole text laid out at once: a very long text read from a file otherwise lays out its first
+// paragraphs only and the others when they are shown or in spare time.
+inline void layOutWhole(textPresenter &t) {
+    t.recalcAfter(true);
+    t.layOutSome([] { return true; });
+}
+
 std::shared_ptr<textPresenter> laidOutNovel(int words) {
     auto t = std::make_shared<textPresenter>();
     t->chopInParags(novel(words));

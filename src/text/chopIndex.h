@@ -12,7 +12,8 @@ public:
     int size() const { return int(vals.size()); }
     double value(int i) const { return vals[size_t(i)]; }
     void set(int i, double v);
-    double prefix(int i) const; // sum of values [0, i)
+    void rebuild() { reset(std::vector<double>(vals)); } // the sums again from the values, exactly
+    double prefix(int i) const;                          // sum of values [0, i)
     double total() const { return prefix(size()); }
     // The first index whose running sum (inclusive) reaches x; size() - 1 when none does.
     int find(double x) const;

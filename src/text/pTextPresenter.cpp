@@ -93,6 +93,7 @@ bool pTextPresenter::serializeREAD(ddDepot &depot, qint32, ddStreamReader *strea
     version = 101;
     chopsChanged();
     simplify();
+    setLayOutWhenNeeded(true); // a very long story shows its first page without laying out the rest
     recalcAfter(false);
     return true;
 }

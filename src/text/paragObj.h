@@ -19,6 +19,9 @@ public:
     std::shared_ptr<paragStyle> pStyle;
     std::shared_ptr<paragPresenter> presenterData;
     int dirtyAt = 1; // first position changed since the last layout (1: everything)
+    // A paragraph of a very long text whose height in the text's running sums is still an
+    // estimate: it is laid out for good when shown or in spare time.
+    bool layoutWaits = false;
 
     int length() const; // characters plus the end mark; 0 without runs
     int textLength() const;

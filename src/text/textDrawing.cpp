@@ -152,6 +152,10 @@ void textPresenter::draw(bGraphics &g, double x, double y) {
         }
         for (int i = first; i < n; ++i) {
             if (culled && !g.inView(x, y + paragTop(i), width(), tall)) break;
+            if (chops[size_t(i)]->layoutWaits) { // shown: its own height now, unless wholly above
+                if (culled && !g.inView(x, y + paragTop(i), width(), paragHeight(i))) continue;
+                layOutWaiting(i, false);
+            }
             layoutOf(i).draw(g, *this, *chops[size_t(i)], i, x, y + paragTop(i), pageBreakBefore(i));
             if (showMarks) layoutOf(i).drawMarks(g, *this, *chops[size_t(i)], i, x, y + paragTop(i));
         }

@@ -71,6 +71,32 @@ paragPresenter &textPresenter::layoutOf(int i) {
     return *p.presenterData;
 }
 
+bool textPresenter::canWait() const {
+    return layOutWhenNeeded && int(chops.size()) > layOutAtOnce && wrap_ && width_ > 0;
+}
+
+// How tall a line of the first paragraphs is, and how many characters it holds, on average.
+void textPresenter::learnEstimates() {
+    double tall = 0, lines = 0, characters = 0;
+    for (int i = 0; i < std::min(estimatedFrom, int(chops.size())); ++i) {
+        const paragObj &p = *chops[size_t(i)];
+        if (!p.presenterData || p.layoutWaits) continue;
+        tall += p.presenterData->height;
+        lines += std::max(1, p.presenterData->lineCount());
+        characters += p.textLength();
+    }
+    if (lines <= 0) return;
+    estimatedLineHeight = tall / lines;
+    estimatedCharsPerLine = std::max(1.0, characters / lines);
+}
+
+double textPresenter::estimatedHeight(const paragObj &p) const {
+    // A whole number, so that putting the paragraph's own height in its place later leaves the
+    // running sums exact.
+    const double lines = std::max(1.0, std::ceil(p.textLength() / std::max(1.0, estimatedCharsPerLine)));
+    return std::round(lines * estimatedLineHeight);
+}
+
 void textPresenter::recalcAfter(bool all) {
     lastZ = zoom();
     if (chops.empty()) {
@@ -80,19 +106,41 @@ void textPresenter::recalcAfter(bool all) {
         biggestWidth = emptyParag->presenterData->widthUnwrap;
         heights.reset({});
         heightsValid = true;
+        waiting = 0;
         pending.clear();
         pendingAll = false;
         needRedraw = true;
         return;
     }
-    if (all || pendingAll || !heightsValid || heights.size() != int(chops.size())) {
+    const int n = int(chops.size());
+    if (all || pendingAll || !heightsValid || heights.size() != n) {
+        // Past its first paragraphs, a very long text read from a file lays out those it has
+        // never laid out (all of them when laid out whole) when they are needed; a paragraph
+        // changed is laid out now.
+        const bool wait = canWait();
         std::vector<double> h;
         h.reserve(chops.size());
         biggestWidth = 0;
-        for (size_t i = 0; i < chops.size(); ++i) {
-            paragObj &p = *chops[i];
-            if (all || !p.presenterData) p.dirtyAt = 1;
-            if (p.dirtyAt > 0) paragRecalc(int(i));
+        waiting = 0;
+        nextWaiting = n;
+        shownFirst = -1; // the paragraphs may have moved: the next view drawn tells again
+        for (int i = 0; i < n; ++i) {
+            paragObj &p = *chops[size_t(i)];
+            // A paragraph waiting that was laid out meanwhile (a position asked) takes its height.
+            const bool never = all || !p.presenterData || (p.layoutWaits && p.dirtyAt > 0);
+            if (never) p.dirtyAt = 1;
+            if (wait && never && i >= estimatedFrom) {
+                if (nextWaiting == n) {
+                    learnEstimates();
+                    nextWaiting = i;
+                }
+                p.layoutWaits = true;
+                ++waiting;
+                h.push_back(estimatedHeight(p));
+                continue;
+            }
+            p.layoutWaits = false; // counted afresh: laid out now
+            if (p.dirtyAt > 0) paragRecalc(i);
             h.push_back(p.presenterData->height);
             biggestWidth = std::max(biggestWidth, p.presenterData->widthUnwrap);
         }
@@ -100,9 +148,13 @@ void textPresenter::recalcAfter(bool all) {
         heightsValid = true;
     } else {
         for (int i : pending) {
-            if (i < 0 || i >= int(chops.size())) continue;
+            if (i < 0 || i >= n) continue;
             paragObj &p = *chops[size_t(i)];
             if (p.dirtyAt > 0 || !p.presenterData) paragRecalc(i);
+            if (p.layoutWaits) {
+                p.layoutWaits = false;
+                --waiting;
+            }
             heights.set(i, p.presenterData->height);
             biggestWidth = std::max(biggestWidth, p.presenterData->widthUnwrap);
         }
@@ -110,8 +162,60 @@ void textPresenter::recalcAfter(bool all) {
     pending.clear();
     pendingAll = false;
     height = heights.total();
-    firstAscent = chops.front()->presenterData->lnASC.value(0);
+    firstAscent = layoutOf(0).lnASC.value(0);
     needRedraw = true;
+}
+
+void textPresenter::layOutWaiting(int i, bool movesTheView) {
+    const double before = heights.value(i);
+    const paragPresenter &pp = layoutOf(i);
+    paragObj &p = *chops[size_t(i)];
+    if (p.layoutWaits) {
+        p.layoutWaits = false;
+        --waiting;
+    }
+    heights.set(i, pp.height);
+    if (movesTheView && shownFirst >= 0 && i < shownFirst) shownShift += pp.height - before;
+    biggestWidth = std::max(biggestWidth, pp.widthUnwrap);
+    height = heights.total();
+    needRedraw = true;
+}
+
+bool textPresenter::layOutBand(double top, double bottom) {
+    if (pendingAll || !pending.empty() || !heightsValid) recalcAfter(false);
+    const int n = int(chops.size());
+    if (n == 0) return false;
+    int i = top <= 0 ? 0 : std::max(0, heights.find(top));
+    shownFirst = i;
+    bool some = false;
+    for (; waiting > 0 && i < n && heights.prefix(i) <= bottom; ++i)
+        if (chops[size_t(i)]->layoutWaits) {
+            layOutWaiting(i, false);
+            some = true;
+        }
+    return some;
+}
+
+bool textPresenter::layOutSome(const std::function<bool()> &more) {
+    if (pendingAll || !pending.empty() || !heightsValid) recalcAfter(false);
+    const int n = int(chops.size());
+    bool some = false;
+    while (waiting > 0 && more()) {
+        int laid = 0;
+        for (int seen = 0; laid < 16 && waiting > 0 && seen < n; ++seen, ++nextWaiting) {
+            if (nextWaiting >= n) nextWaiting = 0; // an edit may have left some before
+            if (!chops[size_t(nextWaiting)]->layoutWaits) continue;
+            layOutWaiting(nextWaiting, true);
+            ++laid;
+        }
+        if (laid == 0) { // none found: the count was wrong
+            trace::put("textPresenter.layOutSome() <ERROR> " + QString::number(waiting) +
+                       " counted, none waiting");
+            waiting = 0;
+        }
+        some = some || laid > 0;
+    }
+    return some;
 }
 
 void textPresenter::setWidth(double w) {
@@ -257,10 +361,10 @@ void textPresenter::loc2char(double x, double y, textLocator &locator) {
     locator.x = placed.x;
 }
 
-int textPresenter::lineStart(int paragraph, int line) const {
+int textPresenter::lineStart(int paragraph, int line) {
     if (chops.empty()) return 1;
     int pos = chopStart(paragraph);
-    const paragPresenter &pp = *chops[size_t(paragraph)]->presenterData;
+    const paragPresenter &pp = layoutOf(paragraph);
     for (int l = 0; l < line && l < pp.lineCount(); ++l)
         pos += pp.lineChars(l);
     return pos;

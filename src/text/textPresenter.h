@@ -1,6 +1,12 @@
 // textPresenter.h — a styled text that knows its layout: wrapping width, zoom, the height of
 // every paragraph; maps characters and points, paginates, exports HTML. Every edit lays out
 // again only the paragraphs it touched.
+//
+// A very long text read from a file lays out at once only its first paragraphs: the others hold
+// an estimated height (from the lines of the first ones) until a view lays out those it shows
+// (layOutBand) and spare time the rest (layOutSome). Positions are the same for everyone who asks
+// meanwhile, estimates included; laying out paragraphs above the first one a view showed moves
+// what it shows, by the amount takeShownShift answers, for the view to scroll by.
 #pragma once
 #include "geometry/bGContext.h"
 #include "text/chopIndex.h"
@@ -10,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class textLocator;
@@ -21,7 +28,7 @@ public:
     textPresenter();
     ~textPresenter() override;
 
-    double height = 0;
+    double height = 0; // estimates included while paragraphs wait for their layout
     bool needRedraw = true;
     double firstAscent = 0;
     double biggestWidth = 0;
@@ -39,6 +46,19 @@ public:
     bool setZoom(double z); // without a context of its own; answers whether everything was laid out again
 
     void recalcAfter(bool all);
+
+    // Set while a stored text is read: a text of more than layOutAtOnce paragraphs lays out only
+    // its first ones, the others when they are shown or in spare time.
+    void setLayOutWhenNeeded(bool on) { layOutWhenNeeded = on; }
+    static constexpr int layOutAtOnce = 1000;
+    bool layoutFinished() const { return waiting == 0; }
+    // Every paragraph from text height `top` to `bottom` laid out; the first becomes the one shown
+    // first. Answers whether any was laid out.
+    bool layOutBand(double top, double bottom);
+    // Paragraphs still waiting laid out, in order, while `more` answers true; answers whether any was.
+    bool layOutSome(const std::function<bool()> &more);
+    // How far down the paragraph shown first moved since last asked (its paragraphs above laid out).
+    double takeShownShift() { return std::exchange(shownShift, 0.0); }
     // The wrapping width (0 or less: no wrapping) and whether lines wrap at it; setting either lays
     // the whole text out again.
     double width() const { return width_; }
@@ -80,7 +100,7 @@ public:
     void caretChangeWrapline(textLocator &locator, int direction);
     double paragTop(int i) const;
     double paragHeight(int i) const;
-    int lineStart(int paragraph, int line) const; // text position of a display line's first character
+    int lineStart(int paragraph, int line); // text position of a display line's first character
 
     // Drawing through the graphics wrapper (whole text, selection, caret, and page by page).
     void draw(bGraphics &g, double x, double y);
@@ -116,4 +136,17 @@ private:
     bool heightsValid = false;
     std::vector<int> pending;
     bool pendingAll = true;
+    // Layout when needed: how many paragraphs wait, where spare time goes on, the paragraph a view
+    // showed first and how far it moved since, and what an estimate is made of.
+    bool layOutWhenNeeded = false;
+    int waiting = 0, nextWaiting = 0, shownFirst = -1;
+    double shownShift = 0;
+    double estimatedLineHeight = 0, estimatedCharsPerLine = 0;
+    static constexpr int estimatedFrom = 64; // paragraphs laid out at once to learn the estimates
+    bool canWait() const;
+    void learnEstimates();
+    double estimatedHeight(const paragObj &p) const;
+    // Laid out, its own height in the running sums; counted as a move of what a view shows when
+    // spare time did it above the paragraph shown first.
+    void layOutWaiting(int i, bool movesTheView);
 };

@@ -508,17 +508,34 @@ uiTextEditor::marksMaker &theMarksMaker() {
 
 void uiTextEditor::setMarksMaker(marksMaker maker) { theMarksMaker() = std::move(maker); }
 
+// Spare time lays out the rest of a long text, this editor told what its view shows moved, and
+// checks the text's words.
+std::function<bool(const std::function<bool()> &)>
+uiTextEditor::spareTimeWork(const std::shared_ptr<uiCanvas> &canvas) {
+    return [text = std::weak_ptr<textPresenter>(src), editor = std::weak_ptr<uiSprite>(shared_from_this()),
+            shown = std::weak_ptr<uiCanvas>(canvas)](const std::function<bool()> &more) {
+        const auto t = text.lock();
+        if (!t) return false;
+        bool redraw = false;
+        if (!t->layoutFinished() && t->layOutSome(more)) {
+            redraw = true;
+            const double moved = t->takeShownShift();
+            const auto e = std::dynamic_pointer_cast<uiTextEditor>(editor.lock());
+            if (const auto c = shown.lock(); e && c && e->src == t) {
+                uiEvent idle(c, QStringLiteral("idle"));
+                e->laidOutInSpareTime(idle, moved);
+            }
+        }
+        return (t->marks && t->marks->idleStep(*t, more)) || redraw;
+    };
+}
+
 void uiTextEditor::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     if (!src) return;
     if (wantsMarks && !src->marks && theMarksMaker())
         if ((src->marks = theMarksMaker()(event))) marksMade(*src->marks);
-    if (src->marks && !g.forPrinting)
-        if (auto canvas = event.canvas())
-            canvas->addIdleWork(
-                src, [text = std::weak_ptr<textPresenter>(src)](const std::function<bool()> &more) {
-                    auto t = text.lock();
-                    return t && t->marks && t->marks->idleStep(*t, more);
-                });
+    if ((src->marks || !src->layoutFinished()) && !g.forPrinting)
+        if (auto canvas = event.canvas()) canvas->addIdleWork(src, spareTimeWork(canvas));
     if (src->needRedraw || chBegin.pleaseRefresh) recalcLocators();
     // A wrapped text's lines end at its width; its widest paragraph unwrapped says nothing of that.
     const double maxX =

@@ -9,6 +9,7 @@
 #include <memory>
 
 class textMarksMenu;
+class uiCanvas;
 
 class uiTextEditor : public uiEditor {
 public:
@@ -127,6 +128,11 @@ protected:
     // The marks the program just gave this editor's text: an editor whose text holds the program's
     // own words says which they are.
     virtual void marksMade(textMarksABLE &) {}
+    // More of a long text was laid out in spare time: its height is nearer the truth, and what
+    // its view shows moved down by `moved` (text units), for the view to follow.
+    virtual void laidOutInSpareTime(uiEvent &, double moved) { (void)moved; }
+    // The work spare time does for this editor's text (uiCanvas::addIdleWork).
+    std::function<bool(const std::function<bool()> &)> spareTimeWork(const std::shared_ptr<uiCanvas> &canvas);
     void caretMoved(uiEvent &event);
     int pointToChar(uiEvent &event);
     void beep();

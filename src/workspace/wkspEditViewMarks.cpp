@@ -15,6 +15,7 @@
 #include "docframe/zunDocument.h"
 #include "docframe/zunViewTools.h"
 #include "geometry/bGContext.h"
+#include "geometry/mathAndGraphics.h"
 #include "textedit/uiTextEditor.h"
 #include "textedit/zunTextEditor.h"
 #include "workspace/btnMenuElastickers.h"
@@ -136,6 +137,15 @@ const wkspPlanLabel *wkspEditView::planLabelFor(const ddIDPtr &id) const {
 }
 
 void wkspEditView::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
+    // A very long story read from a file lays out the paragraphs this frame shows before anything
+    // is placed on them.
+    if (thePage && thePage->myEditor->src && ctx && !thePage->myEditor->src->layoutFinished()) {
+        const auto canvas = event.canvas();
+        const double z = ctx->z > 0 ? ctx->z : 1, originY = thePage->myEditor->topY;
+        const double bottom = canvas ? canvas->height() : 2000;
+        thePage->myEditor->src->layOutBand(mathAndGraphics::pix2worldValue(0, ctx->sy, z) - originY,
+                                           mathAndGraphics::pix2worldValue(bottom, ctx->sy, z) - originY);
+    }
     if (thePage && !elasLIST.empty()) {
         const auto plan = planSource(&event);
         planLabelsNow = plan ? plan->planLabelsInOrder() : std::vector<wkspPlanLabel>();

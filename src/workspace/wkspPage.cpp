@@ -74,6 +74,16 @@ public:
         return redo;
     }
 
+    // The view scrolls with what it shows, and its page and scrolling follow the story's height,
+    // as spare time lays out the rest of a long story.
+    void laidOutInSpareTime(uiEvent &event, double moved) override {
+        const auto page = std::dynamic_pointer_cast<wkspPage>(resp.lock());
+        if (!page) return;
+        if (const auto view = page->myView.lock(); view && view->ctx && moved != 0)
+            view->ctx->sy -= moved * view->ctx->z;
+        page->internalChange(event, QVariant());
+    }
+
 protected:
     void recordEdit(uiEvent &event, editKind kind, int at, const std::shared_ptr<textObj> &removed,
                     int inserted, int caretBefore) override {

@@ -12,6 +12,7 @@
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
+#include "geometry/mathAndGraphics.h"
 #include "store/ddFile.h"
 #include "store/pValueTypes.h"
 #include "text/textMeasurer.h"
@@ -266,6 +267,39 @@ TEST_F(ManuscriptView, TheStyleMarksTellOnOffOrMixedInTheFocusedText) {
 
 // A key typed in the story repaints, and sends to the window, the words and the caret it changed,
 // not the page. (Every test program also paints each such frame whole and compares the pixels.)
+// A very long story opens on its end, laid out where it is shown; spare time lays out the rest
+// while what is on the screen keeps its place, and the page ends as tall as the whole story.
+TEST_F(ManuscriptView, AVeryLongStoryIsLaidOutWhereItIsShownAndTheRestLeavesThatInPlace) {
+    auto depot = doc->depot();
+    uiEvent e = show(makeView(depot));
+    QStringList parags;
+    for (int i = 0; i < 1500; ++i)
+        parags << QString("Once upon a time, %1 small dragons flew home. ").arg(i).repeated(1 + i % 4);
+    auto view = std::dynamic_pointer_cast<wkspEditView>(canvas->theDocument);
+    ASSERT_TRUE(view);
+    view->thePage->myEditor->changeSrcData(e, parags.join(QChar(13)));
+    auto again = makeView(saveAndReopen(depot));
+    canvas->activateEditor(e, nullptr);
+    show(again); // the caret goes to the story's end, and the view with it
+    canvas->forceRedraw = true;
+    canvas->drawOwn();
+    const auto &editor = again->thePage->myEditor;
+    ASSERT_FALSE(editor->src->layoutFinished());
+    const auto caretOnScreen = [&] {
+        return mathAndGraphics::world2pixValue(editor->topY + editor->chBegin.y, again->ctx->sy,
+                                               again->ctx->z);
+    };
+    const double shownAt = caretOnScreen();
+    ASSERT_GT(shownAt, 0);
+    ASSERT_LT(shownAt, canvas->height());
+    for (int step = 0; step < 100 && !editor->src->layoutFinished(); ++step)
+        canvas->runIdleWork();
+    EXPECT_TRUE(editor->src->layoutFinished());
+    canvas->drawOwn();
+    EXPECT_NEAR(caretOnScreen(), shownAt, 1);
+    EXPECT_GE(again->thePage->getBounds()->h(), editor->src->height);
+}
+
 TEST_F(ManuscriptView, EachKeyRepaintsOnlyTheLinesItChanged) {
     auto view = makeView(doc->depot());
     show(view);
@@ -289,4 +323,3 @@ TEST_F(ManuscriptView, EachKeyRepaintsOnlyTheLinesItChanged) {
               QString("Once upon a time") + QChar(13) + "a small dragon.");
     canvas->setHost(nullptr);
 }
-
