@@ -245,8 +245,9 @@ private:
     std::vector<section> sections_{section{}};
     std::vector<std::shared_ptr<wkspView>> views_{nullptr};
     bool buildingViews_ = false;
-    int translatedTo_ = -1; // the interface language the content was translated into at the opening
-    QSize contextSize_;     // the canvas size the views were centred for; empty before the window
+    bool sheetNeverStored_ = false; // the project sheet had no cards stored at the opening
+    int translatedTo_ = -1;         // the interface language the content was translated into at the opening
+    QSize contextSize_;             // the canvas size the views were centred for; empty before the window
     std::shared_ptr<const void> spareTimeBuilding_; // while it lives, the canvas builds views in spare time
     bool changedOutsideHistory_ = false;
 };

@@ -63,6 +63,12 @@ void wkspDocument::linkStuff(bool fromFile) {
     makeSectionButtons();
     chooseStartView();
     buildViews(viewID2index(savedActive.viewID));
+    // The project sheet of a new story has no cards stored until its view makes them: no focus
+    // point to look for, and no reason to build the sheet for the banner alone.
+    if (const auto sheet = sections_[size_t(titleIndex)].id) {
+        const auto cards = ddStuff(sheet).at(zunView::contentProperty).as<ddArray>();
+        sheetNeverStored_ = !cards || !cards->isNotEmpty();
+    }
     currentView = 0;
     makeHazPanel();
     trace::put(QStringLiteral("DOC.LINKSTUFF time: ") + QString::number(timer.elapsed()) +

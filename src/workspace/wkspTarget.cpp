@@ -62,7 +62,7 @@ void goToTargetField(uiEvent &event) { goToProjectField(event, QStringLiteral("t
 } // namespace globWksp
 
 void wkspDocument::findTargetField() {
-    if (!theTargetField.expired()) return;
+    if (!theTargetField.expired() || (sheetNeverStored_ && !viewIsBuilt(titleIndex))) return;
     const auto sheet = titleView();
     if (!sheet) return;
     theTargetField = sheet->findSourceOfTarget();
