@@ -136,3 +136,14 @@ TEST_F(SectionViews, TheCanvasSpareTimeBuildsTheViewsNotShown) {
         widget->canvas()->runIdleWork();
     EXPECT_EQ(builtCount(), doc->viewCount());
 }
+
+TEST_F(SectionViews, ANewStoryBuiltInSpareTimeIsStillUnchanged) {
+    ASSERT_TRUE(openDocument());
+    redraw();
+    EXPECT_FALSE(doc->viewIsBuilt(wkspDocument::editIndex));
+    for (int beat = 0; beat < 100 && !doc->viewIsBuilt(wkspDocument::layoutIndex); ++beat)
+        widget->canvas()->runIdleWork();
+    for (int i = 1; i <= doc->viewCount(); ++i)
+        EXPECT_TRUE(doc->viewIsBuilt(i)) << i;
+    EXPECT_FALSE(doc->changed()) << "closing it asks nothing";
+}
