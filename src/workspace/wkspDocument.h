@@ -125,9 +125,11 @@ public:
     std::shared_ptr<wkspView> editView() { return viewAt(editIndex); }
     std::shared_ptr<wkspView> layoutView() { return viewAt(layoutIndex); }
     // Characters, objects, places (0 … 2); vocabulary, strategies (0, 1).
-    std::shared_ptr<wkspView> charDBView(int member) { return viewAt(charIndex + member); }
+    std::shared_ptr<wkspView> charDBView(int member) {
+        return member >= 0 && member < 3 ? viewAt(charIndex + member) : nullptr;
+    }
     std::shared_ptr<wkspView> vocaDBView(int member) {
-        return member < 2 ? viewAt(vocaIndex + member) : nullptr;
+        return member >= 0 && member < 2 ? viewAt(vocaIndex + member) : nullptr;
     }
     // Tests: a view of one's own in place of a section's.
     void replaceView(int index, std::shared_ptr<wkspView> view);
@@ -237,7 +239,8 @@ private:
     std::shared_ptr<pPlainString> docAppVersion_;
     int docLang_ = -1;
     std::unique_ptr<uiEvent> noCanvasEvent_;
-    // One per view, from 1: its stored name, zone key and stored object; its view once built.
+    // One per section, from 1: its stored name, zone key and stored object; views_ holds its view
+    // once built.
     struct section {
         QString storedName, zoneKey;
         ddIDPtr id;
