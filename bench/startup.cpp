@@ -1,9 +1,12 @@
 // startup.cpp — the program from launch to its first document window drawn (--quit-when-shown), new
 // and with a 100,000-word story, beside the smallest Qt program that shows a window and quits on its
-// first paint. The two programs are launched in turn within each iteration, each launch with
-// preferences of its own (a first start: no preferences, no recent documents), so that a change of
-// the machine's load weighs on both alike. Each launch is timed in processor time (user and system,
-// from the child's resource use), which a loaded machine disturbs least; the wall time is a counter.
+// first paint. A second yardstick, the same window drawing one line of text on its first paint, tells
+// how much of the gap is what any program that shows text pays the platform the first time (fonts
+// found, glyphs drawn); the goal's figure stays the ratio to the bare window. The programs are
+// launched in turn within each iteration, each launch with preferences of its own (a first start: no
+// preferences, no recent documents), so that a change of the machine's load weighs on all alike.
+// Each launch is timed in processor time (user and system, from the child's resource use), which a
+// loaded machine disturbs least; the wall time is a counter.
 #include "support/novelProject.h"
 
 #include <QCoreApplication>
@@ -18,7 +21,8 @@ namespace {
 double childrenCpuSeconds() {
     rusage use{};
     getrusage(RUSAGE_CHILDREN, &use);
-    return double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) + double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+    return double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
 }
 
 struct launchTimes {
@@ -47,16 +51,19 @@ launchTimes launchOnce(const QString &program, const QStringList &args) {
     return t;
 }
 
-// Iteration time: the program's processor time; counters: both programs' medians-to-be and the ratio.
+// Iteration time: the program's processor time; counters: the programs' means and the ratios.
 void interleaved(benchmark::State &state, const QStringList &pimArgs) {
-    double pimCpu = 0, minimalCpu = 0, pimWall = 0, minimalWall = 0;
+    double pimCpu = 0, minimalCpu = 0, textCpu = 0, pimWall = 0, minimalWall = 0;
     for (auto _ : state) {
         const launchTimes minimal = launchOnce(PIM_MINIMAL_WINDOW, {});
+        const launchTimes withText = launchOnce(PIM_MINIMAL_WINDOW, {"--text"});
         const launchTimes pim = launchOnce(PIM_PROGRAM, pimArgs);
-        if (!minimal.ok || !pim.ok) return state.SkipWithError("a program did not quit by itself");
+        if (!minimal.ok || !withText.ok || !pim.ok)
+            return state.SkipWithError("a program did not quit by itself");
         state.SetIterationTime(pim.cpu);
         pimCpu += pim.cpu;
         minimalCpu += minimal.cpu;
+        textCpu += withText.cpu;
         pimWall += pim.wall;
         minimalWall += minimal.wall;
     }
@@ -64,6 +71,8 @@ void interleaved(benchmark::State &state, const QStringList &pimArgs) {
     state.counters["pimCpuMs"] = 1000 * pimCpu / n;
     state.counters["minimalCpuMs"] = 1000 * minimalCpu / n;
     state.counters["ratioCpu"] = minimalCpu > 0 ? pimCpu / minimalCpu : 0;
+    state.counters["textWindowCpuMs"] = 1000 * textCpu / n;
+    state.counters["ratioCpuToTextWindow"] = textCpu > 0 ? pimCpu / textCpu : 0;
     state.counters["pimWallMs"] = 1000 * pimWall / n;
     state.counters["minimalWallMs"] = 1000 * minimalWall / n;
     state.counters["ratioWall"] = minimalWall > 0 ? pimWall / minimalWall : 0;

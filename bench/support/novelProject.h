@@ -50,11 +50,11 @@ inline QString projectPath(int words) {
     prepareProjects();
     auto doc = std::make_shared<wkspDocument>();
     if (!doc->constructNew(1)) return path;
-    auto view = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
+    auto view = std::dynamic_pointer_cast<wkspEditView>(doc->editView());
     if (!view) return path;
     fillWithNovel(*view->thePage, words);
-    for (size_t i = 1; i < doc->views.size(); ++i) // saved with the manuscript on screen
-        if (doc->views[i] == doc->editView) doc->currentView = int(i);
+    for (int i = 1; i <= doc->viewCount(); ++i) // saved with the manuscript on screen
+        if (doc->viewAt(i) == doc->editView()) doc->currentView = i;
     const QString file = dir.filePath(QString("novel%1.pim").arg(words));
     if (doc->saveAsPath(file)) path = file;
     return path;

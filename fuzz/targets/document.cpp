@@ -49,8 +49,8 @@ std::shared_ptr<wkspDocument> open(const QString &path) {
 
 // Draws every view; a problem, or empty.
 QString drawViews(const std::shared_ptr<wkspDocument> &doc) {
-    for (size_t i = 1; i < doc->views.size(); ++i) {
-        const auto &view = doc->views[i];
+    for (int i = 1; i <= doc->viewCount(); ++i) {
+        const auto &view = doc->viewAt(i);
         if (!view) continue;
         const auto canvas = devConsole::offscreenCanvas(doc, view);
         canvas->forceRedraw = true;

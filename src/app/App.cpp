@@ -1,6 +1,7 @@
 // App.cpp — the application object.
 #include "app/App.h"
 
+#include "app/appStyle.h"
 #include "app/globApp.h"
 #include "app/recovery.h"
 #include "app/testTyping.h"
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 App::App(int &argc, char **argv) : QApplication(argc, argv) {
+    setStyle(new appStyle); // the application owns it
     // Requests that arrive from now until start-up ends wait for its last stage.
     globApp::beginInitialisation();
     connect(this, &QCoreApplication::aboutToQuit, this, [] { globApp::applicationClose(); });

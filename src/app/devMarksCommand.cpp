@@ -27,8 +27,8 @@ int marksCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << "marks: cannot read " << args[0] << "\n";
         return 1;
     }
-    const auto view = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
-    const auto plan = std::dynamic_pointer_cast<wkspPlanLabelSource>(doc->planView);
+    const auto view = std::dynamic_pointer_cast<wkspEditView>(doc->editView());
+    const auto plan = std::dynamic_pointer_cast<wkspPlanLabelSource>(doc->planView());
     const std::vector<wkspPlanLabel> labels = plan ? plan->planLabelsInOrder() : std::vector<wkspPlanLabel>();
     const auto oneLine = [](QString text) { return text.replace(QChar('\r'), QChar(' ')).simplified(); };
     if (view) {

@@ -223,7 +223,7 @@ void wkspLayoutView::recalcZoomPaperLayout(uiEvent *event) {
 namespace {
 std::shared_ptr<textPresenter> manuscriptText(uiEvent &event) {
     const auto doc = wkspDocument::of(event);
-    const auto edit = doc ? std::dynamic_pointer_cast<wkspEditView>(doc->editView) : nullptr;
+    const auto edit = doc ? std::dynamic_pointer_cast<wkspEditView>(doc->editView()) : nullptr;
     return edit && edit->thePage && edit->thePage->myEditor ? edit->thePage->myEditor->src : nullptr;
 }
 } // namespace

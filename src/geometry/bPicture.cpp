@@ -37,7 +37,10 @@ private:
 bPicture::bPicture(const QImage &image, int depth)
     : img(image.convertToFormat(depth == 24 ? QImage::Format_RGB32 : pictureFormat)) {}
 
-int bPicture::depth() const { return img.format() == QImage::Format_RGB32 ? 24 : 32; }
+int bPicture::depth() const {
+    if (pendingDecode) return pendingDepth;
+    return img.format() == QImage::Format_RGB32 ? 24 : 32;
+}
 
 bPicturePtr bPicture::create(int w, int h, int depth) {
     if (w <= 0 || h <= 0 || qint64(w) * h > (qint64(1) << 28)) return nullptr;
@@ -54,7 +57,26 @@ bPicturePtr bPicture::fromImage(const QImage &image) {
     return pic;
 }
 
+bPicturePtr bPicture::whenDrawn(QSize size, int depth, std::function<QImage()> decode) {
+    if (!decode || size.isEmpty()) return nullptr;
+    auto pic = std::shared_ptr<bPicture>(new bPicture());
+    pic->pendingDecode = std::move(decode);
+    pic->pendingSize = size;
+    pic->pendingDepth = depth == 24 ? 24 : 32;
+    return pic;
+}
+
+void bPicture::decodeIfPending() const {
+    if (!pendingDecode) return;
+    const auto decode = std::move(pendingDecode);
+    pendingDecode = nullptr;
+    const QImage decoded = decode();
+    if (!decoded.isNull())
+        img = decoded.convertToFormat(pendingDepth == 24 ? QImage::Format_RGB32 : pictureFormat);
+}
+
 void bPicture::settle() const {
+    decodeIfPending();
     if (auto s = colourSurface.lock()) s->settle();
 }
 
@@ -70,6 +92,7 @@ QImage &bPicture::imageForWriting() {
 
 std::shared_ptr<bSurface> bPicture::surface() {
     if (auto s = colourSurface.lock()) return s;
+    decodeIfPending();
     auto s = std::make_shared<bPainterSurface>(&img, shared_from_this(), exact);
     colourSurface = s;
     return s;
@@ -112,7 +135,7 @@ void bPicture::setMask(const QImage &greyMask) {
 }
 
 void bPicture::fillMask(int grey) {
-    QImage m(img.size(), QImage::Format_RGB32);
+    QImage m(image().size(), QImage::Format_RGB32);
     grey = std::clamp(grey, 0, 255);
     m.fill(qRgb(grey, grey, grey));
     setMask(m);

@@ -3,6 +3,7 @@
 // that draws into it and the one that draws into its mask.
 #pragma once
 #include <QImage>
+#include <functional>
 #include <memory>
 
 class bSurface;
@@ -18,9 +19,15 @@ public:
     int depth() const;
     // From an image of any format; none for a null image.
     static bPicturePtr fromImage(const QImage &image);
+    // A picture of a known size whose pixels are made by decode the first time anything asks for
+    // them (drawing it, drawing into it): a sprite built but never shown never decodes its picture.
+    // A decode that gives a null image leaves a picture of no pixels (drawn as nothing).
+    static bPicturePtr whenDrawn(QSize size, int depth, std::function<QImage()> decode);
+    // True while the pixels of a whenDrawn picture have not been made yet.
+    bool awaitsDecoding() const { return bool(pendingDecode); }
 
-    int width() const { return img.width(); }
-    int height() const { return img.height(); }
+    int width() const { return pendingDecode ? pendingSize.width() : img.width(); }
+    int height() const { return pendingDecode ? pendingSize.height() : img.height(); }
     // The pixels, with every pending drawing finished.
     const QImage &image() const;
     QImage &imageForWriting();
@@ -42,8 +49,13 @@ public:
 
 private:
     friend class bMaskSurface;
+    bPicture() = default;
     void settle() const;
-    QImage img;
+    void decodeIfPending() const;
+    mutable QImage img;
+    mutable std::function<QImage()> pendingDecode;
+    QSize pendingSize;
+    int pendingDepth = 32;
     std::weak_ptr<bSurface> colourSurface;
     std::weak_ptr<bSurface> greySurface;
 };

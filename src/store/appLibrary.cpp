@@ -115,7 +115,7 @@ bool hasAppLibrary() { return ensured().loaded; }
 
 pBitmapPtr getAppBmp(const QString &name) {
     const pBitmapPtr bmp = ensured().pictures.value(key(name));
-    if (bmp) bmp->decodeNow();
+    if (bmp) bmp->decodeWhenDrawn(); // a sprite built for a view not shown yet decodes nothing
     return bmp;
 }
 

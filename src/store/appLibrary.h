@@ -25,7 +25,8 @@ void closeAppLibrary();
 bool hasAppLibrary();
 
 // The picture of that name (letter case ignored), or none. Lookups made before start-up reached
-// the library (the splash, the cursors) load it from the program folder first, silently.
+// the library (the splash, the cursors) load it from the program folder first, silently. The
+// picture's pixels are decoded when it is first drawn; its size is known at once.
 pBitmapPtr getAppBmp(const QString &name);
 QImage getAppBmpPicture(const QString &name);
 std::optional<QPoint> getAppBmpHotSpot(const QString &name);

@@ -114,6 +114,9 @@ QImage strpng2picture(const QByteArray &bytes, bool withMask, int) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
+    // Looking the format up would ask every image plugin of the system whether it reads PNG,
+    // loading them all; none does, the reader's own PNG decoder does.
+    reader.setAutoDetectImageFormat(false);
     QImage pic = reader.read();
     if (pic.isNull()) return {};
     return pic.convertToFormat(withMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);

@@ -37,6 +37,38 @@ void pBitmap::decodeNow() {
     undecodedPng.clear();
 }
 
+namespace {
+// The width and height of a PNG's header chunk, which the format puts first; empty when the bytes
+// do not start as a PNG does.
+QSize pngHeaderSize(const QByteArray &png) {
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (png.size() < 24 || !png.startsWith(signature) || png.mid(12, 4) != "IHDR") return {};
+    const auto bigEndian = [&png](int at) {
+        quint32 v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = (v << 8) | quint8(png[at + i]);
+        return v;
+    };
+    const quint32 w = bigEndian(16), h = bigEndian(20);
+    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return {};
+    return QSize(int(w), int(h));
+}
+} // namespace
+
+void pBitmap::decodeWhenDrawn() {
+    if (!decodePending) return;
+    const QSize size = pngHeaderSize(undecodedPng);
+    if (size.isEmpty()) return decodeNow();
+    decodePending = false;
+    pic = bPicture::whenDrawn(size, hasMask ? 32 : 24, [png = undecodedPng, mask = hasMask] {
+        const QImage decoded = fileUtils::strpng2picture(png, mask);
+        if (decoded.isNull())
+            trace::put("pBitmap.draw() <ERROR> PNG does not decode, " + QString::number(png.size()) +
+                       " bytes");
+        return decoded;
+    });
+}
+
 pBitmap::pBitmap(const QImage &picture) { setPicture(picture, picture.hasAlphaChannel()); }
 
 void pBitmap::setPicture(const QImage &picture, bool withMask) {
@@ -130,7 +162,8 @@ bool pBitmap::readRaw(ddStreamReader &stream, bool withMask) {
 }
 
 bool pBitmap::serializeWRITE(ddDepot &, ddStreamWriter &stream) {
-    if (!pic && !undecodedPng.isEmpty()) {
+    // The bytes read stand for the picture until its pixels are made, and when they do not decode.
+    if (!undecodedPng.isEmpty() && (!pic || pic->awaitsDecoding() || pic->image().isNull())) {
         stream.writeByte(hasMask ? pngMasked : pngPlain);
         stream.writeLong(qint32(undecodedPng.size()));
         stream.writeBytes(undecodedPng);

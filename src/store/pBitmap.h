@@ -39,6 +39,9 @@ public:
         bool wasWaiting;
     };
     void decodeNow();
+    // As decodeNow, but the pixels are made only when the picture is first drawn: pic takes its
+    // size from the PNG header now (a header that does not read decodes at once instead).
+    void decodeWhenDrawn();
 
     QString serializeDUMP() override;
     qint32 serializTYP() const override { return typeCode; }

@@ -4,9 +4,9 @@
 #include "base/DialogService.h"
 #include "base/trace.h"
 #include "base/versionNumbers.h"
-#include "docframe/docTexts.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEditor.h"
+#include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "docframe/zunField.h"
 #include "store/BinaryFile.h"
@@ -86,6 +86,7 @@ ddReadReport wkspDocument::readStore(const QString &path) {
 
 bool wkspDocument::writeStore(const QString &path) {
     followInterfaceLanguage();
+    buildAllViews();
     commitEditedLabel(canvas());
     if (!f_.ddf || !zun::samePath(f_.vf, path) || f_.depot() != depot_) {
         if (!f_.openFile(path, depot_)) return false; // no path: nothing to write to
@@ -95,10 +96,13 @@ bool wkspDocument::writeStore(const QString &path) {
     return written;
 }
 
-void wkspDocument::undoSetChanged(bool changed) { zunDocument::undoSetChanged(changed || changedOutsideHistory_); }
+void wkspDocument::undoSetChanged(bool changed) {
+    zunDocument::undoSetChanged(changed || changedOutsideHistory_);
+}
 
 bool wkspDocument::writeStoreCopy(const QString &path) {
     followInterfaceLanguage();
+    buildAllViews();
     commitEditedLabel(canvas());
     zunFile copy; // the document's own file link stays on its file
     if (!copy.openFile(path, depot_)) return false;

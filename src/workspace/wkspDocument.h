@@ -107,12 +107,34 @@ public:
     // The canvas of the document's window; none without a window.
     std::shared_ptr<uiCanvas> canvas() const;
 
-    std::vector<std::shared_ptr<wkspView>> views{nullptr}; // from 1, in registration order
-    int currentView = 0;                                   // the index of the view on screen; 0: none
-    QHash<QString, qint32> viewNamed;                      // zone key → the view's stored id
-    std::shared_ptr<wkspView> wriprocView, titleView, planView, editView, layoutView;
-    std::array<std::shared_ptr<wkspView>, 3> charDBView;         // characters, objects, places
-    std::array<std::shared_ptr<wkspView>, 3> vocaDBView;         // vocabulary, strategies (the third unused)
+    // The ten section views, from 1 in registration order. A view is built the first time anything
+    // asks for it (with the other views of its card group): opening a document builds the view on
+    // screen only, and the others are built in the canvas's spare time after the window is drawn.
+    int viewCount() const { return int(sections_.size()) - 1; }
+    // The view at index (from 1), built if need be; none for an index without view.
+    std::shared_ptr<wkspView> viewAt(int index);
+    bool viewIsBuilt(int index) const;
+    // Builds every view not built yet, in registration order (before the store is written, so that
+    // every section's rows are as when all views are built at the opening).
+    void buildAllViews();
+    int currentView = 0;              // the index of the view on screen; 0: none
+    QHash<QString, qint32> viewNamed; // zone key → the view's stored id
+    std::shared_ptr<wkspView> wriprocView() { return viewAt(wriprocIndex); }
+    std::shared_ptr<wkspView> titleView() { return viewAt(titleIndex); }
+    std::shared_ptr<wkspView> planView() { return viewAt(planIndex); }
+    std::shared_ptr<wkspView> editView() { return viewAt(editIndex); }
+    std::shared_ptr<wkspView> layoutView() { return viewAt(layoutIndex); }
+    // Characters, objects, places (0 … 2); vocabulary, strategies (0, 1).
+    std::shared_ptr<wkspView> charDBView(int member) {
+        return member >= 0 && member < 3 ? viewAt(charIndex + member) : nullptr;
+    }
+    std::shared_ptr<wkspView> vocaDBView(int member) {
+        return member >= 0 && member < 2 ? viewAt(vocaIndex + member) : nullptr;
+    }
+    // Tests: a view of one's own in place of a section's.
+    void replaceView(int index, std::shared_ptr<wkspView> view);
+    static constexpr int wriprocIndex = 1, titleIndex = 2, planIndex = 3, charIndex = 4, vocaIndex = 7,
+                         editIndex = 9, layoutIndex = 10;
     std::vector<std::shared_ptr<btnWkspSections>> zoneBtnAccess; // in zone bar order
     bVContext savedActive;                                       // the view shown when the window opens
 
@@ -122,7 +144,7 @@ public:
     qint32 viewByName(const QString &zoneKey) const;
     // The zone key of the view on screen; empty when none.
     QString viewFindName() const;
-    // The index (from 1) of the view with that stored id; 0 when no view has it.
+    // The index (from 1) of the view with that stored id, built or not; 0 when no view has it.
     int viewID2index(qint32 id) const;
     // The view on screen; none before the first activation.
     std::shared_ptr<wkspView> view() const;
@@ -197,8 +219,13 @@ private:
     void linkStuffAppVersion(bool fromFile);
     bool importStuff(const QString &zone, ddStuff &otherRoot, int language);
     void linkViews();
-    void translateContent();
-    void linkCardGroups();
+    // Builds the views of index's card group (index alone outside a group) with what they take from
+    // the document: their names, their content in the interface language, the group's shared zoom,
+    // paper and tabs, the window's size.
+    void buildViews(int index);
+    void translateContent(wkspView &view);
+    void linkCardGroup(int first, int count);
+    void buildViewsInSpareTime();
     void makeSectionButtons();
     void chooseStartView();
     void makeHazPanel();
@@ -212,5 +239,18 @@ private:
     std::shared_ptr<pPlainString> docAppVersion_;
     int docLang_ = -1;
     std::unique_ptr<uiEvent> noCanvasEvent_;
+    // One per section, from 1: its stored name, zone key and stored object; views_ holds its view
+    // once built.
+    struct section {
+        QString storedName, zoneKey;
+        ddIDPtr id;
+    };
+    std::vector<section> sections_{section{}};
+    std::vector<std::shared_ptr<wkspView>> views_{nullptr};
+    bool buildingViews_ = false;
+    bool sheetNeverStored_ = false; // the project sheet had no cards stored at the opening
+    int translatedTo_ = -1;         // the interface language the content was translated into at the opening
+    QSize contextSize_;             // the canvas size the views were centred for; empty before the window
+    std::shared_ptr<const void> spareTimeBuilding_; // while it lives, the canvas builds views in spare time
     bool changedOutsideHistory_ = false;
 };

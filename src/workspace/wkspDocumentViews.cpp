@@ -60,10 +60,15 @@ void wkspDocument::linkStuff(bool fromFile) {
     linkStuffVersLang(fromFile);
     if (errorReadingDoc()) return; // a document that could not be read gets no views
     linkViews();
-    translateContent();
-    linkCardGroups();
     makeSectionButtons();
     chooseStartView();
+    buildViews(viewID2index(savedActive.viewID));
+    // The project sheet of a new story has no cards stored until its view makes them: no focus
+    // point to look for, and no reason to build the sheet for the banner alone.
+    if (const auto sheet = sections_[size_t(titleIndex)].id) {
+        const auto cards = ddStuff(sheet).at(zunView::contentProperty).as<ddArray>();
+        sheetNeverStored_ = !cards || !cards->isNotEmpty();
+    }
     currentView = 0;
     makeHazPanel();
     trace::put(QStringLiteral("DOC.LINKSTUFF time: ") + QString::number(timer.elapsed()) +
@@ -71,121 +76,165 @@ void wkspDocument::linkStuff(bool fromFile) {
 }
 
 void wkspDocument::linkViews() {
-    views.assign(1, nullptr);
+    sections_.assign(1, section{});
+    views_.assign(1, nullptr);
     viewNamed.clear();
-    std::vector<wkspViewPtr> made;
+    translatedTo_ = docTexts::interfaceLanguage();
+    trace::put(QStringLiteral("+++++++++++++++++++++++"));
+    trace::put(QStringLiteral("TRANSLATION OF CONTENT"));
+    trace::put(QStringLiteral("    docLang = ") + QString::number(docLang_));
+    trace::put(QStringLiteral("    appLang = ") + QString::number(translatedTo_));
+    if (docLang_ == translatedTo_) trace::put(QStringLiteral("no need!"));
+    // Every section's stored object and zone key are known at once; its view is built when asked for.
     for (const auto &row : viewTable) {
         const QString name = QLatin1String(row.storedName);
-        auto view = wkspViews::makeWorkspaceView(getMeThisID(name), name);
-        if (view) {
-            view->codeOfView = QLatin1String(row.zoneKey);
-            view->setNameOfView(docTexts::text(view->codeOfView));
-        }
-        made.push_back(view);
+        const QString zoneKey = QLatin1String(row.zoneKey);
+        sections_.push_back({name, zoneKey, getMeThisID(name)});
+        views_.push_back(nullptr);
+        viewNamed.insert(zoneKey, sections_.back().id ? sections_.back().id->no() : 0);
+    }
+}
+
+bool wkspDocument::viewIsBuilt(int index) const {
+    return index > 0 && size_t(index) < views_.size() && views_[size_t(index)];
+}
+
+std::shared_ptr<wkspView> wkspDocument::viewAt(int index) {
+    if (index <= 0 || size_t(index) >= views_.size()) return nullptr;
+    // A view being built reaches no other view not built yet, as when all were built together.
+    if (!views_[size_t(index)] && !buildingViews_) buildViews(index);
+    return views_[size_t(index)];
+}
+
+void wkspDocument::replaceView(int index, std::shared_ptr<wkspView> view) {
+    if (index > 0 && size_t(index) < views_.size()) views_[size_t(index)] = std::move(view);
+}
+
+void wkspDocument::buildAllViews() {
+    for (int i = 1; i <= viewCount(); ++i)
+        viewAt(i);
+}
+
+void wkspDocument::buildViews(int index) {
+    if (index <= 0 || size_t(index) >= views_.size() || views_[size_t(index)]) return;
+    int first = index, count = 1;
+    if (index >= charIndex && index < charIndex + 3) first = charIndex, count = 3;
+    if (index >= vocaIndex && index < vocaIndex + 2) first = vocaIndex, count = 2;
+    buildingViews_ = true;
+    for (int i = first; i < first + count; ++i) {
+        if (views_[size_t(i)]) continue;
+        const section &s = sections_[size_t(i)];
+        auto view = wkspViews::makeWorkspaceView(s.id, s.storedName);
+        if (view) viewRegister(view, s.zoneKey);
+        views_[size_t(i)] = view;
+        if (view) translateContent(*view);
         ui::progressRun(-1);
     }
-    wriprocView = made[0];
-    titleView = made[1];
-    planView = made[2];
-    charDBView = {made[3], made[4], made[5]};
-    vocaDBView = {made[6], made[7], nullptr};
-    editView = made[8];
-    layoutView = made[9];
-    for (size_t i = 0; i < made.size(); ++i)
-        if (made[i]) viewRegister(made[i], QLatin1String(viewTable[i].zoneKey));
+    if (count > 1) linkCardGroup(first, count);
+    buildingViews_ = false;
+    // The window's size came before this view: it is centred for the canvas as the others were.
+    if (contextSize_.isEmpty()) return;
+    QSize size = contextSize_;
+    if (const auto c = canvas(); c && c->width() > 0 && c->height() > 0)
+        size = QSize(c->width(), c->height());
+    std::set<const bGContext *> done;
+    for (int i = first; i < first + count; ++i)
+        if (const auto &v = views_[size_t(i)]; v && v->ctx && done.insert(v->ctx.get()).second)
+            v->initContext(size.width(), size.height());
+}
+
+void wkspDocument::buildViewsInSpareTime() {
+    const auto c = canvas();
+    if (!c) return;
+    const std::weak_ptr<wkspDocument> self = std::static_pointer_cast<wkspDocument>(shared_from_this());
+    spareTimeBuilding_ = std::make_shared<int>(0);
+    c->addIdleWork(spareTimeBuilding_, [self](const std::function<bool()> &more) {
+        const auto doc = self.lock();
+        if (!doc) return false;
+        int next = 1;
+        for (; next <= doc->viewCount() && more(); ++next)
+            if (!doc->viewIsBuilt(next)) doc->viewAt(next);
+        if (next > doc->viewCount()) doc->spareTimeBuilding_.reset(); // all built: the work is dropped
+        return false;                                                 // nothing on screen changes
+    });
 }
 
 void wkspDocument::viewRegister(const wkspViewPtr &view, const QString &zoneKey) {
     if (!view) return;
     view->setNameOfView(docTexts::text(zoneKey));
     view->codeOfView = zoneKey;
-    views.push_back(view);
     viewNamed.insert(zoneKey, view->pID());
 }
 
-void wkspDocument::translateContent() {
-    const int appLang = docTexts::interfaceLanguage();
-    trace::put(QStringLiteral("+++++++++++++++++++++++"));
-    trace::put(QStringLiteral("TRANSLATION OF CONTENT"));
-    trace::put(QStringLiteral("    docLang = ") + QString::number(docLang_));
-    trace::put(QStringLiteral("    appLang = ") + QString::number(appLang));
-    if (docLang_ == appLang) {
-        trace::put(QStringLiteral("no need!"));
-        return;
-    }
-    for (size_t i = 1; i < views.size(); ++i) {
-        trace::put(QStringLiteral("++++view ") + views[i]->nameOfView());
-        views[i]->translateContent(std::abs(docLang_), appLang);
-    }
+void wkspDocument::translateContent(wkspView &view) {
+    if (docLang_ == translatedTo_) return;
+    trace::put(QStringLiteral("++++view ") + view.nameOfView());
+    view.translateContent(std::abs(docLang_), translatedTo_);
 }
 
-void wkspDocument::linkCardGroups() {
+void wkspDocument::linkCardGroup(int first, int count) {
+    std::array<wkspViewPtr, 3> group;
+    for (int i = 0; i < count; ++i)
+        group[size_t(i)] = views_[size_t(first + i)];
     // One zoom and scroll for the views of a group: switching between them keeps both.
-    const auto share = [](const wkspViewPtr &first, const wkspViewPtr &other) {
-        if (first && other && first->ctx) other->shareContextOf(*first);
-    };
-    share(charDBView[0], charDBView[1]);
-    share(charDBView[0], charDBView[2]);
-    share(vocaDBView[0], vocaDBView[1]);
+    for (int i = 1; i < count; ++i)
+        if (group[0] && group[size_t(i)] && group[0]->ctx) group[size_t(i)]->shareContextOf(*group[0]);
     // One sheet of paper per card group and document: it grows to fit the largest card of the group.
-    const auto paper = [](const wkspViewPtr &first, const wkspViewPtr &other) {
-        const auto f = std::dynamic_pointer_cast<wkspLiDBView>(first);
-        const auto o = std::dynamic_pointer_cast<wkspLiDBView>(other);
-        if (f && o) o->sharePaperWith(*f);
-    };
-    paper(charDBView[0], charDBView[1]);
-    paper(charDBView[0], charDBView[2]);
-    paper(vocaDBView[0], vocaDBView[1]);
+    const auto firstCards = std::dynamic_pointer_cast<wkspLiDBView>(group[0]);
+    for (int i = 1; i < count; ++i)
+        if (const auto other = std::dynamic_pointer_cast<wkspLiDBView>(group[size_t(i)]); firstCards && other)
+            other->sharePaperWith(*firstCards);
     // Every view of a group shows one tab per view of the group, each going to that view's index and
     // named after the view itself, whatever card it shows while the story is read.
-    const auto tabs = [](const std::array<std::shared_ptr<wkspView>, 3> &group) {
-        for (const auto &member : group) {
-            const auto view = std::dynamic_pointer_cast<wkspLiDBView>(member);
-            if (!view) continue;
-            view->navigators->removeAll();
-            for (const auto &other : group) {
-                if (!other) continue;
-                auto tab =
-                    std::make_shared<wkspLiDBnavigator>(view, -1, other->zunView::nameOfView(), other->pID());
-                tab->active();
-                view->navigators->add(tab);
-            }
+    for (const auto &member : group) {
+        const auto view = std::dynamic_pointer_cast<wkspLiDBView>(member);
+        if (!view) continue;
+        view->navigators->removeAll();
+        for (const auto &other : group) {
+            if (!other) continue;
+            auto tab =
+                std::make_shared<wkspLiDBnavigator>(view, -1, other->zunView::nameOfView(), other->pID());
+            tab->active();
+            view->navigators->add(tab);
         }
-    };
-    tabs(charDBView);
-    tabs(vocaDBView);
+    }
 }
 
 void wkspDocument::makeSectionButtons() {
     zoneBtnAccess.clear();
     const auto self = std::static_pointer_cast<wkspDocument>(shared_from_this());
-    const auto id = [](const wkspViewPtr &v) { return v ? v->pID() : 0; };
-    const auto single = [&](const char *code, const wkspViewPtr &v, const char *label) {
+    const auto id = [this](int index) {
+        return sections_[size_t(index)].id ? sections_[size_t(index)].id->no() : 0;
+    };
+    const auto single = [&](const char *code, int index, const char *label) {
         zoneBtnAccess.push_back(std::make_shared<btnWkspSections>(
-            self, code, code, id(v), docTexts::text(label), globWksp::ROzoneDisplay));
+            self, code, code, id(index), docTexts::text(label), globWksp::ROzoneDisplay));
     };
     const auto group = [&](const char *code, std::vector<qint32> members, const char *label) {
         zoneBtnAccess.push_back(std::make_shared<btnWkspSectionsGRP>(
             self, code, "LIDB", members, docTexts::text(label), globWksp::ROzoneDisplay));
     };
-    single("PROCESS", wriprocView, "zon6");
-    single("PROJECT", titleView, "zon1");
-    group("CHAR", {id(charDBView[0]), id(charDBView[1]), id(charDBView[2])}, "zon3");
-    group("VOCA", {id(vocaDBView[0]), id(vocaDBView[1])}, "zon4");
-    single("PLAN", planView, "zon2");
-    single("EDIT", editView, "zon5");
-    single("LAYOUT3", layoutView, "zon9");
+    single("PROCESS", wriprocIndex, "zon6");
+    single("PROJECT", titleIndex, "zon1");
+    group("CHAR", {id(charIndex), id(charIndex + 1), id(charIndex + 2)}, "zon3");
+    group("VOCA", {id(vocaIndex), id(vocaIndex + 1)}, "zon4");
+    single("PLAN", planIndex, "zon2");
+    single("EDIT", editIndex, "zon5");
+    single("LAYOUT3", layoutIndex, "zon9");
 }
 
 void wkspDocument::chooseStartView() {
-    const qint32 schedule = wriprocView ? wriprocView->pID() : 0;
+    const auto id = [this](int index) {
+        return sections_[size_t(index)].id ? sections_[size_t(index)].id->no() : 0;
+    };
+    const qint32 schedule = id(wriprocIndex);
     const qint32 stored = permData_ ? permData_->get(0) : 0;
-    qint32 id = stored == 0 ? schedule : stored;
-    if (viewID2index(id) == 0) id = schedule;
+    qint32 start = stored == 0 ? schedule : stored;
+    if (viewID2index(start) == 0) start = schedule;
     // The page layout is never the first view shown: the manuscript comes instead.
-    if (layoutView && editView && id == layoutView->pID()) id = editView->pID();
-    savedActive = bVContext(id, -999);
-    if (permData_ && !permData_->a.isEmpty()) permData_->a[0] = id;
+    if (start == id(layoutIndex)) start = id(editIndex);
+    savedActive = bVContext(start, -999);
+    if (permData_ && !permData_->a.isEmpty()) permData_->a[0] = start;
 }
 
 // ---- finding views ----------------------------------------------------------------------------
@@ -202,29 +251,33 @@ QString wkspDocument::viewFindName() const {
 
 int wkspDocument::viewID2index(qint32 id) const {
     if (id == 0) return 0;
-    for (size_t i = 1; i < views.size(); ++i)
-        if (views[i] && views[i]->pID() == id) return int(i);
+    for (size_t i = 1; i < views_.size(); ++i) {
+        // A view put in by a test answers to its own id.
+        const qint32 own = views_[i] ? views_[i]->pID() : (sections_[i].id ? sections_[i].id->no() : 0);
+        if (own == id) return int(i);
+    }
     return 0;
 }
 
 wkspViewPtr wkspDocument::view() const {
-    return currentView > 0 && size_t(currentView) < views.size() ? views[size_t(currentView)] : nullptr;
+    return currentView > 0 && size_t(currentView) < views_.size() ? views_[size_t(currentView)] : nullptr;
 }
 
 std::shared_ptr<zunView> wkspDocument::viewByID(qint32 id) const {
     const int index = viewID2index(id);
-    return index > 0 ? views[size_t(index)] : nullptr;
+    // Asking for a view builds it: the document is never const itself, only this question is.
+    return index > 0 ? const_cast<wkspDocument *>(this)->viewAt(index) : nullptr;
 }
 
 // ---- activation -------------------------------------------------------------------------------
 
 wkspViewPtr wkspDocument::viewOnlyActivate(uiEvent &event, int index, int page) {
     // An index without view changes nothing: the view on screen is not left for nothing.
-    if (index <= 0 || size_t(index) >= views.size() || !views[size_t(index)]) return nullptr;
+    const auto v = viewAt(index);
+    if (!v) return nullptr;
     releaseHazard(event); // the dialog's saved layers never go back over another view
     if (const auto shown = view()) shown->viewLeaving(event);
     currentView = index;
-    const auto v = views[size_t(index)];
     const auto c = canvas();
     if (c) c->theDocument = v;
     adjustViewScrollers(event);
@@ -274,7 +327,10 @@ void wkspDocument::zoneGo(int index) {
     viewActivate(zoneBtnAccess[size_t(index)]->viewRepresented);
 }
 
-void wkspDocument::firstViewActivation() { viewActivate(savedActive); }
+void wkspDocument::firstViewActivation() {
+    viewActivate(savedActive);
+    buildViewsInSpareTime();
+}
 
 // ---- the view on screen's printing and exports ------------------------------------------------
 

@@ -126,7 +126,7 @@ std::shared_ptr<wkspPlanLabelSource> wkspEditView::planSource(uiEvent *event) co
     if (!doc && event)
         if (const auto canvas = event->canvas())
             doc = std::dynamic_pointer_cast<wkspDocument>(canvas->undoHost.lock());
-    return doc ? std::dynamic_pointer_cast<wkspPlanLabelSource>(doc->planView) : nullptr;
+    return doc ? std::dynamic_pointer_cast<wkspPlanLabelSource>(doc->planView()) : nullptr;
 }
 
 const wkspPlanLabel *wkspEditView::planLabelFor(const ddIDPtr &id) const {

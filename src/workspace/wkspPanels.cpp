@@ -155,7 +155,7 @@ void wkspDocument::winMovedOrResized() {
     if (!c || !c->eventDraw) return;
     c->snapEventDraw();
     uiEvent &event = *c->eventDraw;
-    forEachContext(views, [&event](wkspView &v) { v.adjustCentered(&event); });
+    forEachContext(views_, [&event](wkspView &v) { v.adjustCentered(&event); });
 }
 
 void wkspDocument::initViewContexts(int width, int height) {
@@ -164,5 +164,6 @@ void wkspDocument::initViewContexts(int width, int height) {
         width = c->width();
         height = c->height();
     }
-    forEachContext(views, [width, height](wkspView &v) { v.initContext(width, height); });
+    contextSize_ = QSize(width, height); // for the views built later
+    forEachContext(views_, [width, height](wkspView &v) { v.initContext(width, height); });
 }

@@ -201,7 +201,7 @@ wkspElastiPlanPtr wkspPlanView::findLabel(qint32 idNo) const {
 
 void wkspPlanView::updateElastiPlaced(uiEvent &event) {
     const auto doc = wkspDocument::of(event);
-    const auto manuscript = doc ? std::dynamic_pointer_cast<wkspEditView>(doc->editView) : nullptr;
+    const auto manuscript = doc ? std::dynamic_pointer_cast<wkspEditView>(doc->editView()) : nullptr;
     if (manuscript) manuscript_ = manuscript;
     for (const auto &l : allLabels()) {
         const int i = manuscript && l->pID() ? manuscript->elasIndexOfPlan(l->pID()) : -1;

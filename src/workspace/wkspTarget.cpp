@@ -49,7 +49,7 @@ void ifTheTargetExistsDrawIt(uiEvent &event, bGraphics &g, bGraphics *finder) {
 
 void goToProjectField(uiEvent &event, const QString &fieldName, int card) {
     const auto doc = wkspDocument::of(event);
-    const auto sheet = doc ? doc->titleView : nullptr;
+    const auto sheet = doc ? doc->titleView() : nullptr;
     if (!sheet || !sheet->hasField(fieldName)) return;
     if (!sheet->hasBeenDrawnOnce) sheet->beforeFirstDraw(event);
     const bVContext place(sheet->pID(), -999); // its page kept
@@ -62,8 +62,10 @@ void goToTargetField(uiEvent &event) { goToProjectField(event, QStringLiteral("t
 } // namespace globWksp
 
 void wkspDocument::findTargetField() {
-    if (!theTargetField.expired() || !titleView) return;
-    theTargetField = titleView->findSourceOfTarget();
+    if (!theTargetField.expired() || (sheetNeverStored_ && !viewIsBuilt(titleIndex))) return;
+    const auto sheet = titleView();
+    if (!sheet) return;
+    theTargetField = sheet->findSourceOfTarget();
 }
 
 namespace {

@@ -46,7 +46,7 @@ struct BookletConsole : ::testing::Test {
         bare = dir.filePath("bare.pim");
         auto doc = std::make_shared<wkspDocument>();
         ASSERT_TRUE(doc->constructNew(1));
-        auto edit = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
+        auto edit = std::dynamic_pointer_cast<wkspEditView>(doc->editView());
         ASSERT_TRUE(edit);
         uiEvent e(nullptr);
         QStringList parags;
@@ -54,7 +54,7 @@ struct BookletConsole : ::testing::Test {
             parags << word + " went to the sea.";
         edit->thePage->myEditor->typeText(e, parags.join("\r\f"));
         ASSERT_TRUE(doc->saveAsPath(bare));
-        auto layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->layoutView);
+        auto layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->layoutView());
         ASSERT_TRUE(layout);
         const QPageLayout setup(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(18, 18, 18, 18),
                                 QPageLayout::Point);

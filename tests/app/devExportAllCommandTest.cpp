@@ -42,7 +42,7 @@ protected:
         docTexts::setInterfaceLanguage(language);
         auto doc = std::make_shared<wkspDocument>();
         ASSERT_TRUE(doc->constructNew(1));
-        auto view = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
+        auto view = std::dynamic_pointer_cast<wkspEditView>(doc->editView());
         ASSERT_TRUE(view);
         uiEvent e(nullptr);
         view->thePage->myEditor->typeText(e, text);

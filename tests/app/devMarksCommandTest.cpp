@@ -23,7 +23,7 @@ TEST(MarksCommand, ListsTheElastickersInTextOrderThenTheNotes) {
     {
         auto doc = std::make_shared<wkspDocument>();
         ASSERT_TRUE(doc->constructNew(1));
-        auto view = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
+        auto view = std::dynamic_pointer_cast<wkspEditView>(doc->editView());
         ASSERT_TRUE(view);
         const auto canvas = uiCanvas::create(800, 600);
         canvas->sleep();

@@ -79,7 +79,7 @@ TEST_F(PupilFocusPoint, AClickOnTheBannerOpensTheField) {
     ASSERT_TRUE(window->handleCommand("ZoneGo", 5));
     ASSERT_TRUE(bannerShown());
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(4, globWksp::topPanelHeight + 3));
-    EXPECT_EQ(doc->view(), doc->titleView);
+    EXPECT_EQ(doc->view(), doc->titleView());
     QTest::keyClicks(widget, "Be kind");
     EXPECT_EQ(field->value(), "Be kind");
 }

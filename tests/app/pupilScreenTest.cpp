@@ -461,8 +461,8 @@ TEST_F(PupilScreen, SpellingUnderlinesThePupilsWordsNeverTheProgramsTexts) {
 
     // The strategies' and the sheet's cards, their labels turned into English as opening does.
     theTools::setTool(theTools::theEditing);
-    const auto strategies = std::dynamic_pointer_cast<wkspHintView>(doc->vocaDBView[1]);
-    const auto sheet = std::dynamic_pointer_cast<wkspLiDBView>(doc->titleView);
+    const auto strategies = std::dynamic_pointer_cast<wkspHintView>(doc->vocaDBView(1));
+    const auto sheet = std::dynamic_pointer_cast<wkspLiDBView>(doc->titleView());
     ASSERT_TRUE(sheet && strategies);
     for (const std::shared_ptr<wkspLiDBView> &cards : {std::shared_ptr<wkspLiDBView>(strategies), sheet}) {
         uiEvent e(widget->canvas());
@@ -587,8 +587,8 @@ TEST_F(PupilScreen, ASectionsLargeTitleStaysOnItsPaperClearOfWhatThePupilReads) 
     ASSERT_TRUE(openDocument());
     theTools::setTool(theTools::theEditing);
     int checked = 0;
-    for (size_t i = 1; i < doc->views.size(); ++i) {
-        const auto cards = std::dynamic_pointer_cast<wkspLiDBView>(doc->views[i]);
+    for (int i = 1; i <= doc->viewCount(); ++i) {
+        const auto cards = std::dynamic_pointer_cast<wkspLiDBView>(doc->viewAt(i));
         if (!cards || cards->headerText.isEmpty()) continue;
         uiEvent e(widget->canvas());
         ASSERT_TRUE(doc->viewOnlyActivate(e, int(i), -999));

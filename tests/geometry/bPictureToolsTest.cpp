@@ -147,3 +147,38 @@ TEST(bGraphicsPrinting, EachClosedPageBeginsANewPrinterPage) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdf.readAll().count("/Type /Page\n") + 0, 3);
 }
+
+// A picture decoded when drawn: its size and depth are known before, its pixels made once, at the
+// first drawing of it or into it.
+TEST(bPictureWhenDrawn, DecodesOnceAtTheFirstDrawingOfItOrIntoIt) {
+    for (bool drawInto : {false, true}) {
+        int decodes = 0;
+        const auto pic = bPicture::whenDrawn(QSize(3, 2), 24, [&decodes] {
+            ++decodes;
+            QImage red(3, 2, QImage::Format_ARGB32);
+            red.fill(Qt::red);
+            return red;
+        });
+        ASSERT_TRUE(pic);
+        EXPECT_EQ(pic->width(), 3);
+        EXPECT_EQ(pic->height(), 2);
+        EXPECT_EQ(pic->depth(), 24);
+        EXPECT_EQ(decodes, 0);
+        const auto target = bPicture::create(3, 2, 24);
+        if (drawInto) {
+            bGraphics g(pic->surface());
+            g.setForeColor(QColor(Qt::blue));
+            g.fillRect(0, 0, 1, 1);
+            EXPECT_EQ(pic->image().pixel(0, 0), QColor(Qt::blue).rgb()) << "drawn over the decoded pixels";
+            EXPECT_EQ(pic->image().pixel(2, 1), QColor(Qt::red).rgb());
+        } else {
+            bGraphics g(target->surface());
+            g.drawPicture(pic, 0, 0);
+            EXPECT_EQ(target->image().pixel(2, 1), QColor(Qt::red).rgb());
+        }
+        EXPECT_EQ(decodes, 1);
+        EXPECT_FALSE(pic->awaitsDecoding());
+        EXPECT_EQ(pic->depth(), 24);
+    }
+    EXPECT_FALSE(bPicture::whenDrawn(QSize(), 32, [] { return QImage(); })) << "no picture of no size";
+}

@@ -165,7 +165,7 @@ TEST_F(HazInsert, ACardIdeaFillsEveryFieldItsDeckNames) {
 TEST_F(HazInsert, AStoryBeginningIsANewNoteAtTheTopOfThePage) {
     ASSERT_TRUE(insert(5, "A", {"The door was open."}));
     EXPECT_EQ(doc->viewFindName(), "zon5");
-    const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
+    const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->editView());
     ASSERT_TRUE(manuscript);
     ASSERT_EQ(manuscript->noteList.size(), 1u);
     const auto note = manuscript->noteList.front();

@@ -9,6 +9,7 @@
 #include "store/pValueTypes.h"
 #include <QTemporaryDir>
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 TEST(fileUtilsStreams, ColoursAreThreeBytes) {
@@ -59,6 +60,23 @@ TEST(fileUtilsStreams, PngBytesKeepPixelsAndTransparencyOnlyWhenAsked) {
     EXPECT_FALSE(fileUtils::strpng2picture(png, false).hasAlphaChannel());
     EXPECT_TRUE(fileUtils::strpng2picture("not a png", true).isNull());
     EXPECT_TRUE(fileUtils::picture2strpng(QImage()).isEmpty());
+}
+
+// Reading a PNG takes the reader's own decoder: no image plugin of the system is loaded for it.
+TEST(fileUtilsStreams, ReadingAPngLoadsNoImagePlugin) {
+    const auto pluginsLoaded = [] {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    // 2 × 2 pixels of red 1, green 2, blue 3, alpha 4, made by hand: writing one loads the plugins.
+    const QByteArray png(
+        "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x02\x08\x06\x00\x00\x00"
+        "\x72\xb6\x0d\x24\x00\x00\x00\x11IDAT\x78\x9c\x63\x60\x64\x62\x66\x01\x61\x06\x18\x03\x00"
+        "\x01\x66\x00\x29\x85\x70\xfe\xc9\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+        74);
+    if (pluginsLoaded()) GTEST_SKIP() << "an earlier test of this process loaded them";
+    EXPECT_EQ(fileUtils::strpng2picture(png, true).pixel(1, 1), qRgba(1, 2, 3, 4));
+    EXPECT_FALSE(pluginsLoaded());
 }
 
 TEST(fileUtilsStreams, SaveAsPngWritesThePngAndKeepsTheOldFileOnFailure) {

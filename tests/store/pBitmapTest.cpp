@@ -111,3 +111,55 @@ TEST(pBitmap, PngReadWhileDecodingWaitsStaysBytesUntilFirstUsed) {
     ASSERT_TRUE(readBlock(later, block));
     EXPECT_TRUE(later.pic);
 }
+
+TEST(pBitmap, PictureDecodedWhenDrawnKnowsItsSizeAndWritesItsBytesUntilThen) {
+    pBitmap b(twoByOne(true));
+    const QByteArray block = blockOf(b);
+    pBitmap back;
+    {
+        const pBitmap::decodeWhenUsed waiting;
+        ASSERT_TRUE(readBlock(back, block));
+    }
+    back.decodeWhenDrawn();
+    ASSERT_TRUE(back.pic);
+    EXPECT_TRUE(back.pic->awaitsDecoding());
+    EXPECT_EQ(back.pic->width(), 2);
+    EXPECT_EQ(back.pic->height(), 1);
+    EXPECT_EQ(back.pic->depth(), 32);
+    EXPECT_EQ(blockOf(back), block) << "written back as read, without decoding";
+    EXPECT_TRUE(back.pic->awaitsDecoding());
+    EXPECT_EQ(back.image().pixel(1, 0), qRgba(40, 50, 60, 255));
+    EXPECT_EQ(qAlpha(back.image().pixel(0, 0)), 0);
+    EXPECT_FALSE(back.pic->awaitsDecoding());
+}
+
+// A header that reads but pixels that do not: the picture has its size until drawn, then none, and
+// its bytes are written back unchanged before and after.
+TEST(pBitmap, PictureThatDoesNotDecodeWhenDrawnIsWrittenBackUnchanged) {
+    QByteArray png = fileUtils::picture2strpng(twoByOne(false));
+    png.chop(png.size() - 40); // the header chunk whole, the pixels cut
+    const QByteArray block = QByteArray("\x0e", 1) + QByteArray("\x00\x00\x00\x28", 4) + png;
+    pBitmap b;
+    {
+        const pBitmap::decodeWhenUsed waiting;
+        ASSERT_TRUE(readBlock(b, block));
+    }
+    b.decodeWhenDrawn();
+    ASSERT_TRUE(b.pic);
+    EXPECT_EQ(b.pic->width(), 2);
+    EXPECT_EQ(blockOf(b), block);
+    EXPECT_TRUE(b.image().isNull());
+    EXPECT_EQ(blockOf(b), block);
+}
+
+TEST(pBitmap, BytesWithoutAPngHeaderAreDecodedAtOnceByDecodeWhenDrawn) {
+    const QByteArray block = QByteArray("\x0f\x00\x00\x00\x04", 5) + QByteArray("junk");
+    pBitmap b;
+    {
+        const pBitmap::decodeWhenUsed waiting;
+        ASSERT_TRUE(readBlock(b, block));
+    }
+    b.decodeWhenDrawn();
+    EXPECT_FALSE(b.pic) << "no picture rather than one of no size";
+    EXPECT_EQ(blockOf(b), block);
+}

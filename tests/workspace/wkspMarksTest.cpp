@@ -46,7 +46,7 @@ struct Marks : ::testing::Test {
         canvas->sleep();
         doc = std::make_shared<wkspDocument>();
         ASSERT_TRUE(doc->constructNew(1));
-        view = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
+        view = std::dynamic_pointer_cast<wkspEditView>(doc->editView());
         ASSERT_TRUE(view);
         show();
         doc->undoHistory().maxSize = 100000;
@@ -218,7 +218,7 @@ TEST_F(Marks, TheMenuOffersTwoBlanksTheSeparatorAndThePlansLabelsNotPlacedYet) {
             plan->labels.push_back({depot->asIDsystem(), "3.2", "The rescue", false, 2, 10});
         }
     }
-    doc->planView = plan;
+    doc->replaceView(wkspDocument::planIndex, plan);
     uiEvent e = ev();
     view->planChanged();
     view->prepareElasMenu(e);
@@ -292,7 +292,7 @@ TEST_F(Marks, ElastickersAndNotesSurviveSavingAndReopening) {
     ASSERT_TRUE(doc->saveAsPath(path));
     auto again = std::make_shared<wkspDocument>();
     ASSERT_TRUE(again->constructOpen(path));
-    const auto back = std::dynamic_pointer_cast<wkspEditView>(again->editView);
+    const auto back = std::dynamic_pointer_cast<wkspEditView>(again->editView());
     ASSERT_TRUE(back);
     ASSERT_EQ(back->elasLIST.size(), 1u);
     EXPECT_EQ(back->elasLIST[0]->anchor(), 9);

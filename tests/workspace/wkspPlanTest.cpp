@@ -380,7 +380,7 @@ TEST_F(PlanView, APastedLabelStandsALittleAboveItsSourceAndIsNumbered) {
 TEST_F(PlanView, ALabelPlacedInTheManuscriptIsLinkedAndItsClickGoesToItsPlace) {
     uiEvent e = show(view);
     const auto home = pin(e, -300, "Home"), storm = pin(e, 0, "Storm");
-    const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->editView);
+    const auto manuscript = std::dynamic_pointer_cast<wkspEditView>(doc->editView());
     ASSERT_TRUE(manuscript);
     canvas->theDocument = manuscript;
     manuscript->viewEntering(e);

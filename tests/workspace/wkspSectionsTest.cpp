@@ -32,10 +32,10 @@ TEST_F(WorkspaceSections, TheTenViewsHangUnderTheirStoredNamesAndAreFoundByZoneK
     for (const int language : {0, 1}) {
         docTexts::setInterfaceLanguage(language);
         auto doc = newDocument();
-        ASSERT_EQ(doc->views.size(), 11u);
-        EXPECT_EQ(doc->views[0], nullptr);
+        ASSERT_EQ(doc->viewCount(), 10);
+        EXPECT_EQ(doc->viewAt(0), nullptr);
         for (const auto &c : viewCases) {
-            const auto &v = doc->views[size_t(c.index)];
+            const auto &v = doc->viewAt(c.index);
             ASSERT_TRUE(v) << c.stored.toStdString();
             EXPECT_EQ(v->pID(), doc->getMeThisID(c.stored)->no()) << c.stored.toStdString();
             EXPECT_EQ(v->codeOfView, c.zone);
@@ -46,8 +46,8 @@ TEST_F(WorkspaceSections, TheTenViewsHangUnderTheirStoredNamesAndAreFoundByZoneK
         EXPECT_EQ(doc->viewByName("zon7"), -1);
         EXPECT_EQ(doc->viewID2index(0), 0);
         EXPECT_EQ(doc->viewID2index(987654), 0);
-        EXPECT_EQ(doc->editView, doc->views[9]);
-        EXPECT_EQ(doc->layoutView, doc->views[10]);
+        EXPECT_EQ(doc->editView(), doc->viewAt(9));
+        EXPECT_EQ(doc->layoutView(), doc->viewAt(10));
     }
 }
 
@@ -56,8 +56,8 @@ TEST_F(WorkspaceSections, ANewDocumentOpensOnTheWorkScheduleWithItsButtonCurrent
     ASSERT_TRUE(pictures.ok);
     auto doc = newDocument();
     EXPECT_EQ(doc->viewFindName(), "zon6");
-    EXPECT_EQ(canvas->theDocument, doc->wriprocView);
-    EXPECT_EQ(doc->permData()->get(0), doc->wriprocView->pID());
+    EXPECT_EQ(canvas->theDocument, doc->wriprocView());
+    EXPECT_EQ(doc->permData()->get(0), doc->wriprocView()->pID());
     redraw();
     ASSERT_EQ(doc->zoneBtnAccess.size(), 7u);
     const QStringList codes{"PROCESS", "PROJECT", "CHAR", "VOCA", "PLAN", "EDIT", "LAYOUT3"};
@@ -212,7 +212,7 @@ TEST_F(WorkspaceSections, EveryStandInViewKeepsItsStoredContentAndSelectionThrou
     const auto after = rowsOf(file);
     for (const auto &c : viewCases) {
         // Sections with a view of their own (the manuscript, the plan, the card views) are no stand-ins.
-        if (!again->views[size_t(c.index)]->keepsStoredRows) continue;
+        if (!again->viewAt(c.index)->keepsStoredRows) continue;
         EXPECT_EQ(after.at(c.stored).first, before.at(c.stored).first) << c.stored.toStdString();
         EXPECT_EQ(after.at(c.stored).second, before.at(c.stored).second) << c.stored.toStdString();
         EXPECT_EQ(after.at(c.stored).first.size(), 3);
@@ -221,13 +221,13 @@ TEST_F(WorkspaceSections, EveryStandInViewKeepsItsStoredContentAndSelectionThrou
 
 TEST_F(WorkspaceSections, TheViewsOfACardGroupShareOneZoomAndScroll) {
     auto doc = newDocument();
-    EXPECT_EQ(doc->charDBView[1]->ctx, doc->charDBView[0]->ctx);
-    EXPECT_EQ(doc->charDBView[2]->ctx, doc->charDBView[0]->ctx);
-    EXPECT_EQ(doc->vocaDBView[1]->ctx, doc->vocaDBView[0]->ctx);
-    EXPECT_NE(doc->vocaDBView[0]->ctx, doc->charDBView[0]->ctx);
-    EXPECT_NE(doc->planView->ctx, doc->charDBView[0]->ctx);
-    doc->charDBView[1]->zoomDirectSet(nullptr, 4);
-    EXPECT_DOUBLE_EQ(doc->charDBView[2]->ctx->z, 4.0 / 3.0);
+    EXPECT_EQ(doc->charDBView(1)->ctx, doc->charDBView(0)->ctx);
+    EXPECT_EQ(doc->charDBView(2)->ctx, doc->charDBView(0)->ctx);
+    EXPECT_EQ(doc->vocaDBView(1)->ctx, doc->vocaDBView(0)->ctx);
+    EXPECT_NE(doc->vocaDBView(0)->ctx, doc->charDBView(0)->ctx);
+    EXPECT_NE(doc->planView()->ctx, doc->charDBView(0)->ctx);
+    doc->charDBView(1)->zoomDirectSet(nullptr, 4);
+    EXPECT_DOUBLE_EQ(doc->charDBView(2)->ctx->z, 4.0 / 3.0);
 }
 
 TEST_F(WorkspaceSections, TheScrollersFollowTheCanvasAboveTheZoneBar) {

@@ -124,7 +124,7 @@ TEST_F(WorkspaceViews, TheToolBarShowsTheButtonsOfTheViewOnScreenAfterItsFixedPa
     const int fixed = bar.fixedPartTot;
     EXPECT_EQ(bar.uBound(), fixed);
     doc->zoneGo(4);
-    auto plan = std::dynamic_pointer_cast<buttonsView>(doc->planView);
+    auto plan = std::dynamic_pointer_cast<buttonsView>(doc->planView());
     ASSERT_TRUE(plan);
     ASSERT_EQ(bar.uBound(), fixed + 2);
     EXPECT_EQ(bar.get(fixed + 1), plan->mine[0]);
@@ -142,7 +142,7 @@ TEST_F(WorkspaceViews, TheFocusPointShowsOnOneLineUnderTheToolBarAndAClickGoesTo
         return name == "WKSP_PROJECT_VIEW" ? zunView::create<sheetView>(id) : nullptr;
     });
     auto doc = newDocument();
-    auto sheet = std::dynamic_pointer_cast<sheetView>(doc->titleView);
+    auto sheet = std::dynamic_pointer_cast<sheetView>(doc->titleView());
     ASSERT_TRUE(sheet);
     const int bandY = globWksp::topPanelHeight + 3;
     redraw();
@@ -195,6 +195,8 @@ TEST_F(WorkspaceViews, ContentWrittenInTheOtherLanguageIsTranslatedOnceAndSavedI
     const QString file = saveAs(*doc, "fr.pim");
     docTexts::setInterfaceLanguage(0);
     auto again = open(file);
+    again->buildAllViews(); // each view is translated when it is built, once
+    again->buildAllViews();
     EXPECT_EQ(*log, (QStringList{"zon6 1>0", "zon1 1>0", "zon2 1>0", "zon3a 1>0", "zon3c 1>0", "zon3b 1>0",
                                  "zon4a 1>0", "zon4b 1>0", "zon5 1>0", "zon9 1>0"}));
     again->setChanged(true);
@@ -222,8 +224,8 @@ TEST_F(WorkspaceViews, ThePrintButtonRestsOnTheLayoutViewAndUnderADialog) {
 
 TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndExportsItsHeaderAndTheManuscriptAloneHTML) {
     auto doc = newDocument();
-    for (size_t i = 1; i < doc->views.size(); ++i) {
-        auto &v = *doc->views[i];
+    for (int i = 1; i <= doc->viewCount(); ++i) {
+        auto &v = *doc->viewAt(i);
         EXPECT_EQ(v.ctx->sx, 400) << i;
         // Centred, unless centring would hide the top of a tall view under the tool bar: then that
         // top shows just under the bar.
@@ -268,8 +270,8 @@ TEST_F(WorkspaceViews, AResizeKeepsEveryViewCentredAndMovesAGroupsSharedScrollOn
     auto doc = newDocument();
     const auto centres = [&] {
         std::vector<QPoint> out;
-        for (size_t i = 1; i < doc->views.size(); ++i)
-            out.emplace_back(doc->views[i]->ctx->sx, doc->views[i]->ctx->sy);
+        for (int i = 1; i <= doc->viewCount(); ++i)
+            out.emplace_back(doc->viewAt(i)->ctx->sx, doc->viewAt(i)->ctx->sy);
         return out;
     };
     struct resizeCase {
