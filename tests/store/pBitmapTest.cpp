@@ -14,6 +14,12 @@ QImage twoByOne(bool alpha) {
     pic.setPixel(1, 0, qRgba(40, 50, 60, 255));
     return pic;
 }
+
+// The block read as the picture library reads it: its PNG bytes kept, nothing decoded yet.
+bool readWhileDecodingWaits(pBitmap &into, const QByteArray &block) {
+    const pBitmap::decodeWhenUsed waiting;
+    return readBlock(into, block);
+}
 } // namespace
 
 TEST(pBitmap, NoPictureIsTheSingleByte255) {
@@ -96,10 +102,7 @@ TEST(pBitmap, PngReadWhileDecodingWaitsStaysBytesUntilFirstUsed) {
     pBitmap b(twoByOne(true));
     const QByteArray block = blockOf(b);
     pBitmap back;
-    {
-        const pBitmap::decodeWhenUsed waiting;
-        ASSERT_TRUE(readBlock(back, block));
-    }
+    ASSERT_TRUE(readWhileDecodingWaits(back, block));
     EXPECT_FALSE(back.pic) << "nothing decoded yet";
     EXPECT_TRUE(back.hasMask);
     EXPECT_EQ(blockOf(back), block) << "written back as read, without decoding";
@@ -116,10 +119,7 @@ TEST(pBitmap, PictureDecodedWhenDrawnKnowsItsSizeAndWritesItsBytesUntilThen) {
     pBitmap b(twoByOne(true));
     const QByteArray block = blockOf(b);
     pBitmap back;
-    {
-        const pBitmap::decodeWhenUsed waiting;
-        ASSERT_TRUE(readBlock(back, block));
-    }
+    ASSERT_TRUE(readWhileDecodingWaits(back, block));
     back.decodeWhenDrawn();
     ASSERT_TRUE(back.pic);
     EXPECT_TRUE(back.pic->awaitsDecoding());
@@ -140,10 +140,7 @@ TEST(pBitmap, PictureThatDoesNotDecodeWhenDrawnIsWrittenBackUnchanged) {
     png.chop(png.size() - 40); // the header chunk whole, the pixels cut
     const QByteArray block = QByteArray("\x0e", 1) + QByteArray("\x00\x00\x00\x28", 4) + png;
     pBitmap b;
-    {
-        const pBitmap::decodeWhenUsed waiting;
-        ASSERT_TRUE(readBlock(b, block));
-    }
+    ASSERT_TRUE(readWhileDecodingWaits(b, block));
     b.decodeWhenDrawn();
     ASSERT_TRUE(b.pic);
     EXPECT_EQ(b.pic->width(), 2);
@@ -155,10 +152,7 @@ TEST(pBitmap, PictureThatDoesNotDecodeWhenDrawnIsWrittenBackUnchanged) {
 TEST(pBitmap, BytesWithoutAPngHeaderAreDecodedAtOnceByDecodeWhenDrawn) {
     const QByteArray block = QByteArray("\x0f\x00\x00\x00\x04", 5) + QByteArray("junk");
     pBitmap b;
-    {
-        const pBitmap::decodeWhenUsed waiting;
-        ASSERT_TRUE(readBlock(b, block));
-    }
+    ASSERT_TRUE(readWhileDecodingWaits(b, block));
     b.decodeWhenDrawn();
     EXPECT_FALSE(b.pic) << "no picture rather than one of no size";
     EXPECT_EQ(blockOf(b), block);

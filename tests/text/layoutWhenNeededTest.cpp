@@ -2,8 +2,7 @@
 // everyone the same positions meanwhile and, once finished, exactly those of a text laid out whole.
 #include "geometry/bGraphics.h"
 #include "geometry/bPicture.h"
-#include "store/ddDepot.h"
-#include "store/ddFile.h"
+#include "support/storeRoundTrip.h"
 #include "text/pTextPresenter.h"
 #include "text/paragPresenter.h"
 #include "text/textLocator.h"
@@ -128,17 +127,10 @@ TEST_F(FixedWidthText, AVeryLongStoredTextReadWaitsAndAShortOneDoesNot) {
         t->chopInParags(longStory().section('\r', 0, count - 1));
         t->setWrapAndWidth(85, true);
         QTemporaryDir dir;
-        {
-            auto dd = std::make_shared<ddDepot>();
-            dd->directAdd(dd->asID("story"), dd->asIDsystem("text"), ddValue(t));
-            ddFile out(dd);
-            out.linkDirect(dir.filePath("s.pim"), "document/pim", ".pim");
-            ASSERT_GT(out.write(), 0);
-        }
-        ddFile in;
-        ASSERT_TRUE(in.linkDirect(dir.filePath("s.pim")));
-        ASSERT_TRUE(in.read().isRead());
-        auto back = in.depot->getV(in.depot->lastIndex()).as<pTextPresenter>();
+        auto dd = std::make_shared<ddDepot>();
+        dd->directAdd(dd->asID("story"), dd->asIDsystem("text"), ddValue(t));
+        const ddDepotPtr read = savedAndReadBack(dd, dir.filePath("s.pim"));
+        auto back = read->getV(read->lastIndex()).as<pTextPresenter>();
         ASSERT_TRUE(back);
         EXPECT_EQ(back->layoutFinished(), count < textPresenter::layOutAtOnce) << count;
         back->layOutSome(always);
