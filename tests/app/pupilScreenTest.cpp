@@ -507,7 +507,10 @@ TEST_F(PupilScreen, TheSpellingMenuOpensBesideTheWordNotOverIt) {
     uiEvent e(widget->canvas());
     manuscript->thePage->myEditor->changeSrcData(e, text);
     redraw();
-    widget->canvas()->runIdleWork(); // every line checked, not only the first ones shown
+    // Every line checked, not only the first ones shown: spare time also builds the other sections'
+    // views, which take many heartbeats of it in a slow build.
+    for (int beat = 0; beat < 100; ++beat)
+        widget->canvas()->runIdleWork();
     redraw();
     const int H = widget->canvas()->height();
     // The word on the first line, and on the lowest line wholly above the bottom panel.
