@@ -713,6 +713,9 @@ bool zunView::keyDown09tab(uiEvent &event, const QString &, int) {
         if (!from) return false;
     }
     const auto next = getNextObject(event, from);
+    // Back to the object being edited (the story's page without notes): its editor keeps the
+    // keyboard and its caret, so that what the pupil types next goes where it was going.
+    if (next && next == from) return true;
     dropEditor(event);
     selectClear(event);
     if (!next) return false;

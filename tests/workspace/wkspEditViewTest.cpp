@@ -300,6 +300,20 @@ TEST_F(ManuscriptView, AVeryLongStoryIsLaidOutWhereItIsShownAndTheRestLeavesThat
     EXPECT_GE(again->thePage->getBounds()->h(), editor->src->height);
 }
 
+// Tab in the story without notes, where Tab would come back to the page, leaves the caret where it
+// was: the next words go on at the end, not at the story's beginning.
+TEST_F(ManuscriptView, TabInTheStoryLeavesTheCaretWhereItWas) {
+    auto view = makeView(doc->depot());
+    show(view);
+    canvas->KeyDown("O");
+    canvas->KeyDown("n");
+    canvas->KeyDown("e");
+    canvas->KeyDown(QString(QChar(9)));
+    canvas->KeyDown("!");
+    EXPECT_EQ(canvas->theEditor(), view->thePage->myEditor);
+    EXPECT_EQ(view->thePage->myEditor->src->xtractData(), "One!");
+}
+
 TEST_F(ManuscriptView, EachKeyRepaintsOnlyTheLinesItChanged) {
     auto view = makeView(doc->depot());
     show(view);
