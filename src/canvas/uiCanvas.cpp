@@ -8,6 +8,7 @@
 #include "geometry/mathAndGraphics.h"
 
 #include <QElapsedTimer>
+#include <QScopedValueRollback>
 #include <cstring>
 #include <utility>
 
@@ -17,6 +18,9 @@ double platformMicroseconds() {
     if (!timer.isValid()) timer.start();
     return double(timer.nsecsElapsed()) / 1000.0;
 }
+
+// Set while a window paints a canvas's first frame (one canvas draws at a time).
+bool windowPaintsItsFirstFrame = false;
 } // namespace
 
 int uiCanvas::multipleClickMarge() { return prefs::multipleClickMarge; }
@@ -450,13 +454,11 @@ void uiCanvas::runIdleWork() {
 }
 
 void uiCanvas::checkWindowResize() {
-    if (bufferFinder && bufferFinder->width() == canvasWidth && bufferFinder->height() == canvasHeight)
-        return;
+    if (bufferView && bufferView->width() == canvasWidth && bufferView->height() == canvasHeight) return;
     BVG->useNil();
     BFG->useNil();
     bufferView = bPicture::create(canvasWidth, canvasHeight, 24);
-    bufferFinder = bPicture::create(canvasWidth, canvasHeight, 24);
-    if (bufferFinder) bufferFinder->exact = true;
+    bufferFinder.reset(); // made by the first frame that draws it
     redrawNeeded = true;
     forceRedraw = true;
     recorder.reset();
@@ -466,7 +468,6 @@ void uiCanvas::checkWindowResize() {
             recorder = std::make_shared<bRecordingSurface>(surface);
             BVG->use(recorder, nullptr);
         }
-    if (bufferFinder) BFG->use(bufferFinder, nullptr);
     justResized = true;
 }
 
@@ -479,7 +480,10 @@ void uiCanvas::clearFinder() {
 
 void uiCanvas::draw(bGraphics &g, bool snap) {
     checkWindowResize();
-    if (forceRedraw || redrawNeeded) drawInternal(snap);
+    if (forceRedraw || redrawNeeded) {
+        const QScopedValueRollback first(windowPaintsItsFirstFrame, countOfRedraws == 0);
+        drawInternal(snap);
+    }
     paintTheBuffer(g);
 }
 
@@ -559,17 +563,27 @@ void uiCanvas::paintFrame(bool whole) {
 }
 
 void uiCanvas::drawInternal(bool snap) {
-    if (!bufferView || !bufferFinder || !BVG->g || !BFG->g || !recorder) return;
+    if (!bufferView || !BVG->g || !recorder) return;
+    // The frames of typing draw no finder (their drawing goes nowhere), nor does the first frame the
+    // window paints: it is on the screen sooner, and the finder follows in the next heartbeat, or at
+    // once for a press or a move that comes before.
+    const bool withFinder = (!typing() || forceRedraw || justResized) && !windowPaintsItsFirstFrame;
+    if (withFinder && !bufferFinder) {
+        bufferFinder = bPicture::create(bufferView->width(), bufferView->height(), 24);
+        if (!bufferFinder) return;
+        bufferFinder->exact = true;
+        BFG->use(bufferFinder, nullptr);
+    }
     if (snap) snapEventDraw();
     const bool whole = forceRedraw || justResized;
     recorder->begin();
     // Copies: an owner may be replaced while drawing.
     const uiLayerPtr document = theDocument, iface = theInterface;
     // Both pictures are cleared, but for what the first drawing covers anyway: a view paints its
-    // whole background, and the frames of typing draw no finder at all (their drawing goes nowhere).
-    const bool withFinder = !typing() || forceRedraw || justResized;
+    // whole background.
     drawingFrame = true;
     for (bGraphics *g : {BVG.get(), BFG.get()}) {
+        if (!g->g) continue; // no finder yet
         g->useContext(nullptr);
         const bool covered = g == BVG.get() ? document && document->paintsWholeSurface() : !withFinder;
         if (!covered) {
@@ -595,7 +609,7 @@ void uiCanvas::drawInternal(bool snap) {
     }
     if (rollOver) rollOver->draw(e, *BVG, nullptr); // a roll-over is never hit
     if (popup) popup->draw(e, *BVG, BFG.get());
-    if (!withFinder) BFG->use(bufferFinder, nullptr);
+    if (!withFinder && bufferFinder) BFG->use(bufferFinder, nullptr);
     paintFrame(whole);
     finderStale = !withFinder;
     drawingFrame = false;

@@ -91,6 +91,7 @@ TEST_F(AppWindows, TheViewerIsASpriteOnTheWindowsCanvasAndTakesItsClicks) {
     splash.showAndWake();
     EXPECT_FALSE(cvs->havingBadDreams);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    cvs->nextFrame(); // the heartbeat after the first frame makes it clickable
     EXPECT_EQ(cvs->locateInFinder(300, 200), splash.viewerSprite());
     // The back buffer shows the viewer's message once the window paints.
     splash.canvasWidget().repaint();

@@ -145,6 +145,48 @@ TEST(CanvasWidget, PaintsTheBackBuffer) {
     EXPECT_EQ(shot.pixelColor(150, 80), QColor(Qt::white));
 }
 
+// The window's first frame goes to the screen before the picture that tells what is under the
+// mouse is drawn: a press right after it, and the next heartbeat, draw that picture.
+TEST(CanvasWidget, TheFirstFramePaintedLeavesHitTestingToThePressOrTheHeartbeatAfter) {
+    double now = 1e9;
+    Log log = std::make_shared<QStringList>();
+    uiCanvasWidget widget;
+    auto document = std::make_shared<fakeLayer>("document", log);
+    auto sprite = std::make_shared<fakeSprite>("s", log, 10, 10, 60, 40);
+    logHover = false;
+    const uiCanvasPtr &c = widget.canvas();
+    c->setClock([&now] { return now; });
+    c->sleep();
+    c->theDocument = document;
+    document->setSpriteVisible(sprite);
+    widget.resize(200, 100);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    widget.repaint();
+    ASSERT_EQ(c->countOfRedraws, 1);
+    EXPECT_EQ(widget.grab().toImage().pixelColor(30, 30), QColor(0x3366CC)) << "the frame is shown";
+    EXPECT_EQ(c->locateInFinder(30, 30), nullptr) << "its hit testing is not drawn yet";
+
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_TRUE(log->join(" | ").contains("s down")) << log->join(" | ").toStdString();
+    EXPECT_EQ(c->locateInFinder(30, 30), sprite);
+
+    uiCanvasWidget other;
+    const uiCanvasPtr &d = other.canvas();
+    d->setClock([&now] { return now; });
+    d->sleep();
+    d->theDocument = document;
+    other.resize(200, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.repaint();
+    EXPECT_EQ(d->locateInFinder(30, 30), nullptr);
+    d->havingBadDreams = false;
+    d->nextFrame();
+    d->havingBadDreams = true;
+    EXPECT_EQ(d->locateInFinder(30, 30), sprite) << "the heartbeat draws it";
+}
+
 // A key that changes the looks is drawn once the window's queue of events is through, one frame
 // for a burst of keys, and the window shows it at once, without a heartbeat.
 namespace {
