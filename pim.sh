@@ -13,7 +13,7 @@ ROOT=$(pwd)
 PACKAGES=(build-essential cmake ninja-build ccache pkg-config clang libclang-rt-dev
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev
           libgmock-dev googletest libbenchmark-dev fonts-dejavu-core xvfb xauth poppler-utils w3c-sgml-lib libxml2-utils
-          libhunspell-dev hunspell-en-us hunspell-fr grammalecte-cli libsqlite3-dev
+          libhunspell-dev hunspell-en-us hunspell-fr grammalecte-cli libsqlite3-dev zlib1g-dev epubcheck
           desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl file dpkg-dev)
 
 # Only for the benchmarks: the key-to-screen benchmark drives X servers and times FocusWriter beside us.

@@ -4,6 +4,7 @@
 #include "spell/spellChecker.h"
 
 #include "app/documentExports.h"
+#include "app/ebookExport.h"
 #include "app/documentList.h"
 #include "app/menuEnabling.h"
 #include "app/recentList.h"
@@ -188,6 +189,7 @@ void DocumentWindow::fillMenuState(MenuState &state) const {
         state.canExportText = doc->canExportAsTXT();
         state.canExportPicture = doc->canExportAsPicture();
         state.canExportHTML = doc->canExportAsHTML();
+        state.canExportEbook = dynamic_cast<wkspDocument *>(doc.get()) != nullptr;
         if (const auto *workspace = dynamic_cast<const wkspDocument *>(doc.get())) {
             // The dictionary is not loaded to draw a menu: until it is, in spare time, the item
             // stays as it would be with one.
@@ -317,6 +319,17 @@ bool DocumentWindow::handleCommand(const QString &name, int index) {
              auto *workspace = dynamic_cast<wkspDocument *>(&d);
              const QString title = workspace ? workspace->storyTitle(false) : QString();
              documentExports::exportHTML(title, [&d](const QString &path) { return d.exportAsHTML(path); });
+             return true;
+         }},
+        {"ExporterSousEPUB",
+         [](DocumentWindow &, zunDocument &d, int) {
+             auto *workspace = dynamic_cast<wkspDocument *>(&d);
+             const QString title = workspace ? workspace->storyTitle(false) : QString();
+             documentExports::exportEbook(title, [&d](const QString &path) {
+                 const ebookExport::result made = ebookExport::writeFromOpenStory(d, path);
+                 if (!made.written) trace::put(QStringLiteral("e-book not made: ") + made.error);
+                 return made.written;
+             });
              return true;
          }},
         {"EditCopySpecialText",

@@ -38,7 +38,7 @@ const std::map<QString, Entry> &commands() {
         {"html", {"html FILE", htmlCommand}},
         {"export",
          {"export FILE.pim [--view KEY] [--card N] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] "
-          "[--pdf OUT.pdf]",
+          "[--pdf OUT.pdf] [--epub OUT.epub]",
           exportCommand}},
         {"export-all",
          {"export-all FOLDER OUTFOLDER [--html] [--txt] [--pdf] [--booklet]", exportAllCommand}},

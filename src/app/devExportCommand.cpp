@@ -4,6 +4,7 @@
 #include "app/devSupport.h"
 
 #include "app/documentExports.h"
+#include "app/ebookExport.h"
 #include "base/DialogService.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -43,6 +44,7 @@ struct Request {
     QString file, view = QStringLiteral("zon5");
     int card = 0; // from 1; 0: a card view's index
     std::map<QString, QString> outputs; // "html", "txt", "png", "pdf" -> path
+    QString epub;                       // the story's e-book
 };
 
 // The view of that zone key; none when the document has no such view.
@@ -74,7 +76,7 @@ bool writePdf(uiEvent &event, zunView &view, silentDialogs &answers, const QStri
 
 int usage(QTextStream &err) {
     err << "usage: pim --dev export FILE.pim [--view KEY] [--card N] [--html OUT.html] [--txt OUT.txt] [--png OUT.png] "
-           "[--pdf OUT.pdf]\n";
+           "[--pdf OUT.pdf] [--epub OUT.epub]\n";
     return 2;
 }
 } // namespace
@@ -92,6 +94,8 @@ int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
                 r.card = value.toInt();
             else if (option == "html" || option == "txt" || option == "png" || option == "pdf")
                 r.outputs[option] = value;
+            else if (option == "epub")
+                r.epub = value;
             else
                 return usage(err);
         } else if (r.file.isEmpty()) {
@@ -100,9 +104,22 @@ int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
             return usage(err);
         }
     }
-    if (r.file.isEmpty() || r.outputs.empty()) return usage(err);
+    if (r.file.isEmpty() || (r.outputs.empty() && r.epub.isEmpty())) return usage(err);
 
     useStoryLanguage(r.file);
+    // The e-book is of the whole story, whatever the view: it opens the story on its own.
+    if (!r.epub.isEmpty()) {
+        const auto silent = std::make_shared<silentDialogs>();
+        dialogs::install(silent);
+        const ebookExport::result made = ebookExport::writeFromFile(r.file, r.epub);
+        if (!made.written) {
+            err << "export: epub not written: " << made.error
+                << (silent->said.isEmpty() ? QString() : ": " + silent->said) << "\n";
+            return 1;
+        }
+        out << "epub written: " << r.epub << "\n";
+        if (r.outputs.empty()) return 0;
+    }
     const auto silent = std::make_shared<silentDialogs>();
     dialogs::install(silent);
     zun::hooks().makeWindow = nullptr;

@@ -101,4 +101,14 @@ bool exportHTML(const QString &storyTitle, const std::function<QString(const QSt
     return finish(writeTextFile(path, content), storyTitle, path);
 }
 
+bool exportEbook(const QString &storyTitle, const std::function<bool(const QString &path)> &write) {
+    const QString fallback = docTexts::text("zon5"); // "Manuscript"
+    const QString path =
+        askWhere(QStringLiteral("exEpub"),
+                 fileUtils::safeFileName(storyTitle, fallback, nameLength) + QStringLiteral(".epub"),
+                 FileTypes::dialogFilter({FileTypes::pEpub}));
+    if (path.isEmpty()) return false;
+    return finish(write && write(path), storyTitle, path);
+}
+
 } // namespace documentExports

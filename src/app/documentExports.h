@@ -22,5 +22,7 @@ bool writePNG(const QString &path, const QImage &picture);
 bool exportText(const QString &viewName, const std::function<QString()> &text);
 bool exportPicture(const QString &viewName, const std::function<QImage()> &picture);
 bool exportHTML(const QString &storyTitle, const std::function<QString(const QString &path)> &page);
+// The story's e-book: write makes the file at the place chosen and answers whether it did.
+bool exportEbook(const QString &storyTitle, const std::function<bool(const QString &path)> &write);
 
 } // namespace documentExports

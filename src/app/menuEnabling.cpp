@@ -72,6 +72,7 @@ std::map<QString, ItemState> menuEnabling(const MenuState &s, int language) {
     set("ExporterSousPNG", textAndPicture && s.canExportPicture);
     set("ExporterSousTXT", textAndPicture && s.canExportText);
     set("ExporterSousHTML", s.view == MenuState::View::StoryText && s.canExportHTML);
+    set("ExporterSousEPUB", s.canExportEbook);
     set("EditCopySpecialText", textAndPicture && s.canExportText);
     set("EditCopySpecialImage", textAndPicture && s.canExportPicture);
     set("CompterLesMots", s.isText);

@@ -28,6 +28,7 @@ struct MenuState {
     bool canExportText = false; // what the current view can export (none without a view)
     bool canExportPicture = false;
     bool canExportHTML = false;
+    bool canExportEbook = false; // a story: its e-book, from any section
     QString spellingWhyNot; // why the front document's words cannot be checked (no dictionary)
     bool workspace = false; // checks of bold, italic, underline come from the style button
     int bold = 0, italic = 0, underline = 0; // 0 off, 1 on, 2 mixed

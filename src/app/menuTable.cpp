@@ -37,6 +37,8 @@ const std::vector<MenuRow> &rows() {
              ""},
             {"FichierExporter", "ExporterSousHTML", 0, "In &Web Format (.HTML)", "En format &Web (.HTML)",
              ""},
+            {"FichierExporter", "ExporterSousEPUB", 0, "As an &E-book (.EPUB)", "En livre &numérique (.EPUB)",
+             ""},
             {"FileMenu", "fx2", 0, "-", "-", ""},
             {"FileMenu", "FilePageSetup", 0, "Page Set&up...", "Forma&t d’impression…", ""},
             {"FileMenu", "FilePrint", 0, "&Print...", "&Imprimer…", "Ctrl+P"},

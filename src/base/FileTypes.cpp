@@ -29,6 +29,7 @@ const std::vector<FileType> &all() {
         row(pU8, ".u8;.utf8", "utf8"),
         row(pImagePng, ".png", "PNGf"),
         row(pHtml, ".html;.htm", "HTML"),
+        row(pEpub, ".epub", "EPUB"),
     };
     return table;
 }

@@ -30,6 +30,7 @@ inline const QString pSpecialAny = QStringLiteral("special/any");
 inline const QString pU8 = QStringLiteral("u8");
 inline const QString pImagePng = QStringLiteral("image/png");
 inline const QString pHtml = QStringLiteral("text/html");
+inline const QString pEpub = QStringLiteral("application/epub+zip");
 
 // Every row, in registration order.
 const std::vector<FileType> &all();

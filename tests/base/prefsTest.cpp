@@ -74,6 +74,7 @@ TEST(FileTypeTable, NamesFilesByExtensionWithoutRegardToCase) {
         {"photo.JPEG", "image/jpeg"},
         {"lib.vPref", "application/zunPref"},
         {"page.htm", "text/html"},
+        {"Story.EPUB", "application/epub+zip"},
         {"notes.txt", "text"},
         {"archive.zip", ""},
         {".u8", ""},
@@ -81,7 +82,7 @@ TEST(FileTypeTable, NamesFilesByExtensionWithoutRegardToCase) {
     };
     for (const auto &[name, type] : cases)
         EXPECT_EQ(FileTypes::typeOf(name), type) << name.toStdString();
-    EXPECT_EQ(FileTypes::all().size(), 14u);
+    EXPECT_EQ(FileTypes::all().size(), 15u);
     EXPECT_EQ(FileTypes::all().front().name, FileTypes::pText);
 }
 
