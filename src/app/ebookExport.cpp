@@ -2,6 +2,7 @@
 #include "app/ebookExport.h"
 
 #include "app/devSupport.h"
+#include "base/fileUtils.h"
 #include "booklet/booklet.h"
 #include "booklet/layoutCover.h"
 #include "booklet/layoutPage.h"
@@ -174,7 +175,9 @@ result writeFromFile(const QString &storyFile, const QString &path) {
 result writeFromOpenStory(zunDocument &doc, const QString &path, const QString &program) {
     QTemporaryDir scratch;
     if (!scratch.isValid()) return {false, QStringLiteral("no scratch folder")};
-    const QString copy = scratch.filePath(QStringLiteral("story.pim"));
+    // Named as the story, whose name titles a book without a title of its own.
+    const QString copy = scratch.filePath(fileUtils::safeFileName(doc.docName(), QStringLiteral("story"), 60) +
+                                          QStringLiteral(".pim"));
     if (!doc.writeCopy(copy)) return {false, QStringLiteral("the story could not be copied")};
     QProcess maker;
     auto env = QProcessEnvironment::systemEnvironment();

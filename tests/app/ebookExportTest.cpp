@@ -57,7 +57,6 @@ struct Ebook : ::testing::Test {
             editor.setCaret(at);
             edit->thePage->styleApplySpecial(e, wkspPage::styleChapter);
         }
-        ASSERT_TRUE(wkspCards::setSheetValue(e, *doc, "tplTit", "La mer de Lila"));
         ASSERT_TRUE(wkspCards::setSheetValue(e, *doc, "tplNom", "Zoé"));
         ASSERT_TRUE(wkspCards::setSheetValue(e, *doc, "tplAbs", "Lila vit au bord de la mer."));
         QImage cover(30, 40, QImage::Format_RGB32);
@@ -91,6 +90,8 @@ TEST_F(Ebook, TheSheetTheChaptersAndThePicturesOfTheBookletPagesAreGathered) {
     QImage drawing(12, 12, QImage::Format_RGB32);
     drawing.fill(Qt::red);
     layout->pages(1)->setPicture(drawing); // the page "La mer" begins
+    uiEvent e(canvas);
+    ASSERT_TRUE(wkspCards::setSheetValue(e, *doc, "tplTit", "La mer de Lila"));
     computeLayout();
     const storyEbook::story book = ebookExport::of(*doc, layout.get());
     EXPECT_EQ(book.title, "La mer de Lila");
@@ -118,6 +119,7 @@ TEST_F(Ebook, TheBookMadeApartFromTheOpenStoryPassesEpubcheck) {
     QImage drawing(12, 12, QImage::Format_RGB32);
     drawing.fill(Qt::red);
     layout->pages(2)->setPicture(drawing);
+    ASSERT_FALSE(doc->docName().isEmpty()); // a book without a title takes the story's name
     const QString path = dir.filePath("La mer.epub");
     const ebookExport::result made = ebookExport::writeFromOpenStory(*doc, path, PIM_PROGRAM);
     ASSERT_TRUE(made.written) << made.error.toStdString();
@@ -127,6 +129,9 @@ TEST_F(Ebook, TheBookMadeApartFromTheOpenStoryPassesEpubcheck) {
     EXPECT_FALSE(zipFile(entries, "OEBPS/images/cover.png").isEmpty());
     EXPECT_FALSE(zipFile(entries, "OEBPS/images/picture1.png").isEmpty()) << "the picture of the booklet page";
     EXPECT_TRUE(QString::fromUtf8(zipFile(entries, "OEBPS/nav.xhtml")).contains("La tempête"));
+    EXPECT_TRUE(QString::fromUtf8(zipFile(entries, "OEBPS/content.opf"))
+                    .contains("<dc:title>" + storyEbook::xmlEscaped(doc->docName()) + "</dc:title>"))
+        << doc->docName().toStdString();
 
     const QString jar = QStringLiteral("/usr/share/java/epubcheck.jar");
     if (!QFile::exists(jar)) GTEST_SKIP() << "epubcheck is not installed (Debian's epubcheck package)";
