@@ -88,12 +88,19 @@ bool exportPicture(const QString &viewName, const std::function<QImage()> &pictu
     return finish(writePNG(path, image), viewName, path);
 }
 
-bool exportHTML(const QString &storyTitle, const std::function<QString(const QString &path)> &page) {
+namespace {
+// Asks where to put a file named after the story (else "Manuscript"); empty when cancelled.
+QString askWhereForStory(const QString &titleKey, const QString &storyTitle, const QString &extension,
+                         const QString &type) {
     const QString fallback = docTexts::text("zon5"); // "Manuscript"
+    return askWhere(titleKey, fileUtils::safeFileName(storyTitle, fallback, nameLength) + extension,
+                    FileTypes::dialogFilter({type}));
+}
+} // namespace
+
+bool exportHTML(const QString &storyTitle, const std::function<QString(const QString &path)> &page) {
     const QString path =
-        askWhere(QStringLiteral("exHtml"),
-                 fileUtils::safeFileName(storyTitle, fallback, nameLength) + QStringLiteral(".html"),
-                 FileTypes::dialogFilter({FileTypes::pHtml}));
+        askWhereForStory(QStringLiteral("exHtml"), storyTitle, QStringLiteral(".html"), FileTypes::pHtml);
     if (path.isEmpty()) return false;
     // The page's pictures are named after the place chosen, so the page is made only now.
     const QString content = page ? page(path) : QString();
@@ -102,11 +109,8 @@ bool exportHTML(const QString &storyTitle, const std::function<QString(const QSt
 }
 
 bool exportEbook(const QString &storyTitle, const std::function<bool(const QString &path)> &write) {
-    const QString fallback = docTexts::text("zon5"); // "Manuscript"
     const QString path =
-        askWhere(QStringLiteral("exEpub"),
-                 fileUtils::safeFileName(storyTitle, fallback, nameLength) + QStringLiteral(".epub"),
-                 FileTypes::dialogFilter({FileTypes::pEpub}));
+        askWhereForStory(QStringLiteral("exEpub"), storyTitle, QStringLiteral(".epub"), FileTypes::pEpub);
     if (path.isEmpty()) return false;
     return finish(write && write(path), storyTitle, path);
 }

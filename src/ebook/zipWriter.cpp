@@ -69,9 +69,18 @@ void zipWriter::add(const QString &name, const QByteArray &data, const QByteArra
     e.offset = quint32(out.size());
     e.method = method;
     put32(out, 0x04034b50);
-    put16(out, 20);      // version needed: 2.0
-    put16(out, 0x0800);  // names in UTF-8
-    put16(out, method);
+    putCommon(e);
+    out += e.name;
+    out += packed;
+    entries.push_back(std::move(e));
+}
+
+// What the entry's local header and its line in the central directory share: from the version
+// needed to the length of the extra field (none).
+void zipWriter::putCommon(const entry &e) {
+    put16(out, 20);     // version needed: 2.0
+    put16(out, 0x0800); // names in UTF-8
+    put16(out, e.method);
     put16(out, dosTime);
     put16(out, dosDate);
     put32(out, e.crc);
@@ -79,9 +88,6 @@ void zipWriter::add(const QString &name, const QByteArray &data, const QByteArra
     put32(out, e.size);
     put16(out, quint16(e.name.size()));
     put16(out, 0); // no extra field
-    out += e.name;
-    out += packed;
-    entries.push_back(std::move(e));
 }
 
 QByteArray zipWriter::finish() {
@@ -91,17 +97,8 @@ QByteArray zipWriter::finish() {
     for (const entry &e : entries) {
         put32(out, 0x02014b50);
         put16(out, 0x0314); // made by: Unix, 2.0
-        put16(out, 20);
-        put16(out, 0x0800);
-        put16(out, e.method);
-        put16(out, dosTime);
-        put16(out, dosDate);
-        put32(out, e.crc);
-        put32(out, e.packedSize);
-        put32(out, e.size);
-        put16(out, quint16(e.name.size()));
-        put16(out, 0); // extra
-        put16(out, 0); // comment
+        putCommon(e);
+        put16(out, 0); // no comment
         put16(out, 0); // disk
         put16(out, 0); // internal attributes
         put32(out, quint32(0100644) << 16); // a plain file, readable by all

@@ -24,6 +24,7 @@ private:
         quint16 method = 0; // 0 stored, 8 deflated
     };
     void add(const QString &name, const QByteArray &data, const QByteArray &packed, quint16 method);
+    void putCommon(const entry &e);
 
     QByteArray out;
     std::vector<entry> entries;
