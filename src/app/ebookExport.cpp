@@ -23,13 +23,13 @@
 #include "workspace/wkspStoryExport.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QProcess>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QUuid>
 
 namespace ebookExport {

@@ -51,10 +51,9 @@ TEST(StoryEbook, TheTypeComesFirstStoredAndEveryEntryIsWhole) {
     EXPECT_EQ(entries.front().data, "application/epub+zip");
     for (const zipEntry &e : entries) {
         EXPECT_TRUE(e.crcHolds) << e.name.toStdString();
-        if (!e.name.endsWith(".png")) {
-            QString why;
-            EXPECT_TRUE(!e.name.contains(".x") || wellFormed(e.data, &why)) << e.name.toStdString() << ": " << why.toStdString();
-        }
+        const bool xml = e.name.endsWith(".xhtml") || e.name.endsWith(".xml") || e.name.endsWith(".opf");
+        QString why;
+        EXPECT_TRUE(!xml || wellFormed(e.data, &why)) << e.name.toStdString() << ": " << why.toStdString();
     }
 }
 
