@@ -11,16 +11,19 @@
 #include "app/windowPlace.h"
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
+#include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/trace.h"
 #include "canvas/clipABLE.h"
 #include "canvas/focusABLE.h"
+#include "canvas/ui.h"
 #include "canvas/uiCanvasWidget.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undos.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "docframe/zunDocument.h"
+#include "speech/readAloudSession.h"
 #include "text/bClipboard.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
@@ -205,6 +208,13 @@ void DocumentWindow::fillMenuState(MenuState &state) const {
         }
     }
     if (const auto &canvas = canvas_->canvas()) state.modalSprite = bool(canvas->theDialog());
+    state.readingWhyNot = readAloudSession::whyNoVoice();
+    state.reading = readAloudSession::current() == readAloud::state::reading  ? MenuState::Reading::Reading
+                    : readAloudSession::current() == readAloud::state::paused ? MenuState::Reading::Paused
+                                                                              : MenuState::Reading::Idle;
+    state.readingSpeed = int(readAloudSession::speed());
+    if (uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr)
+        state.canRead = bool(readAloudSession::readableEditor(*event));
     state.clipboardFull = bClipboard::theClipboard().isSomethingAvailable();
     const auto clipable = theClipable();
     if (!clipable) return;
@@ -252,6 +262,20 @@ bool DocumentWindow::styleCommand(const QString &style) {
         zun::toggleNoStyle(*event);
     else
         zun::toggleSomeStyle(*event, style);
+    return true;
+}
+
+bool DocumentWindow::readAloud(zunDocument &doc) {
+    if (readAloudSession::current() == readAloud::state::paused) {
+        readAloudSession::pauseOrResume();
+        return true;
+    }
+    uiEvent *event = canvas_->canvas() ? canvas_->canvas()->eventDraw.get() : nullptr;
+    if (!event) return false;
+    const auto *workspace = dynamic_cast<const wkspDocument *>(&doc);
+    const int language =
+        workspace && workspace->docLang() >= 0 ? workspace->docLang() : globWksp::theApplicationLanguage;
+    if (!readAloudSession::start(*event, language)) ui::beepError();
     return true;
 }
 
@@ -363,6 +387,18 @@ bool DocumentWindow::handleCommand(const QString &name, int index) {
          [](DocumentWindow &w, zunDocument &, int) { return w.onCanvas(wkspEditing::insertPageBreak); }},
         {"FormatModifyStyles",
          [](DocumentWindow &w, zunDocument &, int) { return w.onCanvas(wkspEditing::modifyStyles); }},
+        {"ReadAloud", [](DocumentWindow &w, zunDocument &d, int) { return w.readAloud(d); }},
+        {"ReadAloudPause",
+         [](DocumentWindow &, zunDocument &, int) { return readAloudSession::pauseOrResume(), true; }},
+        {"ReadAloudStop", [](DocumentWindow &, zunDocument &, int) { return readAloudSession::stop(), true; }},
+        {"ReadAloudSlow",
+         [](DocumentWindow &, zunDocument &, int) { return readAloudSession::setSpeed(readAloud::speed::slow), true; }},
+        {"ReadAloudNormal",
+         [](DocumentWindow &, zunDocument &, int) {
+             return readAloudSession::setSpeed(readAloud::speed::normal), true;
+         }},
+        {"ReadAloudFast",
+         [](DocumentWindow &, zunDocument &, int) { return readAloudSession::setSpeed(readAloud::speed::fast), true; }},
         {"HelpAskTip", [](DocumentWindow &, zunDocument &d, int) { return d.help(QString()), true; }},
         {"helpAskIndex",
          [](DocumentWindow &, zunDocument &d, int) { return d.help(QStringLiteral("I00")), true; }},

@@ -69,6 +69,7 @@ private:
     bool onCanvas(void (*command)(uiEvent &));
     // View menu: section 0 … 6 of the workspace, then the keyboard goes back to the canvas.
     bool zoneCommand(int index);
+    bool readAloud(zunDocument &doc); // reads the text being edited, or goes on after a pause
 
     std::weak_ptr<zunDocument> document_;
     uiCanvasWidget *canvas_ = nullptr;

@@ -83,6 +83,21 @@ std::map<QString, ItemState> menuEnabling(const MenuState &s, int language) {
             QString(s.spellingWhyNot).replace(QLatin1Char('&'), QLatin1String("&&"));
     }
 
+    // Reading aloud: started from the text being edited, or going on after a pause.
+    const bool voice = s.readingWhyNot.isEmpty();
+    set("ReadAloud", voice && (s.reading == MenuState::Reading::Paused ||
+                               (s.reading == MenuState::Reading::Idle && s.canRead)));
+    if (!voice)
+        items["ReadAloud"].caption = QString(s.readingWhyNot).replace(QLatin1Char('&'), QLatin1String("&&"));
+    set("ReadAloudPause", s.reading == MenuState::Reading::Reading);
+    set("ReadAloudStop", s.reading != MenuState::Reading::Idle);
+    set("ReadAloudSpeed", voice);
+    const char *speeds[] = {"ReadAloudSlow", "ReadAloudNormal", "ReadAloudFast"};
+    for (int i = 0; i < 3; ++i) {
+        set(speeds[i], voice);
+        items[QString::fromLatin1(speeds[i])].checked = s.readingSpeed == i;
+    }
+
     // The labels keep the items' mnemonic; an "&" of their own ("Delete & Insert Text") is shown as such.
     const auto labelled = [language](const char *key, QString label) {
         return QLatin1Char('&') + docTexts::text(QString::fromLatin1(key), language) +

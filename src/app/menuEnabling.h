@@ -30,6 +30,11 @@ struct MenuState {
     bool canExportHTML = false;
     bool canExportEbook = false; // a story: its e-book, from any section
     QString spellingWhyNot; // why the front document's words cannot be checked (no dictionary)
+    QString readingWhyNot;  // why nothing can be read aloud (no voice on the computer)
+    bool canRead = false;   // the text being edited has something to read
+    enum class Reading { Idle, Reading, Paused };
+    Reading reading = Reading::Idle;
+    int readingSpeed = 1; // 0 slow, 1 normal, 2 fast
     bool workspace = false; // checks of bold, italic, underline come from the style button
     int bold = 0, italic = 0, underline = 0; // 0 off, 1 on, 2 mixed
 };

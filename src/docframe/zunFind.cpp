@@ -88,16 +88,6 @@ std::function<QRect()> &windowArea() {
     static std::function<QRect()> area;
     return area;
 }
-// Characters from to to of an editor's text in the view's world: from the first one's line to the
-// last one's.
-bRect rangeInWorld(uiTextEditor &ed, int from, int to) {
-    textLocator a, b;
-    ed.src->char2Loc(from, a);
-    ed.src->char2Loc(to, b);
-    const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-    return bRect(ed.topX + left, ed.topY + a.y, std::max(1.0, right - left), b.y + b.h - a.y);
-}
-
 // The selected characters whole on screen, clear of the bars and of the find window: the hit a
 // pupil reads, not only the caret after it.
 void showSelectionWhole(uiEvent &event, zunView &view, uiTextEditor &ed) {
@@ -118,6 +108,14 @@ void showSelectionWhole(uiEvent &event, zunView &view, uiTextEditor &ed) {
     view.mustRedraw(event, 1);
 }
 } // namespace
+
+bRect rangeInWorld(uiTextEditor &ed, int from, int to) {
+    textLocator a, b;
+    ed.src->char2Loc(from, a);
+    ed.src->char2Loc(to, b);
+    const double left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    return bRect(ed.topX + left, ed.topY + a.y, std::max(1.0, right - left), b.y + b.h - a.y);
+}
 
 findState &theSearch() {
     static findState state;

@@ -68,6 +68,10 @@ public:
 
 namespace zun {
 
+// Characters from to to of an editor's text in its view's world, from the first one's line to the
+// last one's: what to bring into view to show them.
+bRect rangeInWorld(uiTextEditor &ed, int from, int to);
+
 // What a search step came to.
 enum class findOutcome { hit, finished, nothing };
 

@@ -252,6 +252,7 @@ void textPresenter::afterEdit(int at, int removed, int inserted) {
 }
 
 void textPresenter::becomesWith(const QString &text, const someParams *params) {
+    ++changes_;
     const int old = length();
     textObj::becomesWith(text, params);
     touchChars(0, old, length());
@@ -259,6 +260,7 @@ void textPresenter::becomesWith(const QString &text, const someParams *params) {
 }
 
 void textPresenter::becomes(const textObj &other) {
+    ++changes_;
     const int old = length();
     textObj::becomes(other);
     touchChars(0, old, length());
@@ -272,12 +274,14 @@ std::shared_ptr<textObj> textPresenter::cut(int at, int n) {
 }
 
 void textPresenter::clear(int at, int n) {
+    ++changes_;
     const int old = length();
     textObj::clear(at, n);
     afterEdit(at, old - length(), 0);
 }
 
 void textPresenter::paste(int at, int n, const QString &text, const someParams *params) {
+    ++changes_;
     const int old = length();
     textObj::paste(at, n, text, params);
     const int now = length();
@@ -286,6 +290,7 @@ void textPresenter::paste(int at, int n, const QString &text, const someParams *
 }
 
 void textPresenter::paste(int at, int n, const textObj &other, bool plain) {
+    ++changes_;
     const int old = length();
     textObj::paste(at, n, other, plain);
     const int removed = std::max(0, std::min(n, old - at + 1));

@@ -67,6 +67,9 @@ public:
     void setWrap(bool b);
     void setWrapAndWidth(double w, bool b);
     void touchChars(int at, int removed, int inserted);
+    // How many times its characters changed (styles aside): a reader of the text knows whether
+    // what it read still stands where it was.
+    quint64 changeCount() const { return changes_; }
     void touchRESETALL() { touchedCHARS[0] = touchedCHARS[1] = touchedCHARS[2] = 0; }
 
     // Editing wrappers: do the edit, then lay out what it touched.
@@ -127,6 +130,7 @@ private:
     void prepareEmpty();
     bool wrap_ = true;
     double width_ = 0;
+    quint64 changes_ = 0;
     void paragRecalc(int i);
     void afterEdit(int at, int removed, int inserted);
     bGContextPtr context;

@@ -545,6 +545,12 @@ void uiTextEditor::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
             src->drawSelection(g, topX, topY, maxX, colorSelection, chBegin, chEnd);
         else if (!inEdition && showPassiveSelect && hasSelection())
             src->drawSelection(g, topX, topY, maxX, colorSelectionPassive, chBegin, chEnd);
+        if (spokenLength > 0 && spokenFrom >= 1 && spokenFrom + spokenLength <= src->length() + 1) {
+            textLocator from, to;
+            src->char2Loc(spokenFrom, from);
+            src->char2Loc(spokenFrom + spokenLength, to);
+            src->drawSelection(g, topX, topY, maxX, colorSpoken, from, to);
+        }
     }
     src->draw(g, topX, topY);
     if (!g.forPrinting && inEdition && !hasSelection())

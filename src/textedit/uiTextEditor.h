@@ -33,6 +33,10 @@ public:
     int fieldMaximumLength = 0;                // below 1: no limit
     int fieldMaximumWidth = 0;                 // widest a typed or pasted text may grow; below 1: no limit
     bool dontPropagate = false;
+    // The word a voice is reading aloud (its first character and length), marked on screen only;
+    // a length of 0: none.
+    int spokenFrom = 0, spokenLength = 0;
+    quint32 colorSpoken = 0xFFD966;
 
     // Sprite
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;

@@ -16,6 +16,7 @@
 #include "docframe/docTexts.h"
 #include "docframe/theTools.h"
 #include "workspace/btnPrintNow.h"
+#include "workspace/btnReadAloud.h"
 #include "workspace/btnWkspSections.h"
 #include "workspace/wkspTargetSprite.h"
 #include "workspace/wkspView.h"
@@ -93,6 +94,9 @@ void wkspDocument::initToolpanel_variante3(btnGroup &left, btnGroup &right) {
         right.addButton(btnBIU);
         right.addSpace(spaceBetweenTools);
     }
+    right.addButton(std::make_shared<btnReadAloud>(btnReadAloud::role::readOrPause, ro));
+    right.addButton(std::make_shared<btnReadAloud>(btnReadAloud::role::stop, ro));
+    right.addSpace(spaceBetweenTools);
     right.addButton(std::make_shared<btnUndoRedo>(true, ro)); // Undo first, as pupils know it
     right.addButton(std::make_shared<btnUndoRedo>(false, ro));
     right.addSpace(spaceBetweenTools);

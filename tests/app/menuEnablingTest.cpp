@@ -103,6 +103,23 @@ TEST(MenuEnabling, TheFrontWindowDecidesByItsViewFocusAndSelection) {
          with([](MenuState &s) { s.clipboardFull = s.canSelectAll = true; }),
          {"EditPaste", "EditSelectAll"},
          {}},
+        {"a text to read aloud",
+         with([](MenuState &s) { s.canRead = true; }),
+         {"ReadAloud", "ReadAloudSpeed", "ReadAloudSlow"},
+         {"ReadAloudPause", "ReadAloudStop"}},
+        {"nothing to read", withDocument(), {"ReadAloudSpeed"}, {"ReadAloud", "ReadAloudPause", "ReadAloudStop"}},
+        {"reading aloud",
+         with([](MenuState &s) { s.canRead = true, s.reading = MenuState::Reading::Reading; }),
+         {"ReadAloudPause", "ReadAloudStop"},
+         {"ReadAloud"}},
+        {"a reading paused (Read Aloud goes on)",
+         with([](MenuState &s) { s.reading = MenuState::Reading::Paused; }),
+         {"ReadAloud", "ReadAloudStop"},
+         {"ReadAloudPause"}},
+        {"no voice on the computer",
+         with([](MenuState &s) { s.canRead = true, s.readingWhyNot = "no voice"; }),
+         {},
+         {"ReadAloud", "ReadAloudSpeed", "ReadAloudFast"}},
         {"a dialog took the canvas",
          with([](MenuState &s) { s.modalSprite = s.hasSelection = true; }),
          {"FileClose", "FileSaveas"},
@@ -131,6 +148,19 @@ TEST(MenuEnabling, UndoAndRedoReadTheirLabelInTheInterfaceLanguage) {
     EXPECT_EQ(menuEnabling(s, 0).at("EditUndo").caption, "&Undo");
     s.canRedo = false;
     EXPECT_EQ(menuEnabling(s, 1).at("EditRedo").caption, "&Rétablir");
+}
+
+TEST(MenuEnabling, ReadingAloudSaysWhyNotInPlaceOfItsCaptionAndChecksTheSpeed) {
+    MenuState s = withDocument();
+    s.canRead = true;
+    s.readingSpeed = 0;
+    auto items = menuEnabling(s, 0);
+    EXPECT_TRUE(items.at("ReadAloudSlow").checked);
+    EXPECT_FALSE(items.at("ReadAloudNormal").checked);
+    EXPECT_TRUE(items.at("ReadAloud").caption.isEmpty()) << "the item keeps its own caption";
+    s.readingWhyNot = "Read Aloud: no voice & no service";
+    items = menuEnabling(s, 0);
+    EXPECT_EQ(items.at("ReadAloud").caption, "Read Aloud: no voice && no service");
 }
 
 TEST(MenuEnabling, StyleItemsAreCheckedFromTheStyleButtonOfAWorkspace) {
