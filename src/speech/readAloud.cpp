@@ -79,7 +79,6 @@ bool readAloud::start(const QString &text, int from, const QString &language) {
 void readAloud::sayFrom(size_t paragraphIndex, int wordIndex) {
     current_ = paragraphIndex;
     firstWord_ = wordNow_ = wordIndex;
-    sayAgainOnResume_ = false;
     const paragraph &p = paragraphs_[paragraphIndex];
     const int offset = p.words[size_t(wordIndex)].start;
     std::vector<speechEngine::word> words;
@@ -90,7 +89,7 @@ void readAloud::sayFrom(size_t paragraphIndex, int wordIndex) {
 }
 
 void readAloud::reached(int index) {
-    if (state_ == state::idle || current_ >= paragraphs_.size()) return;
+    if (state_ != state::reading || current_ >= paragraphs_.size()) return;
     const paragraph &p = paragraphs_[current_];
     const int w = firstWord_ + index;
     if (index < 0 || w >= int(p.words.size())) return;
@@ -99,7 +98,7 @@ void readAloud::reached(int index) {
 }
 
 void readAloud::paragraphDone() {
-    if (state_ == state::idle) return;
+    if (state_ != state::reading) return;
     if (current_ + 1 < paragraphs_.size()) {
         sayFrom(current_ + 1, 0);
         return;
@@ -110,23 +109,18 @@ void readAloud::paragraphDone() {
 void readAloud::pause() {
     if (state_ != state::reading) return;
     state_ = state::paused;
-    engine_->pause();
+    engine_->stop();
 }
 
 void readAloud::resume() {
     if (state_ != state::paused) return;
     state_ = state::reading;
-    if (sayAgainOnResume_) {
-        engine_->stop();
-        sayFrom(current_, wordNow_);
-    } else {
-        engine_->resume();
-    }
+    sayFrom(current_, wordNow_);
 }
 
 void readAloud::stop() {
     if (state_ == state::idle) return;
-    engine_->stop();
+    if (state_ == state::reading) engine_->stop();
     finish(false);
 }
 
@@ -139,8 +133,7 @@ void readAloud::finish(bool reachedTheEnd) {
 void readAloud::setSpeed(speed s) {
     if (s == speed_) return;
     speed_ = s;
-    if (state_ == state::paused) sayAgainOnResume_ = true;
-    if (state_ != state::reading) return;
+    if (state_ != state::reading) return; // a paused reading goes on at the new speed
     engine_->stop();
     sayFrom(current_, wordNow_);
 }

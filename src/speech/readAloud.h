@@ -1,5 +1,7 @@
 // readAloud.h — reading a text aloud paragraph by paragraph through a speech engine, telling where
-// each word being read stands in the text; pausing, going on, stopping and changing speed.
+// each word being read stands in the text; pausing, going on, stopping and changing speed. A pause
+// silences the voice; going on says the rest again from the word it stopped on (voices pause only
+// at the end of a sentence).
 #pragma once
 #include "speech/speechEngine.h"
 
@@ -52,7 +54,6 @@ private:
     size_t current_ = 0;
     int firstWord_ = 0; // where the paragraph's saying began
     int wordNow_ = 0;   // the word being read, in the paragraph
-    bool sayAgainOnResume_ = false;
     speed speed_ = speed::normal;
     state state_ = state::idle;
 };

@@ -199,20 +199,6 @@ void speechDispatcherEngine::say(const QString &text, const std::vector<word> &w
     });
 }
 
-void speechDispatcherEngine::pause() {
-    work_->silence->stop();
-    work_->post([w = work_.get()] {
-        if (w->connection) spd_pause(w->connection);
-    });
-}
-
-void speechDispatcherEngine::resume() {
-    work_->silence->start();
-    work_->post([w = work_.get()] {
-        if (w->connection) spd_resume(w->connection);
-    });
-}
-
 void speechDispatcherEngine::stop() {
     ++work_->serial; // what is still reported of the text is not heard of
     work_->silence->stop();

@@ -16,8 +16,6 @@ public:
     // Why no voice can speak: the service or every synthesizer missing; empty when one can.
     static QString voiceMissing();
     void say(const QString &text, const std::vector<word> &words, const QString &language, int rate) override;
-    void pause() override;
-    void resume() override;
     void stop() override;
 
     // The SSML the service is given: serial_index marks before each word, serial_end at the end.

@@ -21,9 +21,7 @@ public:
     // each word as its reading begins, then the end; nothing of a text said before.
     virtual void say(const QString &text, const std::vector<word> &words, const QString &language,
                      int rate) = 0;
-    virtual void pause() = 0;  // at the next word
-    virtual void resume() = 0; // where the pause stopped
-    virtual void stop() = 0;   // at once; nothing more is reported of the text
+    virtual void stop() = 0; // at once; nothing more is reported of the text
 
     // Where the engine reports, always on the program's main thread.
     std::function<void(int index)> wordReached;

@@ -89,14 +89,22 @@ TEST_F(Reading, NothingToSayIsNoReading) {
     EXPECT_TRUE(endings.empty());
 }
 
-TEST_F(Reading, PausesAndGoesOnWhereTheVoiceStopped) {
+TEST_F(Reading, APauseSilencesTheVoiceAndGoingOnSaysTheRestFromTheWordItStoppedOn) {
     ASSERT_TRUE(reader.start("Slowly the snail went home.", 1, "en"));
     voice->reach(0);
+    voice->reach(1);
     reader.pause();
     EXPECT_EQ(reader.current(), readAloud::state::paused);
+    EXPECT_EQ(voice->calls, QStringList({"say", "stop"}));
+    voice->reach(2); // still on its way when silenced: not heard
+    EXPECT_EQ(heard.size(), 2u);
     reader.resume();
     EXPECT_EQ(reader.current(), readAloud::state::reading);
-    EXPECT_EQ(voice->calls, QStringList({"say", "pause", "resume"}));
+    ASSERT_EQ(voice->texts.size(), 2u);
+    EXPECT_EQ(voice->texts.back().text, "the snail went home.");
+    reader.stop();
+    EXPECT_EQ(voice->calls, QStringList({"say", "stop", "say", "stop"}));
+    EXPECT_EQ(endings, std::vector<bool>{false});
 }
 
 TEST_F(Reading, ANewSpeedGoesOnFromTheWordBeingRead) {
@@ -111,7 +119,7 @@ TEST_F(Reading, ANewSpeedGoesOnFromTheWordBeingRead) {
     voice->reach(1); // "snail": its place in the whole text, not in what was said again
     EXPECT_EQ(heard.back(), std::make_pair(12, 5));
 
-    // Changed while paused: the voice says the rest again at the new speed when the pupil goes on.
+    // Changed while paused: the rest is said at the new speed when the pupil goes on.
     reader.pause();
     reader.setSpeed(readAloud::speed::fast);
     EXPECT_EQ(voice->texts.size(), 2u);

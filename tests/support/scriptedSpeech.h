@@ -14,7 +14,7 @@ public:
         int rate = 0;
     };
     std::vector<said> texts;
-    QStringList calls; // "say", "pause", "resume", "stop", in order
+    QStringList calls; // "say" and "stop", in order
     QString missing;   // what whyNoVoice answers
 
     QString whyNoVoice() const override { return missing; }
@@ -23,8 +23,6 @@ public:
         texts.push_back({text, words, language, rate});
         calls << QStringLiteral("say");
     }
-    void pause() override { calls << QStringLiteral("pause"); }
-    void resume() override { calls << QStringLiteral("resume"); }
     void stop() override { calls << QStringLiteral("stop"); }
 
     // The voice begins the word at index of the last text said; it reaches the text's end.
