@@ -19,4 +19,5 @@ public:
 
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     void moveTo(double x, double y) override;
+    QString accessibleName() const override { return rollOverText.isEmpty() ? tMet.tData : rollOverText; }
 };

@@ -23,4 +23,5 @@ public:
     void calcWH() override {}
     void moveIcon(double, double) override {}
     void calcWH2();
+    QString accessibleName() const override { return rollOverText.isEmpty() ? tMet.tData : rollOverText; }
 };

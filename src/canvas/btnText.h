@@ -7,13 +7,15 @@
 
 #include "canvas/uiButton.h"
 #include "store/pBitmap.h"
+#include "canvas/accessibleABLE.h"
 #include "text/textStyle.h"
 
-class btnText : public uiButton {
+class btnText : public uiButton, public accessibleABLE {
 public:
     btnText(std::weak_ptr<ActionnABLE> resp, const QString &title, int widthMin);
 
     QString title;
+    QString accessibleName() const override { return title; }
     int widthMin = 0;
     std::array<pBitmapPtr, 3> btn; // at rest, pressed, disabled
     textMetrics tMet;

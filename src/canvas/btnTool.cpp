@@ -52,6 +52,7 @@ void btnTool::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     const uiBitmap *shown = disabled && icon[1] && icon[1]->hasPicture() ? icon[1].get() : icon[0].get();
     if (shown) shown->draw(event, &g, nullptr, nullptr); // the frame's area is the button's
     rollOverX = icon[0] ? int(g.sx() + icon[0]->loc().x) : -999;
+    shownRect = QRect(int(g.sx() + loc.x - width / 2.0), int(g.sy() + loc.y - height / 2.0), width, height);
 }
 
 bool btnTool::mouseDown(uiEvent &event) {

@@ -6,11 +6,12 @@
 #pragma once
 #include <array>
 
+#include "canvas/accessibleABLE.h"
 #include "canvas/btnSprite.h"
 
 class rollOverDisplay;
 
-class btnTool : public btnSprite {
+class btnTool : public btnSprite, public accessibleABLE {
 public:
     btnTool(std::weak_ptr<ActionnABLE> resp, const QString &kind, const QString &iconName, bool canBeToggled,
             bool noDisabledIcon, const std::optional<bPoint> &loc = std::nullopt);
@@ -37,8 +38,12 @@ public:
     void mouseEnter(uiEvent &event) override;
     void mouseLeave(uiEvent &event) override;
     virtual void moveIcon(double x, double y);
+    // Its hint names it; its frame is where it was last drawn.
+    QString accessibleName() const override { return rollOverText; }
+    QRect accessibleRect() const override { return shownRect; }
 
 protected:
+    QRect shownRect;
     struct withoutIcon {};
     // The frame alone: derived buttons that pick their own icons.
     btnTool(withoutIcon, std::weak_ptr<ActionnABLE> resp, const QString &frameKind, bool canBeToggled);

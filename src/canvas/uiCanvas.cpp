@@ -207,6 +207,7 @@ void uiCanvas::activateEditor(uiEvent &event, const std::shared_ptr<focusABLE> &
     if (old) old->focusLoosing(event);
     theEditor_.reset();
     if (editor && editor->focusGetting(event)) theEditor_ = editor;
+    accessibleChanged(true);
 }
 
 void uiCanvas::showDialog(const uiSpritePtr &s) {

@@ -56,6 +56,9 @@ public:
     virtual QString canvasWindowTitle() const = 0;
     virtual void canvasBringIntoFocus() = 0;
     virtual void canvasFocusGained() {} // the internal clipboard re-reads the system's
+    // What assistive technologies are shown changed: the text being edited (focusMoved), or its
+    // content or caret.
+    virtual void canvasAccessibleChanged(bool focusMoved) { (void)focusMoved; }
 };
 
 // The document whose window holds the canvas: the front door of the undo history reaches it here.
@@ -79,6 +82,9 @@ public:
     // Platform state and services.
     uiPlatformState platform;
     void setHost(uiCanvasHost *h) { host = h; } // the widget clears it when it goes
+    void accessibleChanged(bool focusMoved) {
+        if (host) host->canvasAccessibleChanged(focusMoved);
+    }
     void setClock(std::function<double()> microsecondClock);
     double microseconds() const;
     void setSize(int w, int h);

@@ -1,6 +1,7 @@
 // uiCanvasWidget.cpp — Qt events to canvas entry points.
 #include "canvas/uiCanvasWidget.h"
 
+#include "canvas/canvasAccessible.h"
 #include "canvas/uiEvent.h"
 #include "geometry/bPainterSurface.h"
 #include "text/bClipboard.h"
@@ -15,6 +16,7 @@
 #include <QWheelEvent>
 
 uiCanvasWidget::uiCanvasWidget(QWidget *parent) : QWidget(parent) {
+    canvasAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled);
     setMouseTracking(true);
@@ -70,6 +72,8 @@ void uiCanvasWidget::canvasHideCursorUntilMoved() {
     cursorHidden = true;
     setCursor(Qt::BlankCursor);
 }
+
+void uiCanvasWidget::canvasAccessibleChanged(bool focusMoved) { canvasAccessible::tellChanged(this, focusMoved); }
 
 QString uiCanvasWidget::canvasWindowTitle() const { return window() ? window()->windowTitle() : QString(); }
 

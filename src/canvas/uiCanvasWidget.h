@@ -44,6 +44,7 @@ public:
     QString canvasWindowTitle() const override;
     void canvasBringIntoFocus() override;
     void canvasFocusGained() override;
+    void canvasAccessibleChanged(bool focusMoved) override;
 
 protected:
     bool event(QEvent *event) override;

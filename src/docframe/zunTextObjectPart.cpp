@@ -3,6 +3,7 @@
 
 #include "base/trace.h"
 #include "canvas/uiEvent.h"
+#include "docframe/zunField.h"
 #include "docframe/zunObject.h"
 #include "docframe/zunView.h"
 
@@ -97,6 +98,13 @@ bool zunTextObjectPart::keyDown(uiEvent &event, const QString &key) {
     view->scrollForEditor(event, nullptr, this);
     view->mustRedraw(event, 1);
     return true;
+}
+
+QString zunTextObjectPart::accessibleName() const {
+    if (const auto field = std::dynamic_pointer_cast<zunField>(resp.lock()); field && !field->label().isEmpty())
+        return field->label();
+    const auto view = viewOf(resp);
+    return view ? view->nameOfView() : QString();
 }
 
 std::shared_ptr<zunTextObjectPart> zunTextObjectPart::clone() const {

@@ -28,6 +28,9 @@ public:
     // A key that moves the caret brings it into the view; Page Up and Page Down scroll the view as
     // far as the caret went, so that it keeps its place on the screen.
     bool keyDown(uiEvent &event, const QString &key) override;
+    // For assistive technologies: a card field's text is named by its label, another text (the
+    // manuscript's page) by its view.
+    QString accessibleName() const override;
 
 protected:
     // A page is most of the part of the view between its panels.

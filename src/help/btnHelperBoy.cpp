@@ -1,6 +1,7 @@
 // btnHelperBoy.cpp — the assistant's button.
 #include "help/btnHelperBoy.h"
 
+#include "base/globWksp.h"
 #include "canvas/uiBitmap.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -52,6 +53,8 @@ void btnHelperBoy::stopTalking(uiEvent &event) {
     talking = false;
     mustRedraw(event, 1);
 }
+
+QString btnHelperBoy::accessibleName() const { return globWksp::MU(QStringLiteral("ro helper")); }
 
 void btnHelperBoy::nextFrame(uiEvent &event) {
     const auto canvas = event.canvas();

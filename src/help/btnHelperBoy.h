@@ -1,6 +1,7 @@
 // btnHelperBoy.h — Tadou, the little assistant in the workspace window: a click opens the help
 // bubble on the page that fits what the pupil is doing, and Tadou talks for a moment.
 #pragma once
+#include "canvas/accessibleABLE.h"
 #include "canvas/uiButton.h"
 #include "help/bulleBoy.h"
 #include "help/globBulle.h"
@@ -9,7 +10,7 @@
 
 class uiBitmap;
 
-class btnHelperBoy : public uiButton {
+class btnHelperBoy : public uiButton, public accessibleABLE {
 public:
     btnHelperBoy(); // pictures "helper 2" (resting) and "helper 3" (talking)
 
@@ -28,6 +29,11 @@ public:
     // Opens the bubble on code and talks; stopTalking rests again.
     void startTalking(uiEvent &event, const QString &code);
     void stopTalking(uiEvent &event);
+    QString accessibleName() const override;
+    QRect accessibleRect() const override {
+        // onCanvas is the middle of its top edge
+        return onCanvas.x < 0 ? QRect() : QRect(int(onCanvas.x - width / 2.0), int(onCanvas.y), width, height);
+    }
 
 private:
     std::shared_ptr<uiBitmap> resting, speaking;

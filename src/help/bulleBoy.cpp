@@ -32,6 +32,14 @@ bulleBoy::bulleBoy()
 double bulleBoy::width() const { return background->hasPicture() ? background->width() : 432; }
 double bulleBoy::height() const { return background->hasPicture() ? background->height() : 420; }
 
+QString bulleBoy::accessibleName() const { return globWksp::MU(QStringLiteral("ro helperPage")); }
+
+QString bulleBoy::accessibleText() const {
+    QString t = page ? page->xtractData() : QString();
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
 void bulleBoy::placeAt(double x, double y) {
     left = std::round(x);
     top = std::round(y);

@@ -2,6 +2,7 @@
 // links to follow, a back button along the pages visited, an index button; Escape or a click outside
 // closes it.
 #pragma once
+#include "canvas/accessibleABLE.h"
 #include "canvas/uiSprite.h"
 #include "help/hyperPresenter.h"
 
@@ -9,7 +10,7 @@
 
 class uiBitmap;
 
-class bulleBoy : public uiSprite {
+class bulleBoy : public uiSprite, public accessibleTextABLE {
 public:
     bulleBoy();
 
@@ -47,6 +48,12 @@ public:
     void mouseMove(uiEvent &event) override;
     bool keyDown(uiEvent &event, const QString &key) override;
     bool mouseWheel(uiEvent &event, int dx, int dy) override;
+    // For assistive technologies: the page on show, read from its start.
+    QString accessibleName() const override;
+    QString accessibleText() const override;
+    int accessibleCaret() const override { return 0; }
+    std::pair<int, int> accessibleSelection() const override { return {0, 0}; }
+    bool accessibleSingleLine() const override { return false; }
 
 private:
     std::shared_ptr<uiBitmap> background, backButton, indexButton;

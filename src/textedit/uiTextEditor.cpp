@@ -81,7 +81,14 @@ double uiTextEditor::widestParagraph() {
     return widest;
 }
 
+QString uiTextEditor::accessibleText() const {
+    QString t = text();
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
 void uiTextEditor::caretMoved(uiEvent &event) {
+    if (const auto canvas = event.canvas()) canvas->accessibleChanged(false);
     cancelClose();
     ephemereStyle.reset();
     blink = 0;
@@ -100,6 +107,7 @@ void uiTextEditor::edit(uiEvent &event, editKind kind, int at, int n, const std:
                                                     kind == editKind::pasting);
     const double widthBefore = limited ? widestParagraph() : 0;
     change();
+    if (const auto canvas = event.canvas()) canvas->accessibleChanged(false);
     const int inserted = src->length() - before + removed->length();
     if (limited) {
         const double widthAfter = widestParagraph();

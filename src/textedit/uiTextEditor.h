@@ -2,6 +2,7 @@
 // (typed letters, accents from input methods, arrows, Home, End, Page Up and Down, deletion, returns), clicks, double and
 // triple clicks, drags, the pending style, the clipboard, caret blinking and drawing.
 #pragma once
+#include "canvas/accessibleABLE.h"
 #include "canvas/uiEditor.h"
 #include "text/textLocator.h"
 #include "text/textPresenter.h"
@@ -11,7 +12,7 @@
 class textMarksMenu;
 class uiCanvas;
 
-class uiTextEditor : public uiEditor {
+class uiTextEditor : public uiEditor, public accessibleTextABLE {
 public:
     enum class editKind { typing, deleting, replacing, cutting, pasting, styling, correcting };
 
@@ -67,6 +68,14 @@ public:
     someParams styleExtract(uiEvent &event, someParams &params) override;
     const textLocator *caret() const override { return &chBegin; }
     void moveCaret(uiEvent &event, const textLocator &locator) override;
+
+    // For assistive technologies: positions from 0, paragraphs separated by "\n".
+    QString accessibleText() const override;
+    int accessibleCaret() const override { return std::max(0, chBegin.ch - 1); }
+    std::pair<int, int> accessibleSelection() const override {
+        return {std::max(0, selStart() - 1), std::max(0, selStart() - 1 + selLength())};
+    }
+    bool accessibleSingleLine() const override { return singleLineOnly; }
 
     // Selection in character positions.
     bool hasSelection() const { return !chEnd.inactive && chEnd.ch != chBegin.ch; }

@@ -42,6 +42,7 @@ void btnWkspSections::moveTo(double x, double y) {
 
 void btnWkspSections::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     lastCurrent = isCurrent(event);
+    shownRect = QRect(int(g.sx() + loc.x - width / 2.0), int(g.sy() + loc.y - height / 2.0), width, height);
     if (!lastCurrent) shadow->draw(event, &g, nullptr, nullptr);
     const uiBitmap &shown = *icon[size_t(shownIcon())];
     const QColor id = CLKID ? CLKID->c : QColor();

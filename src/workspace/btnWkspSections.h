@@ -4,6 +4,7 @@
 // button is refused; otherwise the picture sinks 3 pixels while the pointer stays over it and the
 // release shows the button's view.
 #pragma once
+#include "canvas/accessibleABLE.h"
 #include "canvas/uiBitmap.h"
 #include "canvas/uiButton.h"
 #include "docframe/bVContext.h"
@@ -14,7 +15,7 @@
 class rollOverDisplay;
 class wkspDocument;
 
-class btnWkspSections : public uiButton {
+class btnWkspSections : public uiButton, public accessibleABLE {
 public:
     static constexpr int hangingDepth = 54; // the pictures' reference point, pixels down
     static constexpr int pressDepth = 3;
@@ -29,6 +30,9 @@ public:
     std::weak_ptr<wkspDocument> wkspDoc;
     std::shared_ptr<rollOverDisplay> rollover;
     QString rollOverText;
+    QString accessibleName() const override { return rollOverText; }
+    QRect accessibleRect() const override { return shownRect; }
+    QRect shownRect;
     int rollOverTimes = 0;
     int rollOverX = -999, rollOverY = 0;
 

@@ -43,6 +43,10 @@ rewoDialogPtr rewoDialog::create(const std::shared_ptr<wkspEditView> &view) {
     return d;
 }
 
+std::vector<std::shared_ptr<uiSprite>> rewoDialog::accessibleChildren() const {
+    return {buttons.begin(), buttons.end()};
+}
+
 int rewoDialog::panelTop() const { return globWksp::topPanelHeight; }
 int rewoDialog::panelHeight() const { return fond->hasPicture() ? fond->height() : 220; }
 

@@ -4,6 +4,7 @@
 // choosing a kind shows its words in a grid, pointing at a word shows an example sentence, and
 // the chosen word is copied to the clipboard or inserted at the caret, in lower case.
 #pragma once
+#include "canvas/accessibleABLE.h"
 #include "canvas/uiSprite.h"
 #include "geometry/bRect.h"
 #include "workspace/rewoPage.h"
@@ -15,7 +16,7 @@ class btnText;
 class uiBitmap;
 class wkspEditView;
 
-class rewoDialog : public uiSprite {
+class rewoDialog : public uiSprite, public accessibleContainerABLE {
 public:
     explicit rewoDialog(const std::shared_ptr<wkspEditView> &view);
     static std::shared_ptr<rewoDialog> create(const std::shared_ptr<wkspEditView> &view);
@@ -37,6 +38,7 @@ public:
     bool petitExNotice = true;
     bRect panel;
     std::array<std::shared_ptr<btnText>, 3> buttons; // "B copie", "B inser", "B index"
+    std::vector<std::shared_ptr<uiSprite>> accessibleChildren() const override; // its three buttons
     static inline int textOffset = 0; // the band's text moved by the arrow keys, while the program runs
 
     void open(uiEvent &event);

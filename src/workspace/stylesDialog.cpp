@@ -209,6 +209,12 @@ void stylesDialog::close(uiEvent &event) {
     if (canvas) canvas->pleaseRedraw(1);
 }
 
+std::vector<std::shared_ptr<uiSprite>> stylesDialog::accessibleChildren() const {
+    std::vector<std::shared_ptr<uiSprite>> out = {btn[1], btn[0]};
+    out.insert(out.end(), checks.begin(), checks.end());
+    return out;
+}
+
 std::vector<someParams> stylesDialog::styleSets() const {
     std::vector<someParams> sets(3);
     for (int i = 0; i < 3; ++i) {

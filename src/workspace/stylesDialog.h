@@ -7,6 +7,7 @@
 // the other way, as the preview and the style menu do (0 chapter, 1 excerpt, 2 text). The style
 // edited is always 2 − selectedParag.
 #pragma once
+#include "canvas/accessibleABLE.h"
 #include "canvas/focusABLE.h"
 #include "canvas/uiLayer.h"
 #include "canvas/uiSprite.h"
@@ -40,7 +41,7 @@ private:
     std::weak_ptr<stylesDialog> dialog;
 };
 
-class stylesDialog : public uiSprite, public focusABLE {
+class stylesDialog : public uiSprite, public focusABLE, public accessibleContainerABLE {
 public:
     explicit stylesDialog(const std::shared_ptr<wkspPage> &page);
     // Made through this, so that the veil and the controls can answer to it.
@@ -95,6 +96,9 @@ public:
     void mouseUp(uiEvent &click, uiEvent &over) override;
     bool mouseWheel(uiEvent &, int, int) override { return false; }
     void action(uiEvent &event, uiSprite *sender, const QVariant &value) override;
+
+    // Its buttons and check boxes, OK first.
+    std::vector<std::shared_ptr<uiSprite>> accessibleChildren() const override;
 
     // Focus
     bool focusGetting(uiEvent &) override { return true; }

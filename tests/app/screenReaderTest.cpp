@@ -1,0 +1,178 @@
+// What a screen reader is given of the window, walked through Qt's accessibility interfaces: the
+// section and tool buttons by name, role and state, pressed through their action; the text being
+// edited, in the manuscript and on a card, as editable text named by its label, with its content,
+// caret and selection. (The events that tell the focus and the caret moving go out only where a
+// platform bridge listens, which the offscreen platform of the tests has not.)
+#include "pupilFixture.h"
+
+#include "app/helpLinks.h"
+#include "canvas/uiCanvas.h"
+#include "store/appLibrary.h"
+#include "docframe/zunField.h"
+#include "textedit/uiTextEditor.h"
+#include "workspace/wkspLiDBView.h"
+
+#include <QAccessible>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+struct childFound {
+    QString name;
+    QAccessible::Role role;
+    QAccessible::State state;
+    QAccessibleInterface *item;
+};
+
+std::vector<childFound> childrenOf(QWidget *widget) {
+    std::vector<childFound> out;
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(widget);
+    if (!canvas) return out;
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        QAccessibleInterface *c = canvas->child(i);
+        if (!c) continue;
+        EXPECT_EQ(canvas->indexOfChild(c), i);
+        EXPECT_EQ(c->parent(), canvas);
+        out.push_back({c->text(QAccessible::Name), c->role(), c->state(), c});
+    }
+    return out;
+}
+
+const childFound *named(const std::vector<childFound> &all, const QString &name) {
+    for (const auto &c : all)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+// The window as start-up makes it: the help character in the bottom bar, the program's pictures.
+class ScreenReader : public PupilFixture {
+protected:
+    void SetUp() override {
+        PupilFixture::SetUp();
+        globApp::installHelpHooks();
+        pictures = zun::loadAppLibrary(QFileInfo(QStringLiteral(PIM_PROGRAM)).dir().filePath("appLib.vPref"),
+                                       nullptr);
+        ASSERT_TRUE(pictures);
+    }
+    void TearDown() override {
+        PupilFixture::TearDown();
+        if (pictures) zun::closeAppLibrary();
+    }
+    bool pictures = false;
+};
+
+TEST_F(ScreenReader, EverySectionOffersTheSectionAndToolButtonsByNameTheirStatesAndAPressThatActs) {
+    ASSERT_TRUE(openManuscript());
+    const QStringList sections = {"Work Schedule", "Narrative Project", "Characters, Places and Objects",
+                                  "Vocabulary and Strategies", "Storyline", "Manuscript",
+                                  "Page Setup and Publishing"};
+    for (int zone = 0; zone < 7; ++zone) {
+        ASSERT_TRUE(window->handleCommand("ZoneGo", zone));
+        redraw();
+        const auto all = childrenOf(widget);
+        for (const auto &c : all) {
+            EXPECT_FALSE(c.name.isEmpty()) << "section " << zone;
+            EXPECT_TRUE(c.role == QAccessible::Button || c.role == QAccessible::CheckBox ||
+                        c.role == QAccessible::EditableText)
+                << c.name.toStdString();
+        }
+        for (const QString &section : sections)
+            EXPECT_TRUE(named(all, section)) << "section " << zone << ": " << section.toStdString();
+        const childFound *undo = named(all, "Undo");
+        ASSERT_TRUE(undo) << "section " << zone;
+        EXPECT_TRUE(undo->state.disabled) << "nothing to undo yet";
+        ASSERT_TRUE(named(all, "Print This Section"));
+        EXPECT_TRUE(named(all, "Print This Section")->item->rect().isValid()) << "section " << zone;
+    }
+
+    // Pressed through its action, a section button shows its section, as a click does.
+    const auto all = childrenOf(widget);
+    QAccessibleActionInterface *press = named(all, "Storyline")->item->actionInterface();
+    ASSERT_TRUE(press);
+    EXPECT_EQ(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(doc->viewFindName(), "zon2");
+}
+
+TEST_F(ScreenReader, TheStoryIsEditableTextWithItsCaretSelectionAndWords) {
+    ASSERT_TRUE(openManuscript());
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->role(), QAccessible::Client);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pointOfChar(1));
+    QTest::keyClicks(widget, "Once upon a time");
+
+    QAccessibleInterface *story = canvas->focusChild();
+    ASSERT_TRUE(story);
+    EXPECT_EQ(story->role(), QAccessible::EditableText);
+    EXPECT_EQ(story->text(QAccessible::Name), "Manuscript");
+    EXPECT_EQ(story->text(QAccessible::Value), "Once upon a time");
+    EXPECT_TRUE(story->state().focused && story->state().editable && story->state().multiLine);
+    QAccessibleTextInterface *text = story->textInterface();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->characterCount(), 16);
+    EXPECT_EQ(text->cursorPosition(), 16);
+    EXPECT_EQ(text->selectionCount(), 0);
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(6, QAccessible::WordBoundary, &start, &end), "upon");
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(5, 9));
+    EXPECT_EQ(text->text(0, 4), "Once");
+
+    manuscript->thePage->myEditor->selectText(6, 10);
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->text(start, end), "upon");
+    EXPECT_EQ(canvas->indexOfChild(story), canvas->childCount() - 1) << "the text comes after the buttons";
+}
+
+TEST_F(ScreenReader, ACardsFieldIsNamedByItsLabel) {
+    ASSERT_TRUE(openManuscript());
+    theTools::setTool(theTools::theEditing);
+    ASSERT_TRUE(window->handleCommand("ZoneGo", 2));
+    auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+    ASSERT_TRUE(view);
+    view->showRecord(0);
+    redraw();
+    const zunFieldPtr field = view->currentRecord->field(0);
+    ASSERT_TRUE(field);
+    bRect value = field->bounds;
+    mathAndGraphics::world2pixRect(value, view->ctx.get());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(value.x() + value.w() - 4), int(value.y() + value.h() / 2)));
+    QTest::keyClicks(widget, "Lila");
+    QAccessibleInterface *edited = QAccessible::queryAccessibleInterface(widget)->focusChild();
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->text(QAccessible::Name), field->label());
+    EXPECT_FALSE(field->label().isEmpty());
+    EXPECT_TRUE(edited->text(QAccessible::Value).endsWith("Lila"));
+}
+} // namespace
+
+namespace {
+TEST_F(ScreenReader, TadouAndItsBubbleAndADialogsButtonsAreOffered) {
+    ASSERT_TRUE(openManuscript());
+    EXPECT_TRUE(named(childrenOf(widget), "Ask Tadou for Advice"));
+    ASSERT_TRUE(window->handleCommand("HelpAskTip", 0));
+    redraw();
+    const auto withBubble = childrenOf(widget);
+    const childFound *bubble = named(withBubble, "Tadou’s Advice");
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->role, QAccessible::StaticText);
+    EXPECT_TRUE(bubble->state.readOnly);
+    ASSERT_TRUE(bubble->item->textInterface());
+    EXPECT_GT(bubble->item->textInterface()->characterCount(), 20) << "the page is there to be read";
+    widget->canvas()->showDialog(nullptr);
+
+    // A dialog drawn on the canvas: its own buttons and check boxes come first.
+    ASSERT_TRUE(window->handleCommand("FormatModifyStyles", 0));
+    redraw();
+    const auto withDialog = childrenOf(widget);
+    ASSERT_GE(withDialog.size(), 7u);
+    EXPECT_EQ(withDialog[0].name, "OK");
+    EXPECT_EQ(withDialog[0].role, QAccessible::Button);
+    EXPECT_EQ(withDialog[1].name, "Cancel");
+    const childFound *bold = named(withDialog, "Bold");
+    ASSERT_TRUE(bold);
+    EXPECT_EQ(bold->role, QAccessible::CheckBox);
+}
+} // namespace
