@@ -13,16 +13,16 @@ class uiSprite;
 class accessibleABLE {
 public:
     virtual ~accessibleABLE() = default;
-    virtual QString accessibleName() const = 0; // empty: not shown to assistive technologies
+    virtual QString accessibleName() const = 0;         // empty: not shown to assistive technologies
     virtual QRect accessibleRect() const { return {}; } // canvas pixels, where last drawn
 };
 
 class accessibleTextABLE {
 public:
     virtual ~accessibleTextABLE() = default;
-    virtual QString accessibleName() const { return {}; } // the text's label; empty: none of its own
-    virtual QString accessibleText() const = 0;  // paragraphs separated by "\n"
-    virtual int accessibleCaret() const = 0;     // 0 before the first character
+    virtual QString accessibleName() const { return {}; }        // the text's label; empty: none of its own
+    virtual QString accessibleText() const = 0;                  // paragraphs separated by "\n"
+    virtual int accessibleCaret() const = 0;                     // 0 before the first character
     virtual std::pair<int, int> accessibleSelection() const = 0; // start and end; equal: none
     virtual bool accessibleSingleLine() const = 0;
 };

@@ -97,9 +97,8 @@ std::pair<int, int> unitAt(const QString &t, int offset, QAccessible::TextBounda
         return {offset, std::min(n, offset + 1)};
     case QAccessible::WordBoundary:
     case QAccessible::SentenceBoundary: {
-        QTextBoundaryFinder f(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
-                                                                : QTextBoundaryFinder::Sentence,
-                              t);
+        QTextBoundaryFinder f(
+            type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence, t);
         f.setPosition(offset);
         int start = f.isAtBoundary() ? offset : int(f.toPreviousBoundary());
         f.setPosition(offset);
@@ -189,12 +188,14 @@ public:
         *start = *end = offset;
         return {};
     }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                         int *end) const override {
         const QString t = text(QAccessible::Value);
         std::tie(*start, *end) = unitAt(t, offset, type);
         return t.mid(*start, *end - *start);
     }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                             int *end) const override {
         const QString t = text(QAccessible::Value);
         const int at = unitAt(t, offset, type).first;
         if (at <= 0) {
@@ -204,7 +205,8 @@ public:
         std::tie(*start, *end) = unitAt(t, at - 1, type);
         return t.mid(*start, *end - *start);
     }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
+                            int *end) const override {
         const QString t = text(QAccessible::Value);
         const int after = unitAt(t, offset, type).second;
         if (after >= int(t.size())) {
@@ -220,13 +222,16 @@ public:
 void collect(const uiSpritePtr &s, std::vector<uiSpritePtr> &out) {
     if (!s) return;
     if (const auto list = std::dynamic_pointer_cast<uiList>(s)) {
-        for (const auto &child : list->spList) collect(child, out);
+        for (const auto &child : list->spList)
+            collect(child, out);
     } else if (const auto panel = std::dynamic_pointer_cast<btnPanel>(s)) {
         collect(panel->btnList, out);
     } else if (const auto dialog = std::dynamic_pointer_cast<accessibleContainerABLE>(s)) {
-        for (const auto &child : dialog->accessibleChildren()) collect(child, out);
+        for (const auto &child : dialog->accessibleChildren())
+            collect(child, out);
     } else if (const auto layer = std::dynamic_pointer_cast<uiLayer>(s)) {
-        for (const auto &child : layer->spriteContent) collect(child, out);
+        for (const auto &child : layer->spriteContent)
+            collect(child, out);
         collect(layer->spriteFlotting, out);
     } else if (const auto named = std::dynamic_pointer_cast<accessibleABLE>(s)) {
         if (std::dynamic_pointer_cast<uiButton>(s) && !named->accessibleName().isEmpty()) out.push_back(s);
@@ -330,7 +335,8 @@ void tellChanged(uiCanvasWidget *widget, bool focusMoved) {
         QAccessible::updateAccessibility(&focus);
         return;
     }
-    QAccessibleTextCursorEvent caret(text, text->textInterface() ? text->textInterface()->cursorPosition() : 0);
+    QAccessibleTextCursorEvent caret(text,
+                                     text->textInterface() ? text->textInterface()->cursorPosition() : 0);
     QAccessible::updateAccessibility(&caret);
 }
 } // namespace canvasAccessible

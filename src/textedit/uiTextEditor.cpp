@@ -107,7 +107,6 @@ void uiTextEditor::edit(uiEvent &event, editKind kind, int at, int n, const std:
                                                     kind == editKind::pasting);
     const double widthBefore = limited ? widestParagraph() : 0;
     change();
-    if (const auto canvas = event.canvas()) canvas->accessibleChanged(false);
     const int inserted = src->length() - before + removed->length();
     if (limited) {
         const double widthAfter = widestParagraph();
@@ -121,6 +120,7 @@ void uiTextEditor::edit(uiEvent &event, editKind kind, int at, int n, const std:
     }
     recordEdit(event, kind, at, removed, inserted, caretBefore);
     setCaret(caretAfter);
+    if (const auto canvas = event.canvas()) canvas->accessibleChanged(false);
     blink = 0;
     blinkVisible = true;
     mustRedraw(event, 1);

@@ -7,8 +7,8 @@
 
 #include "app/helpLinks.h"
 #include "canvas/uiCanvas.h"
-#include "store/appLibrary.h"
 #include "docframe/zunField.h"
+#include "store/appLibrary.h"
 #include "textedit/uiTextEditor.h"
 #include "workspace/wkspLiDBView.h"
 
@@ -63,9 +63,9 @@ protected:
 
 TEST_F(ScreenReader, EverySectionOffersTheSectionAndToolButtonsByNameTheirStatesAndAPressThatActs) {
     ASSERT_TRUE(openManuscript());
-    const QStringList sections = {"Work Schedule", "Narrative Project", "Characters, Places and Objects",
-                                  "Vocabulary and Strategies", "Storyline", "Manuscript",
-                                  "Page Setup and Publishing"};
+    const QStringList sections = {
+        "Work Schedule", "Narrative Project", "Characters, Places and Objects", "Vocabulary and Strategies",
+        "Storyline",     "Manuscript",        "Page Setup and Publishing"};
     for (int zone = 0; zone < 7; ++zone) {
         ASSERT_TRUE(window->handleCommand("ZoneGo", zone));
         redraw();
