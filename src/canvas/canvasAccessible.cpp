@@ -61,6 +61,8 @@ public:
             return s;
         }
         s.disabled = b->inactif;
+        s.focusable = true;
+        s.focused = widget && widget->barKeys().focused() == b;
         s.checkable = b->canBeToggled;
         s.checked = b->canBeToggled && b->state == 1;
         s.pressed = b->pressed;
@@ -302,7 +304,10 @@ public:
                 return i;
         return nullptr;
     }
-    QAccessibleInterface *focusChild() const override { return itemFor(editedSprite()); }
+    QAccessibleInterface *focusChild() const override {
+        const auto onBar = canvasWidget()->barKeys().focused();
+        return itemFor(onBar ? onBar : editedSprite());
+    }
 
 private:
     mutable std::unordered_map<const uiSprite *, QAccessible::Id> ids;
@@ -316,6 +321,16 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
 } // namespace
 
 namespace canvasAccessible {
+std::vector<std::shared_ptr<uiSprite>> barButtons(uiCanvas &canvas) {
+    std::vector<uiSpritePtr> out;
+    collect(canvas.theDialog(), out);
+    if (!canvas.theDialog()) collect(canvas.theInterface, out);
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [](const uiSpritePtr &s) { return !std::dynamic_pointer_cast<uiButton>(s); }),
+              out.end());
+    return out;
+}
+
 void install() {
     static const bool once = (QAccessible::installFactory(factory), true);
     (void)once;
@@ -330,7 +345,7 @@ void tellChanged(uiCanvasWidget *widget, bool focusMoved) {
     if (!QAccessible::isActive()) return;
     QAccessibleInterface *text = editedText(widget);
     if (!text) return;
-    if (focusMoved) {
+    if (focusMoved || !text->textInterface()) {
         QAccessibleEvent focus(text, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
         return;

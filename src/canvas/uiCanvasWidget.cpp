@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
 #include <QWheelEvent>
 
 uiCanvasWidget::uiCanvasWidget(QWidget *parent) : QWidget(parent) {
@@ -73,7 +75,9 @@ void uiCanvasWidget::canvasHideCursorUntilMoved() {
     setCursor(Qt::BlankCursor);
 }
 
-void uiCanvasWidget::canvasAccessibleChanged(bool focusMoved) { canvasAccessible::tellChanged(this, focusMoved); }
+void uiCanvasWidget::canvasAccessibleChanged(bool focusMoved) {
+    canvasAccessible::tellChanged(this, focusMoved);
+}
 
 QString uiCanvasWidget::canvasWindowTitle() const { return window() ? window()->windowTitle() : QString(); }
 
@@ -132,6 +136,7 @@ void uiCanvasWidget::paintEvent(QPaintEvent *event) {
     bGraphics g(surface);
     theCanvas->Paint(g);
     surface->settle();
+    paintFocusRing();
     // A frame drawn for this paint may have changed pixels the paint does not cover.
     if (const QRegion left = theCanvas->takeDamage() - event->region(); !left.isEmpty()) update(left);
 }
@@ -155,8 +160,33 @@ void uiCanvasWidget::focusOutEvent(QFocusEvent *event) {
     theCanvas->LostFocus();
 }
 
+// A blue ring with a white edge inside, seen on any colour of the bars.
+void uiCanvasWidget::paintFocusRing() {
+    const QRect ring = barKeys_.ring(*theCanvas).adjusted(-3, -3, 3, 3).intersected(rect());
+    if (ring != ringShown) {
+        if (!ringShown.isEmpty()) update(ringShown.adjusted(-2, -2, 2, 2));
+        if (!ring.isEmpty()) update(ring.adjusted(-2, -2, 2, 2));
+        ringShown = ring;
+    }
+    if (ring.isEmpty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x1F5FD6), 3));
+    p.drawRoundedRect(QRectF(ring).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRoundedRect(QRectF(ring).adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+}
+
 void uiCanvasWidget::keyPressEvent(QKeyEvent *event) {
     takeModifiers(event->modifiers());
+    const auto barKey = barKeyboard::keyOf(event->key(), event->modifiers() & Qt::ShiftModifier);
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && barKeys_.handle(*theCanvas, barKey)) {
+        update(); // the ring moved
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) theCanvas->platform.spacebarDown = true;
     const QString key = canvasKey(event->key(), event->modifiers(), event->text());
     if (key.isEmpty()) {
@@ -183,6 +213,10 @@ void uiCanvasWidget::inputMethodEvent(QInputMethodEvent *event) {
 
 void uiCanvasWidget::mousePressEvent(QMouseEvent *event) {
     takeModifiers(event->modifiers());
+    if (barKeys_.active()) {
+        barKeys_.leave(); // the mouse takes over
+        update();
+    }
     takePointer(event->position(), event->globalPosition());
     uiPlatformState &p = theCanvas->platform;
     p.mouseDown = true;

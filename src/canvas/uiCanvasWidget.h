@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "canvas/barKeyboard.h"
 #include "canvas/uiCanvas.h"
 
 // Puts a canvas to sleep for as long as it lives: around every modal platform dialog. A canvas that
@@ -28,6 +29,7 @@ public:
     ~uiCanvasWidget() override;
 
     const uiCanvasPtr &canvas() const { return theCanvas; }
+    const barKeyboard &barKeys() const { return barKeys_; }
 
     // The key the canvas's handlers read for a Qt key: the control codes of the key table
     // (Home 1, Enter 3, End 4, Backspace 8, Tab 9, Page Up 11, Page Down 12, Return 13, Escape 27,
@@ -67,6 +69,7 @@ protected:
 
 private:
     void takeModifiers(Qt::KeyboardModifiers modifiers);
+    void paintFocusRing();
     void takePointer(const QPointF &pos, const QPointF &globalPos);
     // The window that holds the canvas tells when a modal dialog blocks it: the canvas sleeps
     // until the dialog is gone.
@@ -79,5 +82,7 @@ private:
     bool drawPosted = false;  // a frame will be drawn once the queue of events is through
     bool drawingNow = false;  // that frame is being drawn: its pixels go to the screen at once
     QPointer<QWidget> watchedWindow;
+    barKeyboard barKeys_;
+    QRect ringShown; // where the focus ring was last painted
     std::optional<uiCanvasSleep> modalSleep;
 };

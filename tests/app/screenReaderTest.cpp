@@ -176,3 +176,63 @@ TEST_F(ScreenReader, TadouAndItsBubbleAndADialogsButtonsAreOffered) {
     EXPECT_EQ(bold->role, QAccessible::CheckBox);
 }
 } // namespace
+
+namespace {
+// The bars from the keyboard: F6 to the first button, Tab and the arrows past the greyed ones, Enter
+// to press, Escape back to the text; the button with the ring is the one a screen reader is told has
+// the focus, and the ring is drawn around it.
+TEST_F(ScreenReader, TheBarsAreUsedFromTheKeyboardWithAFocusRing) {
+    ASSERT_TRUE(openManuscript());
+    ASSERT_TRUE(window->handleCommand("ZoneGo", 0));
+    redraw();
+    const auto focusName = [this] {
+        QAccessibleInterface *f = QAccessible::queryAccessibleInterface(widget)->focusChild();
+        return f ? f->text(QAccessible::Name) : QString();
+    };
+    QTest::keyClick(widget, Qt::Key_F6);
+    EXPECT_EQ(focusName(), "Edit Text");
+    QTest::keyClick(widget, Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "Select Objects");
+    QTest::keyClick(widget, Qt::Key_Backtab);
+    EXPECT_EQ(focusName(), "Edit Text");
+    QTest::keyClick(widget, Qt::Key_Left);
+    EXPECT_EQ(focusName(), "Ask Tadou for Advice") << "round from the first to the last";
+    QStringList seen;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(widget, Qt::Key_Tab);
+        QAccessibleInterface *f = QAccessible::queryAccessibleInterface(widget)->focusChild();
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->state().focused);
+        EXPECT_FALSE(f->state().disabled) << f->text(QAccessible::Name).toStdString();
+        seen << f->text(QAccessible::Name);
+    }
+    EXPECT_FALSE(seen.contains("Undo")) << "greyed: skipped";
+    EXPECT_TRUE(seen.contains("Print This Section") && seen.contains("Manuscript"));
+
+    // The ring: a blue frame around the button, in the widget's painting.
+    redraw();
+    const QRect around = widget->barKeys().ring(*widget->canvas());
+    ASSERT_FALSE(around.isEmpty());
+    const QImage painted = widget->grab().toImage();
+    int blue = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        if (const QColor c = painted.pixelColor(around.left() - 2, y); c.blue() > 180 && c.red() < 90) ++blue;
+    EXPECT_GT(blue, around.height() / 2) << "a blue edge left of the button";
+
+    // Enter presses: from the first section button, the storyline is four to the right.
+    while (focusName() != "Work Schedule")
+        QTest::keyClick(widget, Qt::Key_Right);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(widget, Qt::Key_Right);
+    EXPECT_EQ(focusName(), "Storyline");
+    QTest::keyClick(widget, Qt::Key_Return);
+    EXPECT_EQ(doc->viewFindName(), "zon2");
+    EXPECT_EQ(focusName(), "Storyline") << "the ring stays on the button pressed";
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_FALSE(widget->barKeys().active());
+    QTest::keyClick(widget, Qt::Key_F6);
+    EXPECT_TRUE(widget->barKeys().active());
+    QTest::keyClick(widget, Qt::Key_F6);
+    EXPECT_FALSE(widget->barKeys().active()) << "F6 again gives the keyboard back";
+}
+} // namespace
