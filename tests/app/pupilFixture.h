@@ -3,17 +3,23 @@
 #pragma once
 #include "app/DocumentWindow.h"
 #include "app/globApp.h"
+#include "app/helpLinks.h"
 #include "canvas/uiCanvasWidget.h"
 #include "docframe/theTools.h"
+#include "docframe/zunField.h"
+#include "docframe/zunRecord.h"
 #include "docframe/zunView.h"
 #include "geometry/bGContext.h"
 #include "registryFixture.h"
+#include "store/appLibrary.h"
 #include "store/pValueTypes.h"
 #include "text/textStore.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
+#include "workspace/wkspLiDBView.h"
 #include "workspace/wkspPage.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 class PupilFixture : public RegistryTest {
@@ -66,4 +72,40 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
                           QPoint(int(world.x() + world.w() * across), int(world.y() + world.h() / 2)));
     }
+    // The first character card shown with the editing tool, and a click near the right end of its
+    // first field's value; that field (none when the card is not there).
+    zunFieldPtr clickFirstCardsFirstField() {
+        theTools::setTool(theTools::theEditing);
+        if (!window->handleCommand("ZoneGo", 2)) return nullptr;
+        cards = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
+        if (!cards) return nullptr;
+        cards->showRecord(0);
+        redraw();
+        const zunFieldPtr field = cards->currentRecord ? cards->currentRecord->field(0) : nullptr;
+        if (!field) return nullptr;
+        bRect value = field->bounds;
+        mathAndGraphics::world2pixRect(value, cards->ctx.get());
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(value.x() + value.w() - 4), int(value.y() + value.h() / 2)));
+        return field;
+    }
+    std::shared_ptr<wkspLiDBView> cards; // clickFirstCardsFirstField's
+};
+
+// The window as start-up makes it: the help character in the bottom bar and the program's own
+// pictures, which give the buttons their sizes.
+class PupilFixtureAsStarted : public PupilFixture {
+protected:
+    void SetUp() override {
+        PupilFixture::SetUp();
+        globApp::installHelpHooks();
+        pictures = zun::loadAppLibrary(QFileInfo(QStringLiteral(PIM_PROGRAM)).dir().filePath("appLib.vPref"),
+                                       nullptr);
+        ASSERT_TRUE(pictures);
+    }
+    void TearDown() override {
+        PupilFixture::TearDown();
+        if (pictures) zun::closeAppLibrary();
+    }
+    bool pictures = false;
 };

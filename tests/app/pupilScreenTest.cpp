@@ -16,20 +16,20 @@
 #include "canvas/btnPanel.h"
 #include "canvas/btnUndoRedo.h"
 #include "canvas/globWkspDisplays.h"
-#include "canvas/uiButton.h"
 #include "canvas/menuAnchor.h"
 #include "canvas/menuPopup.h"
-#include "text/paragStyle.h"
-#include "textedit/textMarksMenu.h"
+#include "canvas/uiButton.h"
 #include "docframe/zunFldImage.h"
 #include "docframe/zunRecord.h"
 #include "geometry/bDisplayList.h"
 #include "geometry/mathAndGraphics.h"
 #include "pupilFixture.h"
-#include "support/regionHost.h"
 #include "spell/spellChecker.h"
 #include "spell/spellWords.h"
 #include "store/appLibrary.h"
+#include "support/regionHost.h"
+#include "text/paragStyle.h"
+#include "textedit/textMarksMenu.h"
 #include "workspace/btnRewo.h"
 #include "workspace/rewoDialog.h"
 #include "workspace/rewoPage.h"
@@ -51,22 +51,12 @@
 #include <optional>
 
 namespace {
-class PupilScreen : public PupilFixture {
+class PupilScreen : public PupilFixtureAsStarted {
 protected:
     void SetUp() override {
-        PupilFixture::SetUp();
-        globApp::installHelpHooks();      // the help character stands in the bottom bar
+        PupilFixtureAsStarted::SetUp();
         globWksp::initRollOverDisplays(); // the hints, as start-up makes them
-        // The program's own pictures, which give the buttons their sizes.
-        pictures = zun::loadAppLibrary(QFileInfo(QStringLiteral(PIM_PROGRAM)).dir().filePath("appLib.vPref"),
-                                       nullptr);
-        ASSERT_TRUE(pictures);
     }
-    void TearDown() override {
-        PupilFixture::TearDown();
-        if (pictures) zun::closeAppLibrary();
-    }
-    bool pictures = false;
     // A new story holding story, shown on the booklet's view; null when it does not open.
     std::shared_ptr<wkspLayoutView> openBooklet(const QString &story) {
         booklet::install();
@@ -412,11 +402,14 @@ TEST_F(PupilScreen, TheLinkingWordsIndexWritesEachKindsNameBesideItsPicture) {
             const auto &t = picker->tiles[i];
             const std::string kind = globWksp::rewoPage()[i].title.toStdString();
             ASSERT_FALSE(kind.empty());
-            EXPECT_GE(t.name.x(), t.picture.x() + t.picture.w()) << kind << ": the name is not beside the picture";
+            EXPECT_GE(t.name.x(), t.picture.x() + t.picture.w())
+                << kind << ": the name is not beside the picture";
             const double level = t.name.y() + t.name.h() / 2;
             EXPECT_TRUE(level > t.picture.y() && level < t.picture.y() + t.picture.h()) << kind;
-            EXPECT_TRUE(inside(picker->rewoRect[i], t.picture) && inside(picker->rewoRect[i], t.name)) << kind;
-            EXPECT_TRUE(inside(bRect(0, 0, W, picker->panel.y() + picker->panel.h() - 50), picker->rewoRect[i]))
+            EXPECT_TRUE(inside(picker->rewoRect[i], t.picture) && inside(picker->rewoRect[i], t.name))
+                << kind;
+            EXPECT_TRUE(
+                inside(bRect(0, 0, W, picker->panel.y() + picker->panel.h() - 50), picker->rewoRect[i]))
                 << kind << " is cut or under the bottom band";
             EXPECT_TRUE(dark(t.name)) << kind << ": no name written";
             for (size_t k = i + 1; k < 12; ++k)
@@ -552,7 +545,8 @@ TEST_F(PupilScreen, TheSelectionStaysInsideItsTextColumn) {
     ASSERT_TRUE(openManuscript());
     theTools::setTool(theTools::theEditing);
     QString text;
-    for (int i = 0; i < 40; ++i) text += QStringLiteral("The little fox ran over the hill. ");
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("The little fox ran over the hill. ");
     text += QStringLiteral("\rThe end.");
     uiEvent e(widget->canvas());
     manuscript->thePage->myEditor->changeSrcData(e, text);
@@ -597,7 +591,10 @@ TEST_F(PupilScreen, ASectionsLargeTitleStaysOnItsPaperClearOfWhatThePupilReads) 
         ASSERT_TRUE(doc->viewOnlyActivate(e, int(i), -999));
         const int count = cards->stack ? cards->stack->recordCount() : 0;
         for (int card = cards->hasIndex() ? -1 : 0; card < count; ++card) {
-            if (card < 0) cards->showIndex(); else cards->showRecord(card);
+            if (card < 0)
+                cards->showIndex();
+            else
+                cards->showRecord(card);
             redraw();
             const std::string where = cards->codeOfView.toStdString() + " card " + std::to_string(card);
             const auto ctx = cards->ctx.get();
@@ -618,8 +615,8 @@ TEST_F(PupilScreen, ASectionsLargeTitleStaysOnItsPaperClearOfWhatThePupilReads) 
                 for (const auto &b : field->btnLittle) {
                     const double d = b->diametre * ctx->z;
                     const QRectF button(b->onCanvas.x - d / 2, b->onCanvas.y - d / 2, d, d);
-                    EXPECT_FALSE(title.intersects(button)) << where << ": over a button of "
-                                                           << field->label().toStdString();
+                    EXPECT_FALSE(title.intersects(button))
+                        << where << ": over a button of " << field->label().toStdString();
                 }
             }
         }
@@ -664,7 +661,8 @@ TEST_F(PupilScreen, TheBookletsStepButtonsAreWholeAtTheWindowsSmallest) {
 // even when the paragraph after it has no space above.
 TEST_F(PupilScreen, APageBreaksDotsCoverNoLine) {
     ASSERT_TRUE(openManuscript());
-    const QString text = QStringLiteral("Once upon a time.\r") + QChar(12) + QStringLiteral("The end came at last, and they all went home.");
+    const QString text = QStringLiteral("Once upon a time.\r") + QChar(12) +
+                         QStringLiteral("The end came at last, and they all went home.");
     uiEvent e(widget->canvas());
     auto &ed = *manuscript->thePage->myEditor;
     ed.changeSrcData(e, text);
@@ -688,7 +686,8 @@ TEST_F(PupilScreen, APageBreaksDotsCoverNoLine) {
         for (int x = 0; x < shot.width(); ++x)
             if (shot.pixelColor(x, y) == dot) {
                 ++dots;
-                onLines += std::any_of(lines.begin(), lines.end(), [&](const QRect &l) { return l.contains(x, y); });
+                onLines +=
+                    std::any_of(lines.begin(), lines.end(), [&](const QRect &l) { return l.contains(x, y); });
             }
     EXPECT_GT(dots, 0) << "no page break shown";
     EXPECT_EQ(onLines, 0) << "dots over the lines at " << lines[0].y() << " and " << lines[1].y();

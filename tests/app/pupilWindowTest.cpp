@@ -72,18 +72,8 @@ TEST_F(PupilWindow, TheMouseSetsTheCaretAndTheSelectionInTheStory) {
 // On a character's card, a click at the start of a field's value puts the caret before its text.
 TEST_F(PupilWindow, AClickAtTheStartOfACardFieldTypesBeforeItsText) {
     ASSERT_TRUE(openManuscript());
-    theTools::setTool(theTools::theEditing);
-    ASSERT_TRUE(window->handleCommand("ZoneGo", 2));
-    auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
-    ASSERT_TRUE(view);
-    view->showRecord(0);
-    redraw();
-    const zunFieldPtr field = view->currentRecord->field(0);
+    const zunFieldPtr field = clickFirstCardsFirstField();
     ASSERT_TRUE(field);
-    bRect value = field->bounds;
-    mathAndGraphics::world2pixRect(value, view->ctx.get());
-    const QPoint end(int(value.x() + value.w() - 4), int(value.y() + value.h() / 2));
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, end);
     QTest::keyClicks(widget, "Lila");
     const QString typed = field->value();
     ASSERT_TRUE(typed.endsWith("Lila"));
@@ -93,7 +83,7 @@ TEST_F(PupilWindow, AClickAtTheStartOfACardFieldTypesBeforeItsText) {
     textLocator first;
     editor->src->char2Loc(1, first);
     bRect start(editor->topX + first.x, editor->topY + first.y, 1, first.h);
-    mathAndGraphics::world2pixRect(start, view->ctx.get());
+    mathAndGraphics::world2pixRect(start, cards->ctx.get());
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
                       QPoint(int(start.x()) + 1, int(start.y() + start.h() / 2)));
     QTest::keyClicks(widget, "#");

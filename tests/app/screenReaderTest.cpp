@@ -5,15 +5,10 @@
 // platform bridge listens, which the offscreen platform of the tests has not.)
 #include "pupilFixture.h"
 
-#include "app/helpLinks.h"
 #include "canvas/uiCanvas.h"
-#include "docframe/zunField.h"
-#include "store/appLibrary.h"
 #include "textedit/uiTextEditor.h"
-#include "workspace/wkspLiDBView.h"
 
 #include <QAccessible>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,22 +39,7 @@ const childFound *named(const std::vector<childFound> &all, const QString &name)
     return nullptr;
 }
 
-// The window as start-up makes it: the help character in the bottom bar, the program's pictures.
-class ScreenReader : public PupilFixture {
-protected:
-    void SetUp() override {
-        PupilFixture::SetUp();
-        globApp::installHelpHooks();
-        pictures = zun::loadAppLibrary(QFileInfo(QStringLiteral(PIM_PROGRAM)).dir().filePath("appLib.vPref"),
-                                       nullptr);
-        ASSERT_TRUE(pictures);
-    }
-    void TearDown() override {
-        PupilFixture::TearDown();
-        if (pictures) zun::closeAppLibrary();
-    }
-    bool pictures = false;
-};
+using ScreenReader = PupilFixtureAsStarted;
 
 TEST_F(ScreenReader, EverySectionOffersTheSectionAndToolButtonsByNameTheirStatesAndAPressThatActs) {
     ASSERT_TRUE(openManuscript());
@@ -127,18 +107,8 @@ TEST_F(ScreenReader, TheStoryIsEditableTextWithItsCaretSelectionAndWords) {
 
 TEST_F(ScreenReader, ACardsFieldIsNamedByItsLabel) {
     ASSERT_TRUE(openManuscript());
-    theTools::setTool(theTools::theEditing);
-    ASSERT_TRUE(window->handleCommand("ZoneGo", 2));
-    auto view = std::dynamic_pointer_cast<wkspLiDBView>(doc->view());
-    ASSERT_TRUE(view);
-    view->showRecord(0);
-    redraw();
-    const zunFieldPtr field = view->currentRecord->field(0);
+    const zunFieldPtr field = clickFirstCardsFirstField();
     ASSERT_TRUE(field);
-    bRect value = field->bounds;
-    mathAndGraphics::world2pixRect(value, view->ctx.get());
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(int(value.x() + value.w() - 4), int(value.y() + value.h() / 2)));
     QTest::keyClicks(widget, "Lila");
     QAccessibleInterface *edited = QAccessible::queryAccessibleInterface(widget)->focusChild();
     ASSERT_TRUE(edited);

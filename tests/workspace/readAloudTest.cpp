@@ -2,7 +2,7 @@
 // the whole story when the caret is at its end), the word being read marked on the page, the text
 // and the undo history untouched, and the reading stopped by a change to the story or another
 // section shown; the tool bar's button greyed, its hint saying why, without a voice.
-#include "storyTestSetUp.h"
+#include "manuscriptFixture.h"
 #include "support/scriptedSpeech.h"
 
 #include "canvas/globWkspDisplays.h"
@@ -19,26 +19,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct ReadAloud : ::testing::Test {
-    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
-    uiCanvasPtr canvas = uiCanvas::create(900, 600);
-    std::shared_ptr<wkspDocument> doc;
-    wkspEditViewPtr view;
+struct ReadAloud : ManuscriptFixture {
     std::shared_ptr<scriptedSpeech> voice = std::make_shared<scriptedSpeech>();
 
     void SetUp() override {
-        prepareStoryTest(dialogs);
-        docTexts::setInterfaceLanguage(0);
-        globWksp::topPanelHeight = globWksp::botPanelHeight = 0;
-        canvas->sleep();
-        doc = std::make_shared<wkspDocument>();
-        ASSERT_TRUE(doc->constructNew(1));
-        view = std::dynamic_pointer_cast<wkspEditView>(doc->editView());
-        ASSERT_TRUE(view);
-        canvas->theDocument = view;
-        canvas->undoHost = doc;
+        ManuscriptFixture::SetUp();
         canvas->eventDraw = std::make_unique<uiEvent>(canvas);
-        view->viewEntering(*canvas->eventDraw);
         canvas->activateEditor(*canvas->eventDraw, view->thePage->myEditor);
         editor().typeText(*canvas->eventDraw, "The cat sat. The dog ran.");
         editor().cancelClose();
@@ -47,11 +33,9 @@ struct ReadAloud : ::testing::Test {
     }
     void TearDown() override {
         readAloudSession::setEngineMaker(nullptr);
-        textUtils::setMeasurer(nullptr);
-        dialogs::installQtDialogs();
+        ManuscriptFixture::TearDown();
     }
     uiEvent &event() { return *canvas->eventDraw; }
-    zunTextObjectPart &editor() { return *view->thePage->myEditor; }
     QString spoken() { return editor().text().mid(editor().spokenFrom - 1, editor().spokenLength); }
 };
 

@@ -1,18 +1,18 @@
 // The manuscript's elastickers and notes: anchors that follow the story's edits and come back with
 // undo and redo, removal with the deleted text, the label column, the menu, the notes' counter and
 // order, and what is stored.
-#include "storyTestSetUp.h"
+#include "manuscriptFixture.h"
 #include "support/storeRoundTrip.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
+#include "canvas/btnLiCircle.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/menuAnchor.h"
 #include "canvas/menuPopupSection.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undoStack.h"
-#include "canvas/btnLiCircle.h"
 #include "canvas/undos.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
@@ -32,38 +32,14 @@
 #include <random>
 
 namespace {
-struct Marks : ::testing::Test {
-    std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
-    uiCanvasPtr canvas = uiCanvas::create(900, 600);
-    std::shared_ptr<wkspDocument> doc;
-    wkspEditViewPtr view;
+struct Marks : ManuscriptFixture {
     QTemporaryDir dir;
 
     void SetUp() override {
-        prepareStoryTest(dialogs);
-        docTexts::setInterfaceLanguage(0);
-        globWksp::topPanelHeight = globWksp::botPanelHeight = 0;
-        canvas->sleep();
-        doc = std::make_shared<wkspDocument>();
-        ASSERT_TRUE(doc->constructNew(1));
-        view = std::dynamic_pointer_cast<wkspEditView>(doc->editView());
-        ASSERT_TRUE(view);
-        show();
+        ManuscriptFixture::SetUp();
         doc->undoHistory().maxSize = 100000;
     }
-    void TearDown() override {
-        textUtils::setMeasurer(nullptr);
-        dialogs::installQtDialogs();
-    }
-    uiEvent show() {
-        canvas->theDocument = view;
-        canvas->undoHost = doc;
-        uiEvent e(canvas);
-        view->viewEntering(e);
-        return e;
-    }
     uiEvent ev() { return uiEvent(canvas); }
-    zunTextObjectPart &editor() { return *view->thePage->myEditor; }
     QString story() { return editor().text(); }
     void setStory(const QString &text) {
         uiEvent e = ev();
@@ -246,7 +222,8 @@ TEST_F(Marks, TheMenuOffersTwoBlanksTheSeparatorAndThePlansLabelsNotPlacedYet) {
         const auto m = std::dynamic_pointer_cast<wkspElasticker>(items[i]);
         ASSERT_TRUE(m);
         EXPECT_FALSE(sameID(m->elastiPlanID, plan->labels[4].id)) << "placed already";
-        markers += m->planRank == 1 || m->planRank == 2 || m->planRank == 3 || m->planRank == 6 || m->planRank == 7;
+        markers +=
+            m->planRank == 1 || m->planRank == 2 || m->planRank == 3 || m->planRank == 6 || m->planRank == 7;
     }
     EXPECT_EQ(markers, 5);
     // Ten openings and one placement stored one elasticker.
@@ -320,7 +297,9 @@ TEST_F(Marks, RandomEditsUndosAndRedosKeepEveryAnchorOnTheTextAndUndoingAllResto
         setStory("The owl flew over the dark wood.\rA fox watched it go.\rThen the rain came.");
         uiEvent e = ev();
         std::mt19937 random(seed);
-        const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+        const auto pick = [&](int from, int to) {
+            return std::uniform_int_distribution<int>(from, to)(random);
+        };
         std::vector<wkspElastickerPtr> marks;
         for (int i = 0; i < 6; ++i)
             marks.push_back(view->placeElastickerAt(e, pick(1, editor().src->length() + 1)));
@@ -336,7 +315,8 @@ TEST_F(Marks, RandomEditsUndosAndRedosKeepEveryAnchorOnTheTextAndUndoingAllResto
             for (const auto &m : marks)
                 s.anchors.push_back(placed(m) ? m->anchor() : -1);
             for (const auto &n : notes)
-                s.notes.push_back(QString("%1,%2:%3").arg(n->noteLoc.x).arg(n->noteLoc.y).arg(n->myEditor->text()));
+                s.notes.push_back(
+                    QString("%1,%2:%3").arg(n->noteLoc.x).arg(n->noteLoc.y).arg(n->myEditor->text()));
             return s;
         };
         std::vector<snapshot> atDepth{now()}; // the state at each depth of the history
