@@ -3,6 +3,7 @@
 
 #include "canvas/accessibleABLE.h"
 #include "canvas/canvasAccessible.h"
+#include "canvas/menuPopupTriggable.h"
 #include "canvas/uiButton.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -34,6 +35,7 @@ barKeyboard::key barKeyboard::keyOf(int qtKey, bool shift) {
 }
 
 bool barKeyboard::handle(uiCanvas &canvas, key k) {
+    if (canvas.thePopup()) return false; // an open menu takes the keys
     if (k == key::enterOrLeave) {
         if (active())
             leave();
@@ -90,12 +92,21 @@ void barKeyboard::move(uiCanvas &canvas, int step) {
     leave(); // every button greyed
 }
 
-void barKeyboard::press(uiCanvas &canvas) {
-    const auto b = std::dynamic_pointer_cast<uiButton>(focused_.lock());
+void barKeyboard::pressLikeAClick(uiCanvas &canvas, const std::shared_ptr<uiSprite> &button) {
+    const auto b = std::dynamic_pointer_cast<uiButton>(button);
     if (!b || b->inactif || !canvas.eventDraw) return;
-    if (b->canBeToggled) b->state = 1 - b->state;
-    b->action(*canvas.eventDraw, b.get(), QVariant());
+    if (dynamic_cast<menuPopupTriggable *>(b.get())) {
+        b->mouseDown(*canvas.eventDraw); // its menu opens where a press opens it
+    } else {
+        if (b->canBeToggled) b->state = 1 - b->state;
+        b->action(*canvas.eventDraw, b.get(), QVariant());
+    }
     canvas.pleaseRedraw(1);
+}
+
+void barKeyboard::press(uiCanvas &canvas) {
+    const auto b = focused_.lock();
+    pressLikeAClick(canvas, b);
     // What the press changed (another section, a dialog) may have taken the button away.
     const auto buttons = canvasAccessible::barButtons(canvas);
     if (std::find(buttons.begin(), buttons.end(), b) == buttons.end()) move(canvas, 0);

@@ -20,6 +20,9 @@ public:
     // Answers whether the key was the bars'; a key of another kind leaves them.
     bool handle(uiCanvas &canvas, key k);
     void leave() { focused_.reset(); }
+    // What a click on button does, from the keyboard or assistive technologies: a button that
+    // opens a menu opens it; another, when enabled, flips if it toggles, then acts.
+    static void pressLikeAClick(uiCanvas &canvas, const std::shared_ptr<uiSprite> &button);
     // Where the focus ring goes, canvas pixels; empty without one.
     QRect ring(uiCanvas &canvas) const;
 

@@ -3,6 +3,8 @@
 
 #include "canvas/accessibleABLE.h"
 #include "canvas/btnPanel.h"
+#include "canvas/menuPopup.h"
+#include "canvas/menuPopupable.h"
 #include "canvas/uiButton.h"
 #include "canvas/uiCanvasWidget.h"
 #include "canvas/uiLayer.h"
@@ -73,14 +75,51 @@ public:
     }
     QStringList actionNames() const override { return {pressAction()}; }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
-    // As a click does: a button that toggles flips, then acts.
     void doAction(const QString &name) override {
-        const auto b = std::dynamic_pointer_cast<uiButton>(sprite.lock());
         const auto canvas = widget ? widget->canvas() : nullptr;
-        if (name != pressAction() || !b || b->inactif || !canvas || !canvas->eventDraw) return;
-        if (b->canBeToggled) b->state = 1 - b->state;
-        b->action(*canvas->eventDraw, b.get(), QVariant());
-        canvas->pleaseRedraw(1);
+        if (name == pressAction() && canvas) barKeyboard::pressLikeAClick(*canvas, sprite.lock());
+    }
+
+protected:
+    QRect canvasRect() const override {
+        const auto named = std::dynamic_pointer_cast<accessibleABLE>(sprite.lock());
+        return named ? named->accessibleRect() : QRect();
+    }
+};
+
+// An entry of the open popup menu.
+class menuEntryItem : public spriteItem, public QAccessibleActionInterface {
+public:
+    using spriteItem::spriteItem;
+    QString text(QAccessible::Text t) const override {
+        const auto named = std::dynamic_pointer_cast<accessibleABLE>(sprite.lock());
+        return named && t == QAccessible::Name ? named->accessibleName() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    std::shared_ptr<menuPopup> menu() const {
+        const auto canvas = widget ? widget->canvas() : nullptr;
+        return canvas ? std::dynamic_pointer_cast<menuPopup>(canvas->thePopup()) : nullptr;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        const auto *entry = dynamic_cast<menuPopupable *>(sprite.lock().get());
+        s.invalid = !entry;
+        s.disabled = entry && entry->isDeactivated();
+        s.focusable = true;
+        const auto m = menu();
+        s.focused = m && m->currentSelected.lock() == sprite.lock();
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    void doAction(const QString &name) override {
+        const auto m = menu();
+        const auto canvas = widget ? widget->canvas() : nullptr;
+        if (name == pressAction() && m && canvas && canvas->eventDraw)
+            m->choose(*canvas->eventDraw, sprite.lock());
     }
 
 protected:
@@ -236,7 +275,8 @@ void collect(const uiSpritePtr &s, std::vector<uiSpritePtr> &out) {
             collect(child, out);
         collect(layer->spriteFlotting, out);
     } else if (const auto named = std::dynamic_pointer_cast<accessibleABLE>(s)) {
-        if (std::dynamic_pointer_cast<uiButton>(s) && !named->accessibleName().isEmpty()) out.push_back(s);
+        const bool offered = std::dynamic_pointer_cast<uiButton>(s) || dynamic_cast<menuPopupable *>(s.get());
+        if (offered && !named->accessibleName().isEmpty()) out.push_back(s);
     } else if (std::dynamic_pointer_cast<accessibleTextABLE>(s)) {
         out.push_back(s); // a text to read; the one being edited is added last by the canvas
     }
@@ -257,6 +297,7 @@ public:
         std::vector<uiSpritePtr> out;
         const auto &canvas = canvasWidget()->canvas();
         if (!canvas) return out;
+        collect(canvas->thePopup(), out);
         collect(canvas->theDialog(), out);
         collect(canvas->theInterface, out);
         if (const auto e = editedSprite()) {
@@ -281,6 +322,8 @@ public:
         }
         spriteItem *made = std::dynamic_pointer_cast<accessibleTextABLE>(s)
                                ? static_cast<spriteItem *>(new textItem(canvasWidget(), s))
+                           : dynamic_cast<menuPopupable *>(s.get())
+                               ? static_cast<spriteItem *>(new menuEntryItem(canvasWidget(), s))
                                : new buttonItem(canvasWidget(), s);
         ids[s.get()] = QAccessible::registerAccessibleInterface(made);
         return made;
@@ -305,6 +348,9 @@ public:
         return nullptr;
     }
     QAccessibleInterface *focusChild() const override {
+        const auto &canvas = canvasWidget()->canvas();
+        if (const auto menu = canvas ? std::dynamic_pointer_cast<menuPopup>(canvas->thePopup()) : nullptr)
+            if (const auto entry = menu->currentSelected.lock()) return itemFor(entry);
         const auto onBar = canvasWidget()->barKeys().focused();
         return itemFor(onBar ? onBar : editedSprite());
     }

@@ -234,7 +234,44 @@ void menuPopup::moveBy(uiEvent &event, int d, int vertical) {
     mustRedraw(event, 1);
 }
 
-bool menuPopup::keyDown(uiEvent &, const QString &) { return true; } // keys do nothing while a menu is open
+// From the keyboard: the arrows go from entry to entry (greyed ones and separators skipped, round
+// from the last to the first), Return, Enter or the space bar choose, Escape closes without a
+// choice. Other keys do nothing while a menu is open.
+bool menuPopup::keyDown(uiEvent &event, const QString &key) {
+    if (key.size() != 1 || !items) return true;
+    const ushort code = key.at(0).unicode();
+    if (code == 27) { // Escape
+        currentSelected.reset();
+        hide(event);
+    } else if (code == 13 || code == 3 || code == ' ') {
+        hide(event);
+    } else if (code == 30 || code == 31) { // up, down
+        const int n = int(items->spList.size());
+        const int at = items->has(currentSelected.lock());
+        const int step = code == 31 ? 1 : -1;
+        int i = at < 0 ? (step > 0 ? -1 : n) : at;
+        for (int tries = 0; tries < n; ++tries) {
+            i = (i + step + n) % n;
+            const auto *entry = dynamic_cast<menuPopupable *>(items->get(i).get());
+            if (entry && !entry->isDeactivated()) {
+                overItem(items->get(i));
+                if (const auto canvas = event.canvas()) canvas->accessibleChanged(true);
+                break;
+            }
+        }
+        mustRedraw(event, 1);
+    }
+    return true;
+}
+
+std::vector<std::shared_ptr<uiSprite>> menuPopup::accessibleChildren() const {
+    return items ? items->spList : std::vector<std::shared_ptr<uiSprite>>();
+}
+
+void menuPopup::choose(uiEvent &event, const uiSpritePtr &entry) {
+    if (!overItem(entry) && currentSelected.lock() != entry) return; // greyed, or not one of its entries
+    hide(event);
+}
 
 bool menuPopup::mouseWheel(uiEvent &event, int, int dy) {
     if (dy != 0) moveBy(event, -dy * wheelStep, 1); // a menu that fits stays where it is

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "canvas/accessibleABLE.h"
 #include "canvas/uiList.h"
 #include "canvas/uiSprite.h"
 #include "geometry/bPoint.h"
@@ -17,7 +18,7 @@ class btnFantom;
 class menuPopupTriggable;
 class menuPopupable;
 
-class menuPopup : public uiSprite {
+class menuPopup : public uiSprite, public accessibleContainerABLE {
 public:
     menuPopup(int columns = 1, bool b = false); // neither argument changes anything yet
 
@@ -62,5 +63,9 @@ public:
     // Every turn is the menu's while it is open: a tall menu scrolls, nothing under it moves.
     bool mouseWheel(uiEvent &event, int dx, int dy) override;
     static constexpr int wheelStep = 36; // pixels a notch scrolls a tall menu
+    // Its entries; the highlighted one has the keyboard. Chosen from outside (assistive
+    // technologies), an entry closes the menu as a click on it does.
+    std::vector<std::shared_ptr<uiSprite>> accessibleChildren() const override;
+    void choose(uiEvent &event, const uiSpritePtr &entry);
 };
 using menuPopupPtr = std::shared_ptr<menuPopup>;

@@ -18,6 +18,13 @@ menuPopupText::menuPopupText(const QString &text, double y, const QString &key, 
     bounds = bRect(0, y, m.width, m.height + 2);
 }
 
+QRect menuPopupText::accessibleRect() const {
+    const auto menu = myMenu.lock();
+    if (!menu) return {};
+    return QRect(int(menu->bounds.x() + bounds.x()), int(menu->bounds.y() + bounds.y()), int(bounds.w()),
+                 int(bounds.h()));
+}
+
 void menuPopupText::answersTo(const std::shared_ptr<menuPopup> &popup) {
     resp = popup;
     myMenu = popup;

@@ -3,11 +3,12 @@
 #pragma once
 #include <memory>
 
+#include "canvas/accessibleABLE.h"
 #include "canvas/btnFantom.h"
 #include "canvas/menuPopupable.h"
 #include "text/someParams.h"
 
-class menuPopupText : public btnFantom, public menuPopupable {
+class menuPopupText : public btnFantom, public menuPopupable, public accessibleABLE {
 public:
     // y: its top within the menu. The style is shared with the anchor: missing keys get their
     // defaults written into it (black, the interface font, 12 points, bold).
@@ -26,5 +27,7 @@ public:
     void answersTo(const std::shared_ptr<menuPopup> &popup) override;
     bool isDeactivated() const override { return inactif; }
     bool byKeydown(const QString &key) const override { return key == myKey; }
+    QString accessibleName() const override { return myText; }
+    QRect accessibleRect() const override;
 };
 using menuPopupTextPtr = std::shared_ptr<menuPopupText>;

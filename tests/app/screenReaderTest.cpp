@@ -206,3 +206,32 @@ TEST_F(ScreenReader, TheBarsAreUsedFromTheKeyboardWithAFocusRing) {
     EXPECT_FALSE(widget->barKeys().active()) << "F6 again gives the keyboard back";
 }
 } // namespace
+
+namespace {
+// A tool bar menu from the keyboard: Enter on its button opens it, the arrows go through its
+// entries, each the focus a screen reader is told of, Return chooses.
+TEST_F(ScreenReader, AToolBarMenuOpensAndChoosesFromTheKeyboardItsEntriesOffered) {
+    ASSERT_TRUE(openManuscript());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pointOfChar(1));
+    QTest::keyClicks(widget, "Chapter one");
+    const auto focusOf = [this] { return QAccessible::queryAccessibleInterface(widget)->focusChild(); };
+    QTest::keyClick(widget, Qt::Key_F6);
+    while (focusOf() && focusOf()->text(QAccessible::Name) != "Apply a Paragraph Style")
+        QTest::keyClick(widget, Qt::Key_Tab);
+    ASSERT_TRUE(focusOf());
+    QTest::keyClick(widget, Qt::Key_Return);
+    ASSERT_TRUE(widget->canvas()->thePopup()) << "the menu is open";
+    QStringList entries;
+    for (const auto &c : childrenOf(widget))
+        if (c.role == QAccessible::MenuItem) entries << c.name;
+    EXPECT_GE(entries.size(), 3) << entries.join(", ").toStdString();
+    QTest::keyClick(widget, Qt::Key_Down);
+    QAccessibleInterface *highlighted = focusOf();
+    ASSERT_TRUE(highlighted);
+    EXPECT_EQ(highlighted->role(), QAccessible::MenuItem);
+    EXPECT_TRUE(highlighted->state().focused);
+    EXPECT_EQ(highlighted->text(QAccessible::Name), entries.first());
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_FALSE(widget->canvas()->thePopup()) << "Escape closes the menu";
+}
+} // namespace

@@ -101,6 +101,34 @@ TEST_F(MenuTest, AClickOpensTheMenuAndASecondClickOnAnEntryChoosesIt) {
     EXPECT_FALSE(isOpen());
 }
 
+// From the keyboard: down and up go past the greyed entry and the separator, round the ends;
+// Return chooses, Escape closes without a choice; the canvas's keys for the arrows and Return.
+TEST_F(MenuTest, TheArrowsGoPastGreyedEntriesReturnChoosesAndEscapeClosesWithoutChoice) {
+    const QString down(QChar(31)), up(QChar(30)), ret(QChar(13)), esc(QChar(27));
+    openByClick();
+    f.canvas->KeyDown(down);
+    f.canvas->KeyDown(down); // past "beta" (greyed) and the separator
+    f.canvas->KeyDown(ret);
+    EXPECT_EQ(f.take(), QStringList({"first c"}));
+    EXPECT_FALSE(isOpen());
+
+    f.beat();         // the closed menu is no longer what a click hits
+    f.now += 1000000; // not a double click
+    openByClick();
+    f.canvas->KeyDown(up);   // from nothing highlighted, up is the last entry
+    f.canvas->KeyDown(down); // round to the first
+    f.canvas->KeyDown(ret);
+    EXPECT_EQ(f.take(), QStringList({"first a"}));
+
+    f.beat();
+    f.now += 1000000;
+    openByClick();
+    f.canvas->KeyDown(down);
+    f.canvas->KeyDown(esc);
+    EXPECT_EQ(f.take(), QStringList({"first nil"}));
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(MenuTest, AStillPressHeldThreeSecondsClosesWithoutChoice) {
     press(285, 5);
     f.now += 3100000;
