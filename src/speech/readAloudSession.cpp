@@ -12,6 +12,7 @@
 #include "speech/speechDispatcherEngine.h"
 #include "textedit/uiTextEditor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -99,6 +100,9 @@ readAloud &reader() {
         auto engine = st.maker ? st.maker() : nullptr;
         if (!engine) engine = speechDispatcherEngine::shared();
         st.reader = std::make_unique<readAloud>(std::move(engine));
+        // The voice falls silent with the program, while its objects still stand.
+        if (QCoreApplication::instance())
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { stop(); });
         st.reader->setSpeed(speed());
         st.reader->wordBegins = wordBegins;
         st.reader->ended = [](bool) { unmark(); };
