@@ -43,7 +43,8 @@ protected:
     virtual QRect canvasRect() const { return widget ? widget->rect() : QRect(); }
 };
 
-class buttonItem : public spriteItem, public QAccessibleActionInterface {
+// A named sprite that can be pressed: its name and place from accessibleABLE, one action.
+class pressableItem : public spriteItem, public QAccessibleActionInterface {
 public:
     using spriteItem::spriteItem;
     QString text(QAccessible::Text t) const override {
@@ -51,6 +52,23 @@ public:
         return named && (t == QAccessible::Name || t == QAccessible::Description) ? named->accessibleName()
                                                                                   : QString();
     }
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+protected:
+    QRect canvasRect() const override {
+        const auto named = std::dynamic_pointer_cast<accessibleABLE>(sprite.lock());
+        return named ? named->accessibleRect() : QRect();
+    }
+    std::shared_ptr<uiCanvas> canvas() const { return widget ? widget->canvas() : nullptr; }
+};
+
+class buttonItem : public pressableItem {
+public:
+    using pressableItem::pressableItem;
     QAccessible::Role role() const override {
         const auto b = std::dynamic_pointer_cast<uiButton>(sprite.lock());
         return b && b->canBeToggled ? QAccessible::CheckBox : QAccessible::Button;
@@ -70,35 +88,20 @@ public:
         s.pressed = b->pressed;
         return s;
     }
-    void *interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
     void doAction(const QString &name) override {
-        const auto canvas = widget ? widget->canvas() : nullptr;
-        if (name == pressAction() && canvas) barKeyboard::pressLikeAClick(*canvas, sprite.lock());
-    }
-
-protected:
-    QRect canvasRect() const override {
-        const auto named = std::dynamic_pointer_cast<accessibleABLE>(sprite.lock());
-        return named ? named->accessibleRect() : QRect();
+        if (const auto c = canvas(); c && name == pressAction())
+            barKeyboard::pressLikeAClick(*c, sprite.lock());
     }
 };
 
 // An entry of the open popup menu.
-class menuEntryItem : public spriteItem, public QAccessibleActionInterface {
+class menuEntryItem : public pressableItem {
 public:
-    using spriteItem::spriteItem;
-    QString text(QAccessible::Text t) const override {
-        const auto named = std::dynamic_pointer_cast<accessibleABLE>(sprite.lock());
-        return named && t == QAccessible::Name ? named->accessibleName() : QString();
-    }
+    using pressableItem::pressableItem;
     QAccessible::Role role() const override { return QAccessible::MenuItem; }
     std::shared_ptr<menuPopup> menu() const {
-        const auto canvas = widget ? widget->canvas() : nullptr;
-        return canvas ? std::dynamic_pointer_cast<menuPopup>(canvas->thePopup()) : nullptr;
+        const auto c = canvas();
+        return c ? std::dynamic_pointer_cast<menuPopup>(c->thePopup()) : nullptr;
     }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -110,22 +113,10 @@ public:
         s.focused = m && m->currentSelected.lock() == sprite.lock();
         return s;
     }
-    void *interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
     void doAction(const QString &name) override {
         const auto m = menu();
-        const auto canvas = widget ? widget->canvas() : nullptr;
-        if (name == pressAction() && m && canvas && canvas->eventDraw)
-            m->choose(*canvas->eventDraw, sprite.lock());
-    }
-
-protected:
-    QRect canvasRect() const override {
-        const auto named = std::dynamic_pointer_cast<accessibleABLE>(sprite.lock());
-        return named ? named->accessibleRect() : QRect();
+        const auto c = canvas();
+        if (name == pressAction() && m && c && c->eventDraw) m->choose(*c->eventDraw, sprite.lock());
     }
 };
 
