@@ -26,8 +26,8 @@
 namespace recovery {
 namespace {
 constexpr qint64 defaultDelayMs = 30 * 1000;
-constexpr int gapInDelays = 2;       // between two copies of one document: 60 s
-constexpr int pauseDivisor = 15;     // a pause in the pupil's input: 2 s
+constexpr int gapInDelays = 2;   // between two copies of one document: 60 s
+constexpr int pauseDivisor = 15; // a pause in the pupil's input: 2 s
 constexpr int daysKept = 14;
 constexpr auto privateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -83,6 +83,22 @@ bool writeNote(const QString &path, const QString &title, const QString &origina
 bool makePrivate(const QString &f) {
     if (f.isEmpty() || !QDir().mkpath(f)) return false;
     return QFile::permissions(f) == privateFolder || QFile::setPermissions(f, privateFolder);
+}
+
+// A title without the suffixes earlier recoveries gave it, in either language: a story lost again
+// after it was recovered comes back with one.
+QString withoutRecoveredSuffix(QString title) {
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (const int language : {0, 1}) {
+            const QString suffix = docTexts::text(QStringLiteral("recoveredSuffix"), language);
+            if (!suffix.isEmpty() && title.endsWith(suffix)) {
+                title.chop(suffix.size());
+                cut = true;
+            }
+        }
+    }
+    return title;
 }
 
 QString titleOf(zunDocument &doc) {
@@ -298,7 +314,7 @@ int offerRecovery() {
     }
     int recovered = 0;
     for (const Copy &copy : copies) {
-        const QString name = copy.title + docTexts::text("recoveredSuffix");
+        const QString name = withoutRecoveredSuffix(copy.title) + docTexts::text("recoveredSuffix");
         const auto doc = globApp::registryDocumentRecover(copy.path, name);
         if (!doc) {
             // Not readable: the pupil was told why; the copy stays for another try.

@@ -4,6 +4,8 @@
 
 #include "registryFixture.h"
 
+#include "docframe/docTexts.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -136,6 +138,33 @@ TEST_F(RecoveryTest, AfterACrashTheCopiesComeBackAsChangedUntitledDocuments) {
 
 // A later run of the program with the same process id (a sandbox, a reboot) never writes over a
 // copy the pupil kept, nor deletes it when its own story closes.
+// A recovered story that is lost again comes back with one suffix, whatever language the run that
+// recovered it the first time spoke.
+TEST_F(RecoveryTest, AStoryRecoveredAgainKeepsOneSuffixInEitherLanguage) {
+    for (const int firstLanguage : {0, 1}) {
+        docTexts::setInterfaceLanguage(firstLanguage);
+        const QString name = newStory("first try")->docName();
+        ASSERT_EQ(recovery::tick(delay), 1);
+        crash();
+        script->questionAnswers = {1};
+        ASSERT_EQ(recovery::offerRecovery(), 1);
+        auto doc = std::dynamic_pointer_cast<lineDocument>(globApp::documentList().front());
+        doc->content = "second try";
+        doc->setChanged(true);
+        ASSERT_EQ(recovery::tick(delay), 1);
+        crash();
+        docTexts::setInterfaceLanguage(0);
+        script->questionAnswers = {1};
+        ASSERT_EQ(recovery::offerRecovery(), 1);
+        doc = std::dynamic_pointer_cast<lineDocument>(globApp::documentList().front());
+        EXPECT_EQ(doc->docName(), name + " (recovered)") << "first recovered in language " << firstLanguage;
+        doc->setChanged(false);
+        ASSERT_TRUE(doc->theWindow()->closeWindow());
+        for (const QString &copy : copies())
+            QFile::remove(path("Recovery/" + copy));
+    }
+}
+
 TEST_F(RecoveryTest, ALaterRunNeverWritesOverOrDeletesAKeptCopy) {
     newStory("first run");
     ASSERT_EQ(recovery::tick(delay), 1);
@@ -187,7 +216,8 @@ TEST_F(RecoveryTest, CopiesNeverKeptGoAfterTwoWeeks) {
 
 // Unsaved stories are the pupil's alone: other users of the computer can neither list nor read them.
 TEST_F(RecoveryTest, TheCopiesAreTheUsersAlone) {
-    QFile::setPermissions(path("Recovery"), QFileDevice::Permissions(0x7755)); // as an earlier version made it
+    QFile::setPermissions(path("Recovery"),
+                          QFileDevice::Permissions(0x7755)); // as an earlier version made it
     newStory("a secret");
     ASSERT_EQ(recovery::tick(delay), 1);
     const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
