@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class uiEvent;
 class uiSprite;
 
 class accessibleABLE {
@@ -15,6 +16,8 @@ public:
     virtual ~accessibleABLE() = default;
     virtual QString accessibleName() const = 0;         // empty: not shown to assistive technologies
     virtual QRect accessibleRect() const { return {}; } // canvas pixels, where last drawn
+    // What a click does, for a sprite that is not a button; false when it did nothing.
+    virtual bool accessiblePress(uiEvent &) { return false; }
 };
 
 class accessibleTextABLE {

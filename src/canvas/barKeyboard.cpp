@@ -69,13 +69,10 @@ bool barKeyboard::handle(uiCanvas &canvas, key k) {
 void barKeyboard::move(uiCanvas &canvas, int step) {
     const auto buttons = canvasAccessible::barButtons(canvas);
     const int n = int(buttons.size());
-    if (n == 0) {
-        leave();
-        return;
-    }
+    if (n == 0) return; // a dialog still opening: the next key finds its buttons
     const auto usable = [&](int i) {
         const auto b = std::dynamic_pointer_cast<uiButton>(buttons[size_t(i)]);
-        return b && !b->inactif;
+        return !b || !b->inactif;
     };
     const auto at = std::find(buttons.begin(), buttons.end(), focused_.lock());
     int i = at == buttons.end() ? (step < 0 ? 0 : -1) : int(at - buttons.begin());
@@ -93,8 +90,16 @@ void barKeyboard::move(uiCanvas &canvas, int step) {
 }
 
 void barKeyboard::pressLikeAClick(uiCanvas &canvas, const std::shared_ptr<uiSprite> &button) {
+    if (!canvas.eventDraw) return;
     const auto b = std::dynamic_pointer_cast<uiButton>(button);
-    if (!b || b->inactif || !canvas.eventDraw) return;
+    if (!b) {
+        if (const auto other = std::dynamic_pointer_cast<accessibleABLE>(button)) {
+            other->accessiblePress(*canvas.eventDraw);
+            canvas.pleaseRedraw(1);
+        }
+        return;
+    }
+    if (b->inactif) return;
     if (dynamic_cast<menuPopupTriggable *>(b.get())) {
         b->mouseDown(*canvas.eventDraw); // its menu opens where a press opens it
     } else {

@@ -76,12 +76,12 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         const auto b = std::dynamic_pointer_cast<uiButton>(sprite.lock());
+        s.focusable = true;
         if (!b) {
-            s.invalid = true;
+            s.invalid = sprite.expired(); // another pressable sprite (an idea dialog's choice)
             return s;
         }
         s.disabled = b->inactif;
-        s.focusable = true;
         s.focused = widget && widget->barKeys().focused() == b;
         s.checkable = b->canBeToggled;
         s.checked = b->canBeToggled && b->state == 1;
@@ -266,8 +266,7 @@ void collect(const uiSpritePtr &s, std::vector<uiSpritePtr> &out) {
             collect(child, out);
         collect(layer->spriteFlotting, out);
     } else if (const auto named = std::dynamic_pointer_cast<accessibleABLE>(s)) {
-        const bool offered = std::dynamic_pointer_cast<uiButton>(s) || dynamic_cast<menuPopupable *>(s.get());
-        if (offered && !named->accessibleName().isEmpty()) out.push_back(s);
+        if (!named->accessibleName().isEmpty()) out.push_back(s);
     } else if (std::dynamic_pointer_cast<accessibleTextABLE>(s)) {
         out.push_back(s); // a text to read; the one being edited is added last by the canvas
     }
@@ -362,8 +361,12 @@ std::vector<std::shared_ptr<uiSprite>> barButtons(uiCanvas &canvas) {
     std::vector<uiSpritePtr> out;
     collect(canvas.theDialog(), out);
     if (!canvas.theDialog()) collect(canvas.theInterface, out);
+    // Buttons, and what a dialog offers to press (an idea dialog's choices); not texts nor menu entries.
     out.erase(std::remove_if(out.begin(), out.end(),
-                             [](const uiSpritePtr &s) { return !std::dynamic_pointer_cast<uiButton>(s); }),
+                             [](const uiSpritePtr &s) {
+                                 return std::dynamic_pointer_cast<accessibleTextABLE>(s) ||
+                                        dynamic_cast<menuPopupable *>(s.get());
+                             }),
               out.end());
     return out;
 }

@@ -20,6 +20,7 @@ void tellChanged(uiCanvasWidget *widget, bool focusMoved);
 // The child that has the keyboard: the bar button with the focus ring, else the text being edited;
 // none when neither.
 QAccessibleInterface *editedText(uiCanvasWidget *widget);
-// The named buttons the keyboard goes through: a dialog's, else the tool and section bars'.
+// The named buttons (and a dialog's other things to press) the keyboard goes through: a dialog's,
+// else the tool and section bars'.
 std::vector<std::shared_ptr<uiSprite>> barButtons(uiCanvas &canvas);
 } // namespace canvasAccessible

@@ -84,7 +84,8 @@ void uiBitmapEditor::draw(uiEvent &, bGraphics &g, bGraphics *finder) {
         if (squeezed) {
             // The stretched copy is made at the size it is shown, once per change of picture,
             // frame or zoom, and then drawn unscaled.
-            const int cw = std::max(1, int(std::lround(w * g.z()))), ch = std::max(1, int(std::lround(h * g.z())));
+            const int cw = std::max(1, int(std::lround(w * g.z()))),
+                      ch = std::max(1, int(std::lround(h * g.z())));
             if (mustRecalcCache || !cache || cache->width() != cw || cache->height() != ch) {
                 const QImage stretched =
                     pic->image().scaled(cw, ch, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -587,6 +587,33 @@ void hazDialog::bucketHasFinished(uiEvent &event) {
     mustRedraw(event, 1);
 }
 
+std::vector<std::shared_ptr<uiSprite>> hazDialog::accessibleChildren() const {
+    std::vector<std::shared_ptr<uiSprite>> out;
+    if (phase == 1) {
+        for (const auto &c : listedChoices())
+            if (c) out.push_back(c);
+    } else if (phase >= 2) {
+        for (const size_t i : {2, 1, 0})
+            if (btn[i]) out.push_back(btn[i]);
+        if (chosen)
+            for (const auto &card : chosen->showcard)
+                out.push_back(card);
+    }
+    return out;
+}
+
+bool hazBucket::accessiblePress(uiEvent &event) {
+    const auto d = dialog.lock();
+    return d && d->choose(event, labelKey);
+}
+
+QString hazShowcard::accessibleText() const {
+    QStringList lines;
+    for (const hazLine &l : texte)
+        lines << l.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool hazDialog::choose(uiEvent &event, const QString &bucketKey) {
     if (phase != 1) return false;
     for (const auto &c : listedChoices())

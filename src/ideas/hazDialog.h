@@ -3,6 +3,7 @@
 // cards that can be brought to the front and dragged about; Insert puts the idea into the document,
 // Index goes back to the list, Cancel (or Escape) puts everything back and inserts nothing.
 #pragma once
+#include "canvas/accessibleABLE.h"
 #include "canvas/uiLayer.h"
 #include "canvas/uiSprite.h"
 #include "ideas/hazCard.h"
@@ -42,7 +43,7 @@ struct hazBox {
 };
 
 // One kind of idea in the list: its label, its deck and where its idea goes.
-class hazBucket : public uiSprite {
+class hazBucket : public uiSprite, public accessibleABLE {
 public:
     hazBucket(int viewNo, const QString &fieldTag, const QString &labelKey, int deckIndex,
               const QString &cardPicture);
@@ -81,6 +82,10 @@ public:
     // Draws the first shown cards, back to front.
     void drawCardPicked(uiEvent &event, bGraphics &g, bGraphics *finder, int shown);
     void bringToFront(const hazShowcard *card);
+    // For assistive technologies: its label, chosen as a click chooses it.
+    QString accessibleName() const override { return label; }
+    QRect accessibleRect() const override { return box.toAlignedRect(); }
+    bool accessiblePress(uiEvent &event) override;
 };
 
 // One text on one card: titles, topics (centred) and story beginnings (a paragraph).
@@ -127,7 +132,7 @@ public:
 
 // One dealt card on screen: a card picture, a header band, a picture and text. A press brings it to
 // the front; it can be dragged about.
-class hazShowcard : public uiSprite {
+class hazShowcard : public uiSprite, public accessibleTextABLE {
 public:
     hazShowcard(hazBucket *resp, double x, double y, const QString &backPicture, picFilePtr picture,
                 const QString &header, std::vector<hazLine> text, int styleCard, bool scaleImage);
@@ -158,6 +163,12 @@ public:
     void mouseUp(uiEvent &click, uiEvent &over) override;
     void mouseEnter(uiEvent &event) override;
     void mouseLeave(uiEvent &event) override;
+    // For assistive technologies: its header names it, its lines are its text.
+    QString accessibleName() const override { return affi; }
+    QString accessibleText() const override;
+    int accessibleCaret() const override { return 0; }
+    std::pair<int, int> accessibleSelection() const override { return {0, 0}; }
+    bool accessibleSingleLine() const override { return false; }
 };
 
 class hazBackground : public uiLayer {
@@ -168,7 +179,7 @@ public:
     bool mouseDown(uiEvent &) override { return false; }
 };
 
-class hazDialog : public uiSprite, public hazardPanelABLE {
+class hazDialog : public uiSprite, public hazardPanelABLE, public accessibleContainerABLE {
 public:
     explicit hazDialog(std::weak_ptr<hazardable> master);
     static std::shared_ptr<hazDialog> create(std::weak_ptr<hazardable> master);
@@ -225,6 +236,9 @@ public:
     void insert(uiEvent &event); // Insert, Return, Enter
     void cancel(uiEvent &event); // Cancel, Escape
     void index(uiEvent &event);  // Index
+    // For assistive technologies: the list's choices, or Insert, Index and Cancel then the cards
+    // dealt.
+    std::vector<std::shared_ptr<uiSprite>> accessibleChildren() const override;
 
 private:
     bool up = false;

@@ -251,3 +251,32 @@ TEST_F(HazDialog, ACardPressedComesToTheFrontAndCanBeDragged) {
 }
 
 } // namespace
+
+namespace {
+// What a screen reader is offered of the dialog: the listed choices by their labels, one pressed as a
+// click presses it; then Insert, Index and Cancel, and the dealt cards' headers and texts.
+TEST_F(HazDialog, OffersItsChoicesThenItsButtonsAndCardsToAssistiveTechnologies) {
+    open();
+    QStringList names;
+    std::shared_ptr<accessibleABLE> bookTitle;
+    for (const auto &child : dialog->accessibleChildren()) {
+        const auto named = std::dynamic_pointer_cast<accessibleABLE>(child);
+        ASSERT_TRUE(named);
+        names << named->accessibleName();
+        if (std::dynamic_pointer_cast<hazBucket>(child)->labelKey == "Haz1-1") bookTitle = named;
+    }
+    EXPECT_EQ(names.size(), 6) << "the six listed choices, without the gaps";
+    EXPECT_FALSE(names.contains(QString()));
+    ASSERT_TRUE(bookTitle);
+    EXPECT_TRUE(bookTitle->accessiblePress(e()));
+    EXPECT_EQ(dialog->chosen->labelKey, "Haz1-1");
+
+    const auto shown = dialog->accessibleChildren();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(std::dynamic_pointer_cast<accessibleABLE>(shown[0])->accessibleName(), dialog->btn[2]->title);
+    const auto card = std::dynamic_pointer_cast<accessibleTextABLE>(shown[3]);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->accessibleName(), "Book Title");
+    EXPECT_FALSE(card->accessibleText().isEmpty());
+}
+} // namespace
