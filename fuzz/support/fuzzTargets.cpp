@@ -27,6 +27,7 @@ const std::vector<target> &all() {
         {"instanceRequest", instanceRequest},
         {"paste", paste},
         {"schoolSettings", schoolSettings},
+        {"readAloudText", readAloudText},
     };
     return targets;
 }

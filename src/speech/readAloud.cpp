@@ -1,6 +1,7 @@
 // readAloud.cpp — reading a text aloud paragraph by paragraph.
 #include "speech/readAloud.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 namespace {
@@ -57,6 +58,11 @@ int readAloud::rateOf(speed s) {
         break;
     }
     return 0;
+}
+
+readAloud::speed readAloud::speedOf(const QByteArray &kept) {
+    const QByteArray word = kept.trimmed();
+    return word == "slow" ? speed::slow : word == "fast" ? speed::fast : speed::normal;
 }
 
 bool readAloud::start(const QString &text, int from, const QString &language) {

@@ -20,6 +20,8 @@ public:
     // The words of a text: letters and digits, with the apostrophes and hyphens inside them.
     static std::vector<speechEngine::word> wordsOf(const QString &text);
     static int rateOf(speed s); // the engine's rate for a speed
+    // The speed a preferences file holds ("slow", "normal", "fast"); anything else is normal.
+    static speed speedOf(const QByteArray &kept);
 
     // Reads text aloud from its start, one paragraph (between returns) at a time; the positions it
     // reports are from + the index in text. False, and nothing said, when text has no word.

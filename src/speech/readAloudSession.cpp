@@ -43,10 +43,7 @@ QString speedFile() {
 readAloud::speed readSpeed() {
     QFile f(speedFile());
     if (speedFile().isEmpty() || !f.open(QIODevice::ReadOnly)) return readAloud::speed::normal;
-    const QByteArray word = f.readAll().trimmed();
-    return word == "slow"   ? readAloud::speed::slow
-           : word == "fast" ? readAloud::speed::fast
-                            : readAloud::speed::normal;
+    return readAloud::speedOf(f.read(64));
 }
 
 void keepSpeed(readAloud::speed sp) {

@@ -150,17 +150,24 @@ QString speechDispatcherEngine::markedText(const QString &text, const std::vecto
     const auto escaped = [](QStringView piece) {
         QString out;
         out.reserve(piece.size());
-        for (const QChar c : piece) {
-            if (c == QLatin1Char('&'))
-                out += QStringLiteral("&amp;");
-            else if (c == QLatin1Char('<'))
-                out += QStringLiteral("&lt;");
-            else if (c == QLatin1Char('>'))
-                out += QStringLiteral("&gt;");
-            else if (c.unicode() < 0x20 || c.category() == QChar::Other_Format)
-                out += QLatin1Char(' '); // page breaks and the like: nothing XML may hold
-            else
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const QChar c = piece[i];
+            const bool pair = c.isHighSurrogate() && i + 1 < piece.size() && piece[i + 1].isLowSurrogate();
+            if (pair) {
                 out += c;
+                out += piece[++i];
+            } else if (c == QLatin1Char('&')) {
+                out += QStringLiteral("&amp;");
+            } else if (c == QLatin1Char('<')) {
+                out += QStringLiteral("&lt;");
+            } else if (c == QLatin1Char('>')) {
+                out += QStringLiteral("&gt;");
+            } else if (c.unicode() < 0x20 || c.unicode() >= 0xFFFE || c.isSurrogate() ||
+                       c.category() == QChar::Other_Format) {
+                out += QLatin1Char(' '); // page breaks, half characters and the like: nothing XML may hold
+            } else {
+                out += c;
+            }
         }
         return out;
     };
