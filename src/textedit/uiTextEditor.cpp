@@ -99,6 +99,7 @@ void uiTextEditor::caretMoved(uiEvent &event) {
 void uiTextEditor::edit(uiEvent &event, editKind kind, int at, int n, const std::function<void()> &change,
                         int caretAfter) {
     const int caretBefore = chBegin.ch;
+    spokenLength = 0; // the word being read no longer stands where it was marked
     auto removed = src->copy(at, n);
     const int before = src->length();
     // What is typed or pasted may not make the text wider than the field allows (a text already

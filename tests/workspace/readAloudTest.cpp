@@ -90,6 +90,17 @@ TEST_F(ReadAloud, AChangeToTheStoryOrAnotherSectionStopsTheReading) {
     EXPECT_EQ(voice->calls.last(), "stop");
     EXPECT_EQ(editor().spokenLength, 0);
 
+    // Paused, the mark stays on its word until the text changes.
+    ASSERT_TRUE(readAloudSession::start(event(), 0));
+    voice->reach(1);
+    readAloudSession::pauseOrResume();
+    EXPECT_EQ(spoken(), "cat");
+    editor().typeText(event(), "!");
+    EXPECT_EQ(editor().spokenLength, 0);
+    readAloudSession::pauseOrResume();
+    voice->reach(2);
+    EXPECT_EQ(readAloudSession::current(), readAloud::state::idle) << "going on after a change stops";
+
     ASSERT_TRUE(readAloudSession::start(event(), 0));
     canvas->theDocument = doc->planView();
     voice->reach(1);
