@@ -14,7 +14,7 @@ PACKAGES=(build-essential cmake ninja-build ccache pkg-config clang libclang-rt-
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev libgtest-dev
           libgmock-dev googletest libbenchmark-dev fonts-dejavu-core xvfb xauth poppler-utils w3c-sgml-lib libxml2-utils
           libhunspell-dev hunspell-en-us hunspell-fr grammalecte-cli libsqlite3-dev zlib1g-dev epubcheck
-          libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng
+          libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng fonts-opendyslexic
           desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl file dpkg-dev)
 
 # Only for the benchmarks: the key-to-screen benchmark drives X servers and times FocusWriter beside us.

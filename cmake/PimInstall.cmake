@@ -46,7 +46,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Pim! Zuzevuv developers <dev@pim-zuzevuv.in
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The voices that read a story aloud: the program runs without them, the reading button says why.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, fonts-opendyslexic")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Pupils plan a story with cards and a storyline, write it in a styled manuscript,\n draw random ideas and print it as a small folded booklet.")
 set(CPACK_GENERATOR DEB)

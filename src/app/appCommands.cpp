@@ -1,6 +1,7 @@
 // appCommands.cpp — the application's menu commands.
 #include "app/appCommands.h"
 #include "app/spellLinks.h"
+#include "app/comfortLinks.h"
 
 #include "app/SplashWindow.h"
 #include "app/appWindows.h"
@@ -76,6 +77,12 @@ bool runAppCommand(const QString &name) {
         {"SearchText", SearchText},
         {"SearchTextNext", SearchTextNext},
         {"SpellUnderline", SpellUnderline},
+        {"ComfortFont", ComfortFont},
+        {"ComfortSpacing", ComfortSpacing},
+        {"ComfortPageWhite", ComfortPageWhite},
+        {"ComfortPageCream", ComfortPageCream},
+        {"ComfortPageBlue", ComfortPageBlue},
+        {"ComfortPageGreen", ComfortPageGreen},
     };
     const auto it = commands.find(name);
     if (it == commands.end()) return false;

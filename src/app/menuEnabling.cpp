@@ -27,6 +27,13 @@ const QSet<QString> &applicationCommands() {
                                         "SearchText",
                                         "SearchTextNext",
                                         "SpellUnderline",
+                                        "ReadingComfort",
+                                        "ComfortFont",
+                                        "ComfortSpacing",
+                                        "ComfortPageWhite",
+                                        "ComfortPageCream",
+                                        "ComfortPageBlue",
+                                        "ComfortPageGreen",
                                         "FileOpenRecent"};
     return names;
 }
@@ -53,6 +60,16 @@ std::map<QString, ItemState> menuEnabling(const MenuState &s, int language) {
     set("SpellUnderline", true);
     items["SpellUnderline"].checked = s.spellingUnderlined;
     items["SpellUnderline"].caption = menuTable::caption(QStringLiteral("SpellUnderline"), 0, language);
+    items["ComfortFont"].checked = s.easyFont && s.easyFontWhyNot.isEmpty();
+    if (!s.easyFontWhyNot.isEmpty()) { // the item says why the font cannot be had
+        set("ComfortFont", false);
+        items["ComfortFont"].caption =
+            QString(s.easyFontWhyNot).replace(QLatin1Char('&'), QLatin1String("&&"));
+    }
+    items["ComfortSpacing"].checked = s.wideLines;
+    const char *tints[] = {"ComfortPageWhite", "ComfortPageCream", "ComfortPageBlue", "ComfortPageGreen"};
+    for (int i = 0; i < 4; ++i)
+        items[QString::fromLatin1(tints[i])].checked = s.pageTint == i;
     set("FileOpenRecent", s.recentNotEmpty);
     set("FileSave", s.hasDocumentWindow && s.documentChanged);
     for (const char *name : {"FileImport", "FileClose", "FileSaveas", "FilePageSetup", "FilePrint",

@@ -12,6 +12,11 @@ struct MenuState {
     bool documentChanged = false;
     bool autoUpdateCheck = true;    // the automatic update check is on
     bool spellingUnderlined = true; // misspelled words are underlined
+    // Reading comfort on screen: the easy-to-read font, wider lines, the page's tint (0 white, 1 cream,
+    // 2 blue, 3 green), and why the font cannot be chosen (not installed).
+    bool easyFont = false, wideLines = false;
+    int pageTint = 0;
+    QString easyFontWhyNot;
     // The front window's part
     bool modalSprite = false; // a dialog sprite has taken over the canvas
     enum class View { None, Other, Layout, StoryText };

@@ -6,6 +6,7 @@
 #include "app/SplashWindow.h"
 #include "app/appCommands.h"
 #include "app/appWindows.h"
+#include "app/comfortLinks.h"
 #include "app/documentList.h"
 #include "app/globApp.h"
 #include "app/helpLinks.h"
@@ -16,8 +17,10 @@
 #include "app/updateLinks.h"
 #include "app/wkspMenubar.h"
 #include "booklet/booklet.h"
+#include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "ideas/hazDialog.h"
+#include "text/readingComfort.h"
 #include "workspace/wkspDocument.h"
 
 namespace globApp {
@@ -53,9 +56,16 @@ void installDocumentWindows() {
         state.splashVisible = !isAboutEnabled();
         state.autoUpdateCheck = isAutoCheckUpdateOn();
         state.spellingUnderlined = spellWords::underlining();
+        const readingComfort::choices comfort = readingComfort::current();
+        state.easyFont = comfort.easyFont;
+        state.wideLines = comfort.wideLines;
+        state.pageTint = int(comfort.page);
+        if (!readingComfort::easyFontInstalled())
+            state.easyFontWhyNot = docTexts::text(QStringLiteral("comfortNoFont"));
     });
     installUpdateHooks();
     installSpellLinks();
+    loadReadingComfort();
     installHelpHooks();
     globWksp::installHazardHooks();
     booklet::install();

@@ -1,12 +1,13 @@
 // spellLinks.cpp — the spell-checker plugged into the document editors and the menu bar.
 #include "app/spellLinks.h"
+#include "app/comfortLinks.h"
 #include "app/documentList.h"
+#include "app/wkspMenubar.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/zunWindowHost.h"
 #include "spell/spellMarks.h"
 #include "spell/spellWords.h"
-#include "app/wkspMenubar.h"
 #include "textedit/uiTextEditor.h"
 #include "workspace/wkspDocument.h"
 
@@ -29,12 +30,7 @@ void installSpellLinks() {
 
 void SpellUnderline() {
     spellWords::setUnderlining(!spellWords::underlining());
-    for (const DocumentPtr &doc : documentList())
-        if (const auto window = doc->theWindow())
-            if (const auto canvas = window->canvas()) {
-                canvas->forceRedraw = true;
-                canvas->pleaseRedraw(2);
-            }
+    redrawEveryWindow(false);
 }
 
 void loadDictionaryInSpareTime(uiCanvas &canvas, int language) {

@@ -74,7 +74,7 @@ void wkspMenubar::build() {
         if (row.name == QLatin1String("AppleAboutMe")) action->setMenuRole(QAction::AboutRole);
         if ((row.name.startsWith(QLatin1String("Style")) && row.name != QLatin1String("StylePlaintext")) ||
             row.name == QLatin1String("HelpAutoVerifyUpdate") || row.name == QLatin1String("SpellUnderline") ||
-            row.parent == QLatin1String("ReadAloudSpeed"))
+            row.parent == QLatin1String("ReadAloudSpeed") || row.parent == QLatin1String("ReadingComfort"))
             action->setCheckable(true);
         items_.insert(itemKey(row.name, row.index), action);
         if (row.name == QLatin1String("WindowMenuList") || row.name == QLatin1String("RecentMenuList"))

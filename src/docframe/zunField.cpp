@@ -9,6 +9,7 @@
 #include "geometry/bGraphics.h"
 #include "store/pPlainString.h"
 #include "store/pPoint.h"
+#include "text/readingComfort.h"
 
 const QString zunField::positionProperty = QStringLiteral("POSITION");
 const QString zunField::labelProperty = QStringLiteral("LABEL");
@@ -160,7 +161,7 @@ void clearUnder(uiEditor &ed, bool clear, const zunFieldColors &pal, bGraphics &
     const bRect r(ed.topX - 1, ed.topY - 1, std::max(ed.topW, ed.minDim.x) + 2,
                   std::max(ed.topH, ed.minDim.y) + 2);
     if (ed.inEdition) {
-        g.setForeColor(g.forPrinting ? QColor(0xFFFFFF) : pal.cardLight);
+        g.setForeColor(g.forPrinting ? QColor(0xFFFFFF) : readingComfort::paper(pal.cardLight));
         g.fillRect(r);
     } else if (clear) {
         g.setForeColor(pal.card);

@@ -228,6 +228,8 @@ public:
     virtual std::unique_ptr<bGraphics> printPrepare(uiEvent &event);
     virtual void printPages(uiEvent &event, bGraphics &g);
     virtual void printHeaders(uiEvent &event, bGraphics &g);
+    // Every object's bounds and the view's again (the texts were laid out in another look).
+    void recalcAllBounds();
     virtual void printSetupInternal(uiEvent &event);
     virtual QString exportAsHTML(uiEvent &, const QString &) { return QString(); }
     // The content at zoom 1 with 40 around, as printed, on the view's background; none when empty.

@@ -9,13 +9,16 @@
 #include "canvas/uiCanvasWidget.h"
 #include "docframe/viewPrinting.h"
 #include "docframe/zunDocument.h"
+#include "docframe/zunObject.h"
 #include "geometry/bGraphics.h"
 #include "geometry/bPainterSurface.h"
 #include "geometry/bSurface.h"
+#include "text/textLook.h"
 
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
+#include <optional>
 
 std::shared_ptr<zunDocument> zunView::documentOf(uiEvent &event) {
     const auto canvas = event.canvas();
@@ -31,7 +34,36 @@ QPageLayout zunView::startingPageLayout() const {
     return localPaper::startingLayout();
 }
 
+namespace {
+// What is printed or exported shows the pupil's texts as styled, whatever look the screen shows
+// them in; the view's bounds follow their heights there and back.
+class shownAsStyled {
+public:
+    explicit shownAsStyled(zunView &v) : view(v), changes(!textLooks::onScreen().plain()) {
+        styled.emplace();
+        if (changes) view.recalcAllBounds();
+    }
+    ~shownAsStyled() {
+        styled.reset();
+        if (changes) view.recalcAllBounds();
+    }
+
+private:
+    zunView &view;
+    const bool changes;
+    std::optional<textLooks::asStyled> styled;
+};
+} // namespace
+
+void zunView::recalcAllBounds() {
+    if (content)
+        for (const auto &sprite : content->spList)
+            if (const auto object = std::dynamic_pointer_cast<zunObject>(sprite)) object->recalcBounds();
+    recalcBounds();
+}
+
 void zunView::print(uiEvent &event) {
+    const shownAsStyled styled(*this);
     std::unique_ptr<bGraphics> g = printPrepare(event);
     if (!g) return;
     viewPrinting::runPlan plan;
@@ -146,6 +178,7 @@ void zunView::printSetupInternal(uiEvent &event) {
 }
 
 bPicturePtr zunView::exportAsPNG(uiEvent &event) {
+    const shownAsStyled styled(*this);
     const bRect r(bounds.x() - 40, bounds.y() - 40, bounds.w() + 80, bounds.h() + 80);
     trace::put(QStringLiteral("ExportAsPNG...  bounds=") + r.toStr());
     const bPicturePtr picture = bPicture::create(int(r.w()), int(r.h()), 24);

@@ -5,12 +5,12 @@
 #include "text/paragPresenter.h"
 #include "text/paragStyle.h"
 #include "text/textMeasurer.h"
-#include "text/textObj.h"
+#include "text/textPresenter.h"
 #include "text/textStyle.h"
 #include "text/textUtils.h"
 #include <algorithm>
 
-void paragCalculator::calculate(const textObj &text, int index, double w, bool wrap, double z,
+void paragCalculator::calculate(const textPresenter &text, int index, double w, bool wrap, double z,
                                 paragObj &paragraph, paragPresenter &result) {
     // The text, the paragraph and the measurer may all be gone by the next call.
     struct forgetOnReturn {
@@ -37,7 +37,7 @@ void paragCalculator::forgetTheParagraph() {
 }
 
 const textStyle &paragCalculator::styleOf(int run) const {
-    return *src->textStyleOf(*pgo->tString[size_t(run)]);
+    return *src->shownStyleOf(*pgo->tString[size_t(run)]);
 }
 
 void paragCalculator::phaz0_init() {
@@ -45,11 +45,12 @@ void paragCalculator::phaz0_init() {
     if (ps) {
         width = std::max(0.0, presWidth - ps->dxLeft - ps->dxRight);
         height = ps->dyBefore + ps->dyAfter;
-        dyL = ps->dyLine;
+        dyL = src->shownLineGap(ps->dyLine);
         dxF = ps->dxFirst;
     } else {
         width = std::max(0.0, presWidth);
-        height = dyL = dxF = 0;
+        height = dxF = 0;
+        dyL = src->shownLineGap(0);
     }
     firstChop = 1;
     iSeg = 0;

@@ -5,7 +5,7 @@
 
 class paragObj;
 class paragPresenter;
-class textObj;
+class textPresenter;
 class textStyle;
 class textMeasurer;
 
@@ -14,8 +14,8 @@ public:
     // Lays out paragraph index of text (-1: the one empty paragraph of an empty text) into result.
     // Width: the presenter's width (0 or less, or wrap false: one line); zoom: for measuring. Nothing
     // of the text, the paragraph or the measurer is kept once it returns.
-    void calculate(const textObj &text, int index, double width, bool wrap, double zoom, paragObj &paragraph,
-                   paragPresenter &result);
+    void calculate(const textPresenter &text, int index, double width, bool wrap, double zoom,
+                   paragObj &paragraph, paragPresenter &result);
 
 private:
     struct ess {
@@ -38,7 +38,7 @@ private:
     void dumpEss() const;
 
     // Set for the length of one calculate call only.
-    const textObj *src = nullptr;
+    const textPresenter *src = nullptr;
     int pgIndex = 0;
     paragObj *pgo = nullptr;
     paragPresenter *pgi = nullptr;

@@ -39,7 +39,7 @@ paragPresenter::frame paragPresenter::frameFor(const textPresenter &presenter, i
     const paragStyle &s = *presenter.paragStyleOfOrEmpty(index);
     frame f;
     f.before = std::trunc(s.dyBefore);
-    f.gap = std::trunc(s.dyLine);
+    f.gap = std::trunc(presenter.shownLineGap(s.dyLine));
     f.after = std::trunc(s.dyAfter);
     f.usable = std::max(0.0, presenter.width() - s.dxLeft - s.dxRight);
     f.align = f.usable == 0 ? 1 : s.align;
@@ -71,7 +71,7 @@ int nearestInLine(const paragPresenter &pp, textPresenter &presenter, paragObj &
         const int lon = pp.segLON[s];
         if (dx < acc + pp.segW[s] || s == last) {
             auto &run = *paragraph.tString[size_t(pp.segTS[s])];
-            const textStyle &st = *presenter.textStyleOf(run);
+            const textStyle &st = *presenter.shownStyleOf(run);
             int lo = 0, hi = lon; // the largest k whose prefix ends at or before dx
             while (lo < hi) {
                 const int mid = (lo + hi + 1) / 2;
@@ -163,7 +163,7 @@ void paragPresenter::char2loc(textPresenter &presenter, paragObj &paragraph, int
                 cx += segW[s];
                 want -= segLON[s];
             } else {
-                cx += run.vWidth(m, *presenter.textStyleOf(run), presenter.zoom(), segAT[s], want);
+                cx += run.vWidth(m, *presenter.shownStyleOf(run), presenter.zoom(), segAT[s], want);
                 want = 0;
             }
         }

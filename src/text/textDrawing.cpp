@@ -58,7 +58,7 @@ void paragPresenter::drawOneLine(bGraphics &g, textPresenter &presenter, paragOb
     const double right = x + maxWidth;
     for (int s = firstSeg(line); s <= lnWRAP[line]; ++s) {
         auto &run = *paragraph.tString[size_t(segTS[s])];
-        const textStyle &st = *presenter.textStyleOf(run);
+        const textStyle &st = *presenter.shownStyleOf(run);
         st.applyTo(g);
         if (maxWidth > 0 && x + segW[s] > right) {
             QString t = run.tData.mid(segAT[s] - 1, segLON[s]);

@@ -31,6 +31,35 @@ bool textPresenter::setZoom(double z) {
     return true;
 }
 
+void textPresenter::setLook(const textLook &look) {
+    if (look == look_) return;
+    look_ = look;
+    shownStyles_.clear();
+    recalcAfter(true);
+}
+
+double textPresenter::shownLineGap(double styled) const {
+    if (look_.lineGap <= 0) return styled;
+    const auto base = defaultTextStyle ? defaultTextStyle : textUtils::getDefaultTextStyle();
+    return styled + std::round(look_.lineGap * (base ? base->tSize : 14));
+}
+
+std::shared_ptr<textStyle> textPresenter::shownStyleOf(const textString &run) const {
+    auto style = textStyleOf(run);
+    if (look_.face.isEmpty() || !style || style->tFont == look_.face) return style;
+    auto &shown = shownStyles_[style->generation.value()];
+    if (!shown) {
+        // A text holds few styles; one that was restyled many times starts its table again.
+        if (shownStyles_.size() > 512) {
+            shownStyles_.clear();
+            return shownStyleOf(run);
+        }
+        shown = std::make_shared<textStyle>(*style);
+        shown->tFont = look_.face;
+    }
+    return shown;
+}
+
 void textPresenter::chopTouched(int i) {
     textObj::chopTouched(i);
     pending.push_back(i);

@@ -11,11 +11,13 @@
 #include "geometry/bGContext.h"
 #include "text/chopIndex.h"
 #include "text/paragCalculator.h"
+#include "text/textLook.h"
 #include "text/textMarksABLE.h"
 #include "text/textObj.h"
 #include <QString>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,16 @@ public:
 
     QString exportAsHTML() const;
 
+    // The look it is laid out and drawn in (plain unless it follows textLooks): the runs' styles
+    // with the look's face, the paragraphs' line spacing with its extra room. Styles, exports and
+    // what a pupil reads back of them never change. A new look lays everything out again.
+    const textLook &look() const { return look_; }
+    void setLook(const textLook &look);
+    bool followsTheLook() const { return following_; }
+    void markFollowing() { following_ = true; }
+    std::shared_ptr<textStyle> shownStyleOf(const textString &run) const;
+    double shownLineGap(double styled) const; // the room a paragraph style leaves between lines
+
     paragCalculator &getCalculator() { return calculator; }
     paragPresenter &layoutOf(int i); // laid out on demand
     std::shared_ptr<paragStyle> paragStyleOfOrEmpty(int i) const;
@@ -128,6 +140,10 @@ protected:
 
 private:
     void prepareEmpty();
+    textLook look_;
+    bool following_ = false;
+    // The runs' styles in the look's face, by the generation of the style they stand for.
+    mutable std::unordered_map<quint64, std::shared_ptr<textStyle>> shownStyles_;
     bool wrap_ = true;
     double width_ = 0;
     quint64 changes_ = 0;

@@ -8,6 +8,7 @@
 #include "text/bClipboard.h"
 #include "text/paragPresenter.h"
 #include "text/someParams.h"
+#include "text/textLook.h"
 #include "text/textUtils.h"
 #include "textedit/textMarksMenu.h"
 
@@ -545,6 +546,7 @@ void uiTextEditor::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
         if ((src->marks = theMarksMaker()(event))) marksMade(*src->marks);
     if ((src->marks || !src->layoutFinished()) && !g.forPrinting)
         if (auto canvas = event.canvas()) canvas->addIdleWork(src, spareTimeWork(canvas));
+    if (showsReadingLook) textLooks::follow(src);
     if (src->needRedraw || chBegin.pleaseRefresh) recalcLocators();
     // A wrapped text's lines end at its width; its widest paragraph unwrapped says nothing of that.
     const double maxX =
@@ -609,6 +611,7 @@ void uiTextEditor::changeSrc(uiEvent &event, std::shared_ptr<textPresenter> pres
     if (src) {
         singleLineOnly = src->singleLineOnly;
         styleRestrictions = src->styleRestrictions;
+        if (showsReadingLook) textLooks::follow(src);
     }
     selectCaretAtEnd();
     mustRedraw(event, 1);

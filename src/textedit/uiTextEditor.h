@@ -118,6 +118,8 @@ public:
     // The texts of document editors get marks (misspelled words) from the program, for the document
     // whose canvas the event comes from; without a maker, or when it gives none, nothing is marked.
     bool wantsMarks = false;
+    // The texts pupils write are shown in the reading look they chose (textLooks); others as styled.
+    bool showsReadingLook = false;
     using marksMaker = std::function<std::shared_ptr<textMarksABLE>(uiEvent &event)>;
     static void setMarksMaker(marksMaker maker);
     void recalcLocators();

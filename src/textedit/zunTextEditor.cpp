@@ -3,11 +3,14 @@
 #include "base/globWksp.h"
 #include "canvas/undoStack.h"
 #include "canvas/undos.h"
+#include "text/textLook.h"
 
 zunTextEditor::zunTextEditor(std::shared_ptr<textPresenter> presenter, const bPoint &position, int align,
                              std::shared_ptr<undoStack> h)
     : uiTextEditor(std::move(presenter), position, align), history(h) {
     wantsMarks = true;
+    showsReadingLook = true;
+    textLooks::follow(src);
 }
 
 QString zunTextEditor::labelKey(editKind kind) {

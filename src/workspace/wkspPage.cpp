@@ -12,6 +12,7 @@
 #include "geometry/bGraphics.h"
 #include "geometry/mathAndGraphics.h"
 #include "text/paragStyle.h"
+#include "text/readingComfort.h"
 #include "text/textStyle.h"
 #include "text/textUtils.h"
 #include "workspace/toolElasticker.h"
@@ -301,7 +302,7 @@ void wkspPage::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     g.setForeColor(titleColour());
     g.drawString(docTexts::text(QStringLiteral("zon5")), page.x(), page.y() - 8);
     // The paper, its frame and the text column.
-    g.setForeColor(paperColour());
+    g.setForeColor(g.forPrinting ? paperColour() : readingComfort::paper(paperColour()));
     g.fillRect(page.x(), page.y(), page.w(), paperHeight);
     g.setPen(1);
     g.setForeColor(borderColour());

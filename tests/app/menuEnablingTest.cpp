@@ -33,6 +33,12 @@ TEST(MenuEnabling, WithoutADocumentOnlyTheApplicationItemsAreEnabled) {
     MenuState s;
     s.recentNotEmpty = true;
     QStringList expected = {"AppleAboutMe",
+                            "ComfortFont",
+                            "ComfortPageBlue",
+                            "ComfortPageCream",
+                            "ComfortPageGreen",
+                            "ComfortPageWhite",
+                            "ComfortSpacing",
                             "FileMenu",
                             "FileNew",
                             "FileOpen",
@@ -44,6 +50,7 @@ TEST(MenuEnabling, WithoutADocumentOnlyTheApplicationItemsAreEnabled) {
                             "HelpMenu",
                             "HelpOpenPDF",
                             "HelpUpdateSoftware",
+                            "ReadingComfort",
                             "SpellUnderline",
                             "WindowMenu"};
     expected.sort();
@@ -161,6 +168,26 @@ TEST(MenuEnabling, ReadingAloudSaysWhyNotInPlaceOfItsCaptionAndChecksTheSpeed) {
     s.readingWhyNot = "Read Aloud: no voice & no service";
     items = menuEnabling(s, 0);
     EXPECT_EQ(items.at("ReadAloud").caption, "Read Aloud: no voice && no service");
+}
+
+TEST(MenuEnabling, ReadingComfortChecksTheChoicesAndSaysWhenTheFontIsMissing) {
+    MenuState s = withDocument();
+    s.wideLines = true;
+    s.easyFont = true;
+    s.pageTint = 2;
+    auto items = menuEnabling(s, 0);
+    EXPECT_TRUE(items.at("ComfortFont").checked);
+    EXPECT_TRUE(items.at("ComfortSpacing").checked);
+    EXPECT_TRUE(items.at("ComfortPageBlue").checked);
+    for (const char *other : {"ComfortPageWhite", "ComfortPageCream", "ComfortPageGreen"})
+        EXPECT_FALSE(items.at(other).checked) << other;
+    EXPECT_TRUE(items.at("ComfortFont").enabled);
+    s.easyFontWhyNot = "Easy-to-Read Font: not installed";
+    items = menuEnabling(s, 0);
+    EXPECT_FALSE(items.at("ComfortFont").enabled);
+    EXPECT_FALSE(items.at("ComfortFont").checked) << "a font that is not there is not shown as chosen";
+    EXPECT_EQ(items.at("ComfortFont").caption, "Easy-to-Read Font: not installed");
+    EXPECT_TRUE(items.at("ComfortSpacing").enabled);
 }
 
 TEST(MenuEnabling, StyleItemsAreCheckedFromTheStyleButtonOfAWorkspace) {
