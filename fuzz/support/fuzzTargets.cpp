@@ -28,6 +28,7 @@ const std::vector<target> &all() {
         {"paste", paste},
         {"schoolSettings", schoolSettings},
         {"readAloudText", readAloudText},
+        {"readingComfort", readingComfort},
     };
     return targets;
 }

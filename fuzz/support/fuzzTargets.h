@@ -39,6 +39,7 @@ QString updateAnswer(const uint8_t *data, size_t size);
 QString instanceRequest(const uint8_t *data, size_t size);
 QString paste(const uint8_t *data, size_t size);
 QString readAloudText(const uint8_t *data, size_t size);
+QString readingComfort(const uint8_t *data, size_t size);
 QString schoolSettings(const uint8_t *data, size_t size);
 
 // ---- Shared by the targets ----

@@ -6,6 +6,7 @@
 #include "docframe/docTexts.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -42,6 +43,7 @@ wkspMenubar::wkspMenubar() {
 }
 
 void wkspMenubar::build() {
+    QHash<QString, QActionGroup *> choiceGroups;
     for (const auto &row : menuTable::rows()) {
         QMenu *parent = row.parent.isEmpty() ? nullptr : menus_.value(row.parent);
         if (menuTable::isMenu(row.name)) {
@@ -76,6 +78,12 @@ void wkspMenubar::build() {
             row.name == QLatin1String("HelpAutoVerifyUpdate") || row.name == QLatin1String("SpellUnderline") ||
             row.parent == QLatin1String("ReadAloudSpeed") || row.parent == QLatin1String("ReadingComfort"))
             action->setCheckable(true);
+        // One choice of several (a speed, a page's tint) shows as such.
+        if (row.parent == QLatin1String("ReadAloudSpeed") || row.name.startsWith(QLatin1String("ComfortPage"))) {
+            QActionGroup *&group = choiceGroups[row.parent];
+            if (!group) group = new QActionGroup(parent);
+            group->addAction(action);
+        }
         items_.insert(itemKey(row.name, row.index), action);
         if (row.name == QLatin1String("WindowMenuList") || row.name == QLatin1String("RecentMenuList"))
             continue;

@@ -2,10 +2,13 @@
 // while a picture of it (as a print) shows the story exactly as styled, and the story stays as it was.
 #include "manuscriptFixture.h"
 
+#include "docframe/pdfReading.h"
+
 #include "base/prefs.h"
 #include "text/readingComfort.h"
 #include "text/textLook.h"
 
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -60,5 +63,30 @@ TEST_F(ReadingComfortOnScreen, TheScreenShowsWiderLinesOnATintedPageAndAPictureS
     readingComfort::set({});
     EXPECT_EQ(editor().src->height, styledHeight);
     EXPECT_FALSE(shows(screen(), cream.rgb()));
+}
+
+TEST_F(ReadingComfortOnScreen, APrintOfTheManuscriptIsTheStoryAsStyled) {
+    QTemporaryDir out;
+    auto print = [&](const QString &name) {
+        const QString pdf = out.filePath(name);
+        dialogs->printerChoice = [pdf](QPrinter &p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+        };
+        dialogs->printAnswers.push_back(true);
+        view->print(*canvas->eventDraw);
+        return pdf;
+    };
+    const QString styled = print("styled.pdf");
+    // Another face for the screen, with wider lines: neither is printed.
+    textLooks::setOnScreen({"DejaVu Serif", 0.6});
+    const double comfortHeight = editor().src->height;
+    const QString comfort = print("comfort.pdf");
+    ASSERT_EQ(pdfReading::pageCount(styled), pdfReading::pageCount(comfort));
+    for (int page = 1; page <= pdfReading::pageCount(styled); ++page)
+        EXPECT_EQ(pdfReading::pageText(comfort, page), pdfReading::pageText(styled, page)) << page;
+    EXPECT_EQ(pdfReading::run("pdffonts", {comfort}), pdfReading::run("pdffonts", {styled}));
+    EXPECT_FALSE(pdfReading::run("pdffonts", {comfort}).contains("Serif"));
+    EXPECT_EQ(editor().src->height, comfortHeight) << "the screen keeps its look";
 }
 } // namespace
