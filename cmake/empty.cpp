@@ -1,1 +1,1 @@
-// Placeholder so that a subsystem without code yet still forms a library.
+// Stands in for the sources of a subsystem folder that holds none, so that it still forms a library.

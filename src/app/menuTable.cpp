@@ -148,11 +148,6 @@ QString caption(const QString &name, int index, int language) {
     return name;
 }
 
-QString captionKey(const MenuRow &row) {
-    const bool shared = row.name == QLatin1String("ZoneGo") || row.name == QLatin1String("FileImportRecords");
-    return QStringLiteral("mnu") + row.name + (shared ? QString::number(row.index) : QString());
-}
-
 bool isSeparator(const MenuRow &row) { return row.english == QLatin1String("-"); }
 
 bool isMenu(const QString &name) {

@@ -18,8 +18,6 @@ namespace menuTable {
 const std::vector<MenuRow> &rows();
 // The caption of a row in a language (0 English, 1 French); the row's name when unknown.
 QString caption(const QString &name, int index, int language);
-// The dictionary key that would hold a row's caption: "mnu" + name (+ index when shared).
-QString captionKey(const MenuRow &row);
 bool isSeparator(const MenuRow &row);
 // Rows that hold other rows.
 bool isMenu(const QString &name);

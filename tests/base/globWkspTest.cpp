@@ -5,6 +5,7 @@
 
 #include "base/globWksp.h"
 #include "base/macRoman.h"
+#include "base/webAddresses.h"
 
 namespace {
 
@@ -129,7 +130,13 @@ TEST_F(Dictionary, KnowsOnlyItsTwoLanguages) {
 }
 
 TEST_F(Dictionary, PrintSignatureIsTheProductWithTheMakersAddress) {
-    EXPECT_TRUE(globWksp::theSoftwarePrintSignature().startsWith("Pim! Zuzevuv"));
+    ASSERT_TRUE(webAddresses::setOverride(QUrl("https://www.maker.test/pim/")));
+    EXPECT_EQ(globWksp::theSoftwarePrintSignature(), "Pim! Zuzevuv  -  www.maker.test/pim");
+    webAddresses::setOverride(QUrl());
+    // The build's address, if any; without one, the product's name alone.
+    const QString host = webAddresses::makerHost();
+    EXPECT_EQ(globWksp::theSoftwarePrintSignature(),
+              host.isEmpty() ? "Pim! Zuzevuv" : "Pim! Zuzevuv  -  " + host);
 }
 
 TEST(MacRoman, EveryByteDecodesAndEncodesBackToItself) {

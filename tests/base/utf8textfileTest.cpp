@@ -9,6 +9,8 @@
 #include "base/prefs.h"
 #include "base/utf8textfile.h"
 
+#include <functional>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -125,19 +127,41 @@ TEST_F(TextFile, WritingCreatesAMissingFile) {
     EXPECT_EQ(bytesOf("autoupdate.not"), "no");
 }
 
+// The superuser may create files in any folder: run as such, what a pupil meets runs in a child
+// process under "nobody", the owner of the given paths meanwhile. Answers what answered.
+static bool asAPupil(const QStringList &paths, const std::function<bool()> &what) {
+    if (geteuid() != 0) return what();
+    constexpr uid_t nobody = 65534;
+    for (const QString &p : paths)
+        if (chown(QFile::encodeName(p).constData(), nobody, nobody) != 0) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        _exit(what() ? 0 : 1);
+    }
+    int status = 0;
+    const bool ran = child > 0 && waitpid(child, &status, 0) == child;
+    for (const QString &p : paths)
+        if (chown(QFile::encodeName(p).constData(), 0, 0) != 0) return false;
+    return ran && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(TextFile, AFileInAFolderClosedToNewFilesIsRewrittenInPlace) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser may create files in any folder";
     ASSERT_TRUE(QDir(folder.path()).mkdir("closed"));
     put("closed/recents.u8", "a longer text than the next one");
     const auto open = QFile::permissions(path("closed"));
     QFile::setPermissions(path("closed"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    utf8textfile text(path("closed/recents.u8"));
-    text.data = "short";
-    const bool written = text.write();
+    const bool written = asAPupil({folder.path(), path("closed"), path("closed/recents.u8")}, [this] {
+        // Nothing new can be made in the folder, not even the copy a safe rewrite starts with.
+        QFile probe(path("closed/new.u8"));
+        if (probe.open(QIODevice::WriteOnly)) return false;
+        utf8textfile text(path("closed/recents.u8"));
+        text.data = "short";
+        return text.write() && script->count("alert") == 0;
+    });
     QFile::setPermissions(path("closed"), open);
     EXPECT_TRUE(written);
     EXPECT_EQ(bytesOf("closed/recents.u8"), "short");
-    EXPECT_EQ(script->count("alert"), 0);
 }
 
 TEST_F(TextFile, FailuresShowTheFileAlertsAndKeepTheData) {

@@ -16,10 +16,9 @@ namespace {
 
 struct Language {
     int index;
-    QString folder; // "en" or "fr"
-    bool required;  // the English banks always ship; the French ones once they exist
+    QString folder; // "en" or "fr"; both ship
 };
-const Language languages[] = {{0, "en", true}, {1, "fr", false}};
+const Language languages[] = {{0, "en"}, {1, "fr"}};
 void PrintTo(const Language &language, std::ostream *out) { *out << language.folder.toStdString(); }
 
 QString builtDataFolder(const Language &language) {
@@ -74,10 +73,8 @@ protected:
             ASSERT_TRUE(globWksp::initGlobWkspTranslationDictionary());
         }
         const Language &language = GetParam();
-        if (!QFileInfo(sourceFolder(language)).isDir()) {
-            if (language.required) FAIL() << "no idea banks in " << sourceFolder(language).toStdString();
-            GTEST_SKIP() << "no idea banks yet for " << language.folder.toStdString();
-        }
+        ASSERT_TRUE(QFileInfo(sourceFolder(language)).isDir())
+            << "no idea banks in " << sourceFolder(language).toStdString();
         ASSERT_TRUE(QFileInfo(builtDataFolder(language)).isDir()) << builtDataFolder(language).toStdString();
         globWksp::initHasardSystem(builtDataFolder(language), language.index);
         ASSERT_EQ(globWksp::hazMachine.size(), 12u);

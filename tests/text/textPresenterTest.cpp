@@ -275,7 +275,15 @@ TEST_F(FixedWidthText, EveryCutOrChangedByteOfAStoredTextIsReadSafely) {
             changed[n] = char(v);
             ddStreamReader rc(changed);
             pTextPresenter c;
-            c.serializeREAD(dd, changed.size(), &rc); // any answer, but no crash and no runaway
+            if (!c.serializeREAD(dd, changed.size(), &rc)) continue; // refused: nothing to hold to
+            // Whatever was read is a text the program can write and read back the same.
+            ddStreamWriter again;
+            ASSERT_TRUE(c.serializeWRITE(dd, again)) << n << " " << v;
+            ddStreamReader ra(again.data());
+            pTextPresenter back;
+            ASSERT_TRUE(back.serializeREAD(dd, again.data().size(), &ra)) << n << " " << v;
+            EXPECT_EQ(back.xtractData(), c.xtractData()) << n << " " << v;
+            EXPECT_EQ(back.chops.size(), c.chops.size()) << n << " " << v;
         }
     }
 }

@@ -46,6 +46,7 @@ protected:
         globVersionUp::hooks() = {};
         globWksp::theApplicationLanguage = 0;
         downloadManager::failWritesAfter(-1);
+        prefs::PIMhasFolderPDF = false; // whatever a test did before it ended
     }
     QString installerPath() const {
         return QDir(folder.path()).filePath("MAJ-Zuzevuv-v1.3.0_" + globVersionUp::debianArchitecture() + ".deb");
@@ -159,7 +160,6 @@ TEST_F(UpdateCheck, ASchoolInstallationIsToldToAskItsTechnician) {
     EXPECT_EQ(scripted->count("question"), 0);
     ASSERT_EQ(alerts(), 1);
     EXPECT_TRUE(scripted->last("alert")->message.contains("/majKVEN.php"));
-    prefs::PIMhasFolderPDF = false;
 }
 
 TEST_F(UpdateCheck, YesDownloadsTheWholeInstallerTellsOpensItsFolderAndQuits) {
