@@ -38,7 +38,7 @@ void follow(const std::shared_ptr<textPresenter> &text) {
     if (!text) return;
     if (!text->followsTheLook()) {
         auto &list = s().followers;
-        // Forgotten texts go as new ones come, so that the list never holds more than the living.
+        // Texts that died are swept once every 64 new ones: the list stays near the living ones.
         if (list.size() >= 64 && list.size() % 64 == 0)
             std::erase_if(list, [](const std::weak_ptr<textPresenter> &w) { return w.expired(); });
         list.push_back(text);
