@@ -60,6 +60,7 @@ bool App::event(QEvent *event) {
 }
 
 bool App::notify(QObject *receiver, QEvent *event) {
+    globApp::noteEvent(receiver, event); // start-up's waiting work, before input or after the first paint
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:

@@ -1,6 +1,7 @@
 // globApp.cpp — start-up, deferred document requests, versions, fonts and quitting.
 #include "app/globApp.h"
 
+#include "app/DocumentWindow.h"
 #include "app/appWindows.h"
 #include "app/findReplaceWindow.h"
 #include "app/startupLinks.h"
@@ -32,9 +33,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QTimer>
 #include <QWidget>
 #include <exception>
 
@@ -91,7 +94,8 @@ std::vector<StartupStage> programStages() {
         {1, "openTraceFile", bySequence},
         {2, "initMath", initMathAndStoredValues},
         {3, "initFontAndSizeMenus", initFontAndSizeMenus},
-        {4, "cursLinkToBuggyRessource", [] { theCursorUTILS::cursLinkToBuggyRessource(); }},
+        // The pointer's shapes are first needed when the mouse moves over the window.
+        {4, "cursLinkToBuggyRessource", {}, [] { theCursorUTILS::cursLinkToBuggyRessource(); }},
         {5, "initGlobWkspTranslationDictionary", initTranslationDictionary},
         {6, "initGlobWksp", initGlobWksp},
         {7, "setApplicationLanguage", bySequence},
@@ -104,14 +108,16 @@ std::vector<StartupStage> programStages() {
         {10, "startProfiler", {}},
         {11, "setVersionNumbers", setVersionNumbers},
         {12, "showSplash", showSplashAsProgressDisplay},
-        {13, "placeFindReplaceWindow", placeFindReplaceWindow},
+        {13, "placeFindReplaceWindow", {}, placeFindReplaceWindow},
         {14, "checkFolderPDF",
          [] {
              fileUtils::checkFolderPDF();
              hasFolderPDF = prefs::PIMhasFolderPDF;
          }},
         {15, "createStyleQuery", zun::createStyleQuery},
-        {16, "initHasardSystem", [] { globWksp::initHasardSystem(); }},
+        // A document's idea panel takes the colours when it is made; the decks are first read
+        // when a pupil asks for an idea.
+        {16, "initHasardSystem", [] { globWksp::setHazardColours(); }, [] { globWksp::initHasardSystem(); }},
         {17, "initAppLibrary",
          [] {
              // Without its pictures the program cannot draw its tools: the user was told to reinstall.
@@ -243,21 +249,64 @@ void afterStage(int number) {
         progressTick();
 }
 
+// Work of the stages that waits for the first window drawn, in stage order.
+struct SpareTimeWork {
+    int number;
+    QString name;
+    std::function<void()> work;
+};
+
+std::vector<SpareTimeWork> &spareTimeQueue() {
+    static std::vector<SpareTimeWork> queue;
+    return queue;
+}
+
+bool &spareTimeAsked() {
+    static bool asked = false;
+    return asked;
+}
+
 // A stage that fails is traced and start-up goes on: a half-built table is better than a program
 // that never leaves its initialisation (where every document request would wait for ever).
+void runGuarded(int number, const std::function<void()> &work) {
+    try {
+        work();
+    } catch (const std::exception &e) {
+        trace::put("[init] stage " + QString::number(number) + " failed: " + QString::fromUtf8(e.what()));
+    } catch (...) {
+        trace::put("[init] stage " + QString::number(number) + " failed");
+    }
+}
+
 void runWork(const StartupStage &stage) {
+    const QString named = "[init] " + QString::number(stage.number) + " " + stage.name;
+    if (stage.spareTimeWork) spareTimeQueue().push_back({stage.number, stage.name, stage.spareTimeWork});
     if (!stage.work) {
-        trace::put("[init] " + QString::number(stage.number) + " " + stage.name + " (nothing to do yet)");
+        trace::put(named + (stage.spareTimeWork ? " (once the first window is drawn)" : " (nothing to do yet)"));
         return;
     }
-    trace::put("[init] " + QString::number(stage.number) + " " + stage.name);
-    try {
-        stage.work();
-    } catch (const std::exception &e) {
-        trace::put("[init] stage " + QString::number(stage.number) +
-                   " failed: " + QString::fromUtf8(e.what()));
-    } catch (...) {
-        trace::put("[init] stage " + QString::number(stage.number) + " failed");
+    trace::put(named);
+    runGuarded(stage.number, stage.work);
+}
+
+constexpr int spareTimeDelayMs = 20;
+
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -355,6 +404,8 @@ void beginInitialisation() { duringInitialisation = true; }
 void initApplication(int language) {
     progress().messages.clear();
     progress().shown.clear();
+    spareTimeQueue().clear();
+    spareTimeAsked() = false;
     stopRequested() = false;
     for (const auto &stage : stages()) {
         beforeStage(stage.number, language);
@@ -364,6 +415,7 @@ void initApplication(int language) {
             duringInitialisation = false;
             wantsANewDocument = false;
             selectedFolderItem.clear();
+            spareTimeQueue().clear();
             trace::put("initApplication STOPPED at stage " + QString::number(stage.number));
             quitApplication(1); // whoever started the program learns that it could not run
             return;
@@ -373,6 +425,37 @@ void initApplication(int language) {
 }
 
 void stopStartup() { stopRequested() = true; }
+
+bool spareTimeWorkPending() { return !spareTimeQueue().empty(); }
+
+void doSpareTimeWork() {
+    // Taken out first: a stage's work that delivers events must not run the queue again.
+    std::vector<SpareTimeWork> queue;
+    queue.swap(spareTimeQueue());
+    spareTimeAsked() = false;
+    for (const auto &w : queue) {
+        trace::put("[init] " + QString::number(w.number) + " " + w.name + " (the first window is drawn)");
+        runGuarded(w.number, w.work);
+    }
+}
+
+void noteEvent(QObject *receiver, QEvent *event) {
+    if (spareTimeQueue().empty() || !event) return;
+    if (isUserInput(event->type())) return doSpareTimeWork();
+    if (event->type() != QEvent::Paint || spareTimeAsked()) return;
+    const auto *widget = qobject_cast<QWidget *>(receiver);
+    if (!widget || !dynamic_cast<DocumentWindow *>(widget->window())) return;
+    // Shortly after this paint, so that the frame reaches the screen first: not in the event loop's
+    // next turn, which still belongs to the frame's own work.
+    spareTimeAsked() = true;
+    auto *timer = new QTimer(qApp);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        timer->deleteLater();
+        doSpareTimeWork();
+    });
+    timer->start(spareTimeDelayMs);
+}
 
 // ---- Progress
 

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QEvent;
+class QObject;
 #include <vector>
 
 namespace globApp {
@@ -35,11 +38,14 @@ void initGlobWksp();                                 // fonts, workspace constan
 // ---- The start-up sequence
 // One named stage of start-up. The sequence does each stage's own bookkeeping (trace steps,
 // progress messages and ticks, flags) around its work; the work of a subsystem that is not
-// built yet is empty, and its stage still traces and ticks.
+// built yet is empty, and its stage still traces and ticks. What the first window does not need
+// waits: it is done once that window has been drawn, or before the first input reaches the
+// program, whichever comes first.
 struct StartupStage {
     int number; // 1 ... 28
     QString name;
-    std::function<void()> work; // empty: nothing to do yet
+    std::function<void()> work;          // empty: nothing to do yet
+    std::function<void()> spareTimeWork; // empty: nothing waits
 };
 const std::vector<StartupStage> &startupStages();
 void setStageWork(int number, std::function<void()> work); // replaces the stage's work
@@ -50,6 +56,12 @@ void resetStartupStages();                                 // back to the progra
 void beginInitialisation();
 // Runs the 28 stages in order. language: 0 English, anything else French.
 void initApplication(int language);
+// The stages' work that waits for the first window drawn, in stage order; each runs once.
+bool spareTimeWorkPending();
+void doSpareTimeWork();
+// Told of every event before it is delivered: the first window drawn asks for the waiting work
+// once the event loop is free again; input (keys, the mouse, the wheel, drops) has it done first.
+void noteEvent(QObject *receiver, QEvent *event);
 // Called by a stage whose failure leaves nothing to run (the user has been told why): start-up
 // ends after that stage, without serving any request, and the program quits with status 1.
 void stopStartup();

@@ -89,15 +89,12 @@ void initHasardSystem(const QString &dataFolder, int language) {
         hazMachine.push_back(makeDeck(row, folder, language));
         if (endsAGroup(row.index)) ui::progressRun(-1);
     }
-    theHazardColor = mathAndGraphics::HSB(222, 62, 82);
-    theHazardColorDK = mathAndGraphics::HSB(222, 80, 20);
-    hazMetrics().set(QString(), theFontWriting, 34, true, true);
-    hazMetrics().recalc();
+    setHazardColours();
 }
 
-textMetrics &hazMetrics() {
-    static textMetrics metrics;
-    return metrics;
+void setHazardColours() {
+    theHazardColor = mathAndGraphics::HSB(222, 62, 82);
+    theHazardColorDK = mathAndGraphics::HSB(222, 80, 20);
 }
 
 std::shared_ptr<hazDeck> hazDeckAt(int index) {

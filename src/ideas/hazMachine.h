@@ -1,6 +1,6 @@
 // hazMachine.h — the program's twelve idea decks, read once at start-up from the data folder of the
-// interface language ("haz/en" or "haz/fr" beside the program), and the colours and metrics the
-// idea display uses. The decks and their hats live for the whole run and serve every document.
+// interface language ("haz/en" or "haz/fr" beside the program), and the colours the idea display
+// uses. The decks and their hats live for the whole run and serve every document.
 #pragma once
 #include <QColor>
 #include <QString>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ideas/hazDeck.h"
-#include "text/textStyle.h"
 
 namespace globWksp {
 
@@ -33,8 +32,7 @@ inline std::vector<std::shared_ptr<hazDeck>> hazMachine;
 inline QString hazDataFolder;
 inline QColor theHazardColor;
 inline QColor theHazardColorDK;
-// The writing font, 34 points, bold and italic (set by initHasardSystem).
-textMetrics &hazMetrics();
+void setHazardColours(); // theHazardColor and theHazardColorDK (initHasardSystem sets them too)
 
 // "haz/en" or "haz/fr" in the program folder, for language 0 or 1.
 QString hazLanguageFolder(int language);

@@ -530,11 +530,25 @@ void wkspLiDBView::drawHeader(bGraphics &g) {
 
 wkspLiDBView::headerPlacement wkspLiDBView::placeHeader(bGraphics &g, const QString &text, double size,
                                                         const bRect &room) {
-    // Letters under 12 points no longer read as a title: none then.
+    // Letters under 12 points no longer read as a title: none then. Each size measured is a font
+    // made, the slowest part of a first frame: a size that the first one measured, scaled, shows
+    // to be too big by more than its rounding (a pixel a letter, kerning included) is passed over
+    // unmeasured, so the size chosen is the one measuring every size would choose.
+    double firstSize = 0, firstW = 0, firstH = 0;
+    const double widthSlack = 2.0 * text.size() + 2, heightSlack = 3;
     for (double s = size; s >= 12; s = std::floor(s * 0.95)) {
+        if (firstSize > 0) {
+            const double k = s / firstSize;
+            if (firstW * k - widthSlack > room.w() || firstH * k - heightSlack > room.h()) continue;
+        }
         g.textSettings(globWksp::theFontWriting, s, false, true, false);
         const double w = g.stringWidth(text), h = g.textHeight();
         if (w <= room.w() && h <= room.h()) return {s, bRect(room.x(), room.y(), w, h)};
+        if (firstSize <= 0) {
+            firstSize = s;
+            firstW = w;
+            firstH = h;
+        }
     }
     return {};
 }

@@ -1,16 +1,20 @@
 // Start-up: the stages in order, the progress messages a pupil sees, the deferred document
 // requests, the trace log a start writes, and the fonts, versions and language it chooses.
+#include "app/DocumentWindow.h"
 #include "app/appWindows.h"
 #include "app/globApp.h"
 #include "base/DialogService.h"
 #include "base/appIdentity.h"
 #include "base/prefs.h"
+#include "base/theCursorUTILS.h"
 #include "base/trace.h"
 #include "base/versionNumbers.h"
 #include "canvas/ui.h"
 #include "canvas/toolCentreABLE.h"
 #include "docframe/theTools.h"
 #include "docframe/zun.h"
+#include "geometry/mathAndGraphics.h"
+#include "ideas/hazMachine.h"
 #include "text/someParams.h"
 #include "store/ddFactory.h"
 #include "store/zunFile.h"
@@ -19,8 +23,12 @@
 #include "text/pTextPresenter.h"
 #include "text/pTextStyle.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -83,6 +91,51 @@ TEST_F(Startup, RunsTheTwentyEightStagesInOrder) {
     EXPECT_FALSE(globApp::hasProgressDisplay());
 }
 
+// The pointer's shapes, the find window's place and the idea decks wait for the first document
+// window drawn; input that comes first has them made before it is delivered.
+TEST_F(Startup, WhatTheFirstWindowDoesNotNeedWaitsForItsPaintOrTheFirstInput) {
+    struct Case {
+        QString name;
+        bool keyFirst; // else the document window's paint
+    };
+    for (const Case &c : {Case{"paint", false}, Case{"key", true}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        globWksp::hazMachine.clear();
+        theCursorUTILS::cursDoigt.reset();
+        globApp::initApplication(0);
+        EXPECT_TRUE(globApp::spareTimeWorkPending());
+        EXPECT_TRUE(globWksp::hazMachine.empty());
+        EXPECT_FALSE(theCursorUTILS::cursDoigt.has_value());
+        // A document's idea panel takes its colours when it is made, before the first paint.
+        EXPECT_EQ(globWksp::theHazardColorDK, mathAndGraphics::HSB(222, 80, 20));
+        // A window that is not a document's asks nothing.
+        QWidget other;
+        QPaintEvent otherPaint(QRect(0, 0, 10, 10));
+        globApp::noteEvent(&other, &otherPaint);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(globApp::spareTimeWorkPending());
+        DocumentWindow window(nullptr);
+        if (c.keyFirst) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            globApp::noteEvent(window.centralWidget(), &key);
+        } else {
+            QPaintEvent paint(QRect(0, 0, 10, 10));
+            globApp::noteEvent(window.centralWidget(), &paint);
+            // Not during the paint: shortly after it.
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(globWksp::hazMachine.empty());
+            QElapsedTimer waited;
+            waited.start();
+            while (globApp::spareTimeWorkPending() && waited.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        EXPECT_FALSE(globApp::spareTimeWorkPending());
+        EXPECT_EQ(globWksp::hazMachine.size(), globWksp::hazDeckTable().size());
+        EXPECT_TRUE(theCursorUTILS::cursDoigt.has_value());
+    }
+}
+
 // Each test runs in a process of its own: the style query and the tools are start-up's.
 TEST_F(Startup, MakesTheStyleQueryAndTheToolsTheToolButtonsSee) {
     ASSERT_EQ(theTools::toolCount(), 0);
@@ -137,10 +190,7 @@ TEST_F(Startup, ProgressTicksAppendADotToTheMessageShown) {
                                   "Initializing.",
                                   "Initializing..",
                                   "Initializing...",
-                                  // one dot for each of the three groups of idea decks
-                                  "Initializing....",
-                                  "Initializing.....",
-                                  "Initializing......",
+                                  // (the idea decks, read once the first window is drawn, add none)
                                   "Loading Libraries",
                                   "Loading Preferences",
                                   "Loading Preferences.",

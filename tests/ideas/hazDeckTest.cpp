@@ -303,8 +303,6 @@ TEST_F(Decks, TheTwelveDecksComeFromTheInterfaceLanguagesFolder) {
     EXPECT_EQ(globWksp::hazDeckAt(12), nullptr);
     EXPECT_EQ(globWksp::theHazardColor, mathAndGraphics::HSB(222, 62, 82));
     EXPECT_EQ(globWksp::theHazardColorDK, mathAndGraphics::HSB(222, 80, 20));
-    EXPECT_EQ(globWksp::hazMetrics().tSize, 34);
-    EXPECT_TRUE(globWksp::hazMetrics().tBold && globWksp::hazMetrics().tItalic);
     EXPECT_TRUE(traced("fi=nil or NOT fi.exists .... topics.u8"));
 }
 

@@ -274,3 +274,42 @@ TEST_F(CardViews, TheViewTabsKeepTheirNamesWhenAStoryIsReadWithACardShowing) {
         EXPECT_EQ(texts, c.tabs) << c.zone;
     }
 }
+
+// A card's title takes the biggest size that fits its room, shrinking by steps of a twentieth;
+// sizes it plainly cannot take are passed over unmeasured, yet the choice is the one measuring
+// every size gives.
+TEST(CardTitle, TakesTheSizeThatTryingEverySizeWouldTake) {
+    struct Case {
+        QString text;
+        double roomW, roomH;
+    };
+    const Case cases[] = {
+        {"Work schedule", 2000, 200},  // the first size fits
+        {"Work schedule", 480, 120},   // a few sizes down
+        {"Work schedule", 150, 120},   // far down
+        {"Work schedule", 30, 120},    // none fits
+        {"Characters", 900, 40},       // the height decides
+        {"Mon carnet de vocabulaire et de stratégies", 520, 90},
+        {"i", 3, 200},
+    };
+    auto pic = bPicture::create(10, 10);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.roomW));
+        const bRect room(5, 7, c.roomW, c.roomH);
+        bGraphics measured(pic->surface());
+        wkspLiDBView::headerPlacement every;
+        for (double s = 72; s >= 12; s = std::floor(s * 0.95)) {
+            measured.textSettings(globWksp::theFontWriting, s, false, true, false);
+            const double w = measured.stringWidth(c.text), h = measured.textHeight();
+            if (w <= room.w() && h <= room.h()) {
+                every = {s, bRect(room.x(), room.y(), w, h)};
+                break;
+            }
+        }
+        bGraphics g(pic->surface());
+        const auto chosen = wkspLiDBView::placeHeader(g, c.text, 72, room);
+        EXPECT_EQ(chosen.size, every.size);
+        EXPECT_EQ(chosen.box.w(), every.box.w());
+        EXPECT_EQ(chosen.box.h(), every.box.h());
+    }
+}
