@@ -28,6 +28,7 @@
 #include "text/textStore.h"
 #include "text/textUtils.h"
 #include "workspace/globElastikers.h"
+#include "workspace/globLiDB.h"
 #include "workspace/globNotes.h"
 #include "workspace/globPlan.h"
 
@@ -105,7 +106,7 @@ std::vector<StartupStage> programStages() {
              dlManager();
          }},
         {9, "checkDeveloperConsole", bySequence},
-        {10, "startProfiler", {}},
+        {10, "startProfiler", {}}, // the program has no profiler: the stage only traces
         {11, "setVersionNumbers", setVersionNumbers},
         {12, "showSplash", showSplashAsProgressDisplay},
         {13, "placeFindReplaceWindow", {}, placeFindReplaceWindow},
@@ -132,8 +133,8 @@ std::vector<StartupStage> programStages() {
              globElastikers::init();
              globPlan::initGlobPlan();
          }},
-        {23, "initGlobCharsAndLiDB", {}},
-        {24, "initGlobWkspStyles", {}},
+        {23, "initGlobCharsAndLiDB", globLiDB::initGlobCharsAndLiDB},
+        {24, "initGlobWkspStyles", globLiDB::initGlobWkspStyles},
         {25, "initBulleLibrary", globBulle::initBulleLibrary},
         {26, "startAutoCheckUpdate", startAutoCheckUpdate},
         {27, "serveDocumentRequest", bySequence},
@@ -282,7 +283,7 @@ void runWork(const StartupStage &stage) {
     const QString named = "[init] " + QString::number(stage.number) + " " + stage.name;
     if (stage.spareTimeWork) spareTimeQueue().push_back({stage.number, stage.name, stage.spareTimeWork});
     if (!stage.work) {
-        trace::put(named + (stage.spareTimeWork ? " (once the first window is drawn)" : " (nothing to do yet)"));
+        trace::put(named + (stage.spareTimeWork ? " (once the first window is drawn)" : " (nothing to do)"));
         return;
     }
     trace::put(named);

@@ -37,8 +37,8 @@ void initGlobWksp();                                 // fonts, workspace constan
 
 // ---- The start-up sequence
 // One named stage of start-up. The sequence does each stage's own bookkeeping (trace steps,
-// progress messages and ticks, flags) around its work; the work of a subsystem that is not
-// built yet is empty, and its stage still traces and ticks. What the first window does not need
+// progress messages and ticks, flags) around its work; a stage without work (the profiler's: the
+// program has none) still traces and ticks. What the first window does not need
 // waits: it is done once that window has been drawn, or before the first input reaches the
 // program, whichever comes first.
 struct StartupStage {

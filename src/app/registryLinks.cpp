@@ -18,8 +18,10 @@
 #include "app/wkspMenubar.h"
 #include "booklet/booklet.h"
 #include "docframe/docTexts.h"
+#include "canvas/ui.h"
 #include "docframe/zun.h"
 #include "ideas/hazDialog.h"
+#include "store/ddStoreFormat.h"
 #include "text/readingComfort.h"
 #include "workspace/wkspDocument.h"
 
@@ -69,8 +71,13 @@ void installDocumentWindows() {
     installHelpHooks();
     globWksp::installHazardHooks();
     booklet::install();
-    // While start-up runs, the splash already shows the progress of the first document.
+    // While start-up runs, the splash already shows the progress of the first document. A long
+    // read or write adds a dot to the message shown at most twice a second.
     zun::hooks().showProgressWindow = [](bool show) {
+        if (show)
+            ddStoreFormat::setProgress([](qint64, qint64) { ui::progressRun(-1); });
+        else
+            ddStoreFormat::setProgress({});
         if (duringInitialisation) return;
         progressWindow &window = theProgressWindow();
         if (show) {

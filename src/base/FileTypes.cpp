@@ -50,10 +50,6 @@ QString typeOf(const QString &filePath) {
     return {};
 }
 
-bool isOfType(const QString &filePath, const QString &typeName) {
-    return typeOf(filePath).compare(typeName, Qt::CaseInsensitive) == 0;
-}
-
 QString label(const QString &typeName) {
     const QString key = "ft " + typeName;
     const QString text = globWksp::MU(key);

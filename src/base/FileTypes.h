@@ -39,8 +39,6 @@ const FileType *byName(const QString &name);
 // The type name of a file from its name's extension (without regard to case); empty when no
 // row claims the extension.
 QString typeOf(const QString &filePath);
-// True when the file's type is the given type name.
-bool isOfType(const QString &filePath, const QString &typeName);
 // An open or save dialog filter for those types, one entry per type ("PNG picture (*.png)": the
 // text of "ft " + the type name in the interface language as label, else the type name), preceded,
 // when there are several, by an entry for all of them together ("ft all"), which the dialog then

@@ -105,13 +105,6 @@ void setCaptionLabels(std::function<void(int, const QString &)> showCaption) {
     screen().showCaption = std::move(showCaption);
 }
 
-QString readErrorText(const QString &filePath, bool french, const QString &detail) {
-    return errorText(Direction::Read, filePath, french, detail);
-}
-QString writeErrorText(const QString &filePath, bool french, const QString &detail) {
-    return errorText(Direction::Write, filePath, french, detail);
-}
-
 void msgReadError(const QString &filePath, bool french, const QString &detail, int lastErrorCode) {
     showError(Direction::Read, filePath, french, detail, lastErrorCode);
 }

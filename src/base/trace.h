@@ -39,8 +39,4 @@ void msgWriteError(const QFileDevice &file, bool french, const QString &detail =
 // that the disk is full and what to do, rather than the reasons of other write failures.
 bool isDiskFull(const QString &reason);
 
-// The full text of those alerts, for callers that show them elsewhere.
-QString readErrorText(const QString &filePath, bool french, const QString &detail);
-QString writeErrorText(const QString &filePath, bool french, const QString &detail);
-
 } // namespace trace

@@ -54,5 +54,4 @@ bool isFinderColour(quint32 rgb) {
     return rgb == 0xFFFFFF || idALL().count(rgb) > 0;
 }
 
-int registeredCount() { return int(idALL().size()); }
 } // namespace clkIDmanagement

@@ -18,5 +18,4 @@ void clkidUnregister(const QColor &colour, const uiSprite *sprite);
 std::shared_ptr<uiSprite> clkid2obj(quint32 rgb);
 std::shared_ptr<uiSprite> clkid2obj(const QColor &colour);
 bool isFinderColour(quint32 rgb); // white or a registered identity
-int registeredCount();
 } // namespace clkIDmanagement

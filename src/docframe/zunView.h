@@ -77,7 +77,6 @@ public:
     uiSpritePtr lastTool;
     std::vector<double> originX, originY;
     zunListPtr dropRecipients;
-    std::shared_ptr<void> mp; // the page the workspace views work on
     bool autoCentered = false;
     bool isMultilayered = false;
     undoDragPtr cancelDrag;

@@ -403,6 +403,8 @@ ddReadReport read(ddDepot &depot, ddStreamReader &in) {
 
 void setProgress(Progress progress) { progressHook() = std::move(progress); }
 
+const Progress &progress() { return progressHook(); }
+
 ddReadReport fromBytes(ddDepot &depot, const QByteArray &bytes) {
     ddStreamReader in(bytes);
     return read(depot, in);

@@ -57,5 +57,6 @@ ddReadReport fromBytes(ddDepot &depot, const QByteArray &bytes);
 // Never stops the transfer. None by default.
 using Progress = std::function<void(qint64 done, qint64 goal)>;
 void setProgress(Progress progress);
+const Progress &progress(); // the one set; empty: none
 
 } // namespace ddStoreFormat

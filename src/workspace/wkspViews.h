@@ -17,14 +17,14 @@ namespace wkspViews {
 using Maker = std::function<wkspViewPtr(const ddIDPtr &id, const QString &storedName)>;
 
 // The view of a section by its stored name ("WKSP_WP2_VIEW" … "WKSP_LAYOUT_VIEW"); a section whose
-// view is still to come gets a stand-in that shows its name and keeps its stored rows as they are.
-// None when id names no stored object.
+// maker is not installed (the page layout's, made above the workspace, in tests of the workspace
+// alone) gets a stand-in that shows its name and keeps its stored rows as they are. None when id
+// names no stored object.
 wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName);
 // A stand-in view (see above).
 wkspViewPtr makePlaceholderView(const ddIDPtr &id);
 
-// The tool bar's bold, italic and underline button and the zone bar's zoom scale button; none
-// until the manuscript brings them.
+// The tool bar's bold, italic and underline button and the zone bar's zoom scale button.
 std::shared_ptr<uiButton> makeBoldItalicUnderlineButton(std::shared_ptr<rollOverDisplay> rollover);
 std::shared_ptr<uiButton> makeZoomScaleButton(std::shared_ptr<rollOverDisplay> rollover);
 

@@ -5,6 +5,7 @@
 #include "app/globApp.h"
 #include "app/menuTable.h"
 #include "app/progressWindow.h"
+#include "app/registryLinks.h"
 #include "app/splashViewer.h"
 #include "base/DialogService.h"
 #include "base/appIdentity.h"
@@ -17,6 +18,7 @@
 #include "docframe/zun.h"
 #include "help/helpSource.h"
 #include "store/appLibrary.h"
+#include "store/ddStoreFormat.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -200,6 +202,22 @@ TEST_F(AppWindows, TheProgressWindowStaysWhileItIsTheProgressDisplay) {
     EXPECT_FALSE(globApp::hasProgressDisplay());
     window.hideAndSleep();
     EXPECT_FALSE(window.isVisible());
+}
+
+// A long read or write of a story ticks the progress window: each tick of the store adds a dot.
+TEST_F(AppWindows, TheStoresTicksAddDotsToTheProgressWindowOnlyWhileItShows) {
+    globApp::installDocumentWindows();
+    ASSERT_TRUE(zun::hooks().showProgressWindow);
+    EXPECT_FALSE(ddStoreFormat::progress());
+    zun::hooks().showProgressWindow(true);
+    globApp::progressMessage("Reading");
+    ASSERT_TRUE(ddStoreFormat::progress());
+    ddStoreFormat::progress()(10, 100);
+    ddStoreFormat::progress()(60, 100);
+    EXPECT_EQ(globApp::theProgressWindow().myViewerProgress().text(), "Reading..");
+    zun::hooks().showProgressWindow(false);
+    EXPECT_FALSE(ddStoreFormat::progress());
+    EXPECT_FALSE(globApp::theProgressWindow().isVisible());
 }
 
 TEST_F(AppWindows, TheViewerDrawsTheMessageNearTheBottomAndTheVersionAtTheTopRight) {
