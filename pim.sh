@@ -64,7 +64,8 @@ test)
         dir=build-test
         configure_and_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIM_BENCH=ON
     fi
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" -j "$(jobs)" --output-on-failure --timeout 300 --no-tests=error
+    # Every tool the tests use was installed above: one missing fails its test instead of skipping it.
+    PIM_REQUIRE_TOOLS=1 QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" -j "$(jobs)" --output-on-failure --timeout 300 --no-tests=error
     ;;
 bench)
     install_missing "${BENCH_PACKAGES[@]}"

@@ -24,7 +24,6 @@ std::unique_ptr<QFile> &traceFile() {
 struct ScreenHooks {
     bool putTraceOff = true;
     std::function<void(const QString &)> addRow;
-    std::function<void(int, const QString &)> showCaption;
 };
 
 ScreenHooks &screen() {
@@ -93,17 +92,9 @@ void put(const QString &text) {
 
 void put(int step) { put("<<<< STEP --- " + QString::number(step) + " >>"); }
 
-void pyt(int n, const QString &text) {
-    writeLine("pyt(" + QString::number(n) + ") " + text);
-    if (screen().showCaption) screen().showCaption(std::max(0, n - 1), text);
-}
-
 void setPUTTRACEOFF(bool off) { screen().putTraceOff = off; }
 bool PUTTRACEOFF() { return screen().putTraceOff; }
 void setScreenList(std::function<void(const QString &)> addRow) { screen().addRow = std::move(addRow); }
-void setCaptionLabels(std::function<void(int, const QString &)> showCaption) {
-    screen().showCaption = std::move(showCaption);
-}
 
 void msgReadError(const QString &filePath, bool french, const QString &detail, int lastErrorCode) {
     showError(Direction::Read, filePath, french, detail, lastErrorCode);

@@ -18,15 +18,12 @@ bool isOpen();
 
 void put(const QString &text);
 void put(int step); // "<<<< STEP --- " + step + " >>"
-// Writes "pyt(" + n + ") " + text to the log and shows text in caption label max(0, n - 1).
-void pyt(int n, const QString &text);
-
-// The on-screen list and caption labels of the developer console. Both are off until the
-// console installs them; PUTTRACEOFF switches the list off even when installed.
+// A listener told every line put, log or no log (tests watch the trace through it); none is
+// installed by the program. PUTTRACEOFF, set at start-up unless the developer marker "dw.ok" is
+// in the program folder, keeps it from being told.
 void setPUTTRACEOFF(bool off);
 bool PUTTRACEOFF();
 void setScreenList(std::function<void(const QString &line)> addRow);
-void setCaptionLabels(std::function<void(int label, const QString &text)> showCaption);
 
 // The file-error alerts. french: the interface language is French. detail: the caller's own
 // code ("UTF8-101"); when empty, the file's last error code in decimal.

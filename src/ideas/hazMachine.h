@@ -1,4 +1,4 @@
-// hazMachine.h — the program's twelve idea decks, read once at start-up from the data folder of the
+// hazMachine.h — the program's twelve idea decks, read once after start-up from the data folder of the
 // interface language ("haz/en" or "haz/fr" beside the program), and the colours the idea display
 // uses. The decks and their hats live for the whole run and serve every document.
 #pragma once

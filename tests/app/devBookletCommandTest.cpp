@@ -13,6 +13,7 @@
 #include "docframe/zun.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
+#include "support/requiredTool.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -89,7 +90,7 @@ QString half(const pdfReading::page &p, bool left) {
 } // namespace
 
 TEST_F(BookletConsole, AllFrontsOrBacksPrintTheirSidesWithTheRightPagesOnEachHalf) {
-    if (!hasPoppler()) GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+    PIM_NEEDS_TOOL(hasPoppler(), "pdftotext is not installed (poppler-utils)");
     struct Case {
         const char *option;
         // each printed side: the left half's and the right half's page number, 0 for a cover half

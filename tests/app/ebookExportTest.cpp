@@ -20,6 +20,7 @@
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspPage.h"
+#include "support/requiredTool.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -134,7 +135,7 @@ TEST_F(Ebook, TheBookMadeApartFromTheOpenStoryPassesEpubcheck) {
         << doc->docName().toStdString();
 
     const QString jar = QStringLiteral("/usr/share/java/epubcheck.jar");
-    if (!QFile::exists(jar)) GTEST_SKIP() << "epubcheck is not installed (Debian's epubcheck package)";
+    PIM_NEEDS_TOOL(QFile::exists(jar), "epubcheck is not installed (Debian's epubcheck package)");
     QProcess check;
     check.setProcessChannelMode(QProcess::MergedChannels);
     check.start("java", {"-jar", jar, path});

@@ -31,17 +31,15 @@ TEST_F(TraceLog, WritesEachLineFormatExactly) {
     putMarker();
     ASSERT_TRUE(trace::openTraceFile());
     trace::put(3);
-    trace::pyt(2, "caption text");
     trace::put(QString::fromUtf8("Démarrage"));
     const QStringList lines = logLines(); // read while the log is still open: every line is flushed
-    ASSERT_EQ(lines.size(), 4);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(QRegularExpression(R"(^OPENING TRACE FILE on \d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)")
                     .match(lines[0])
                     .hasMatch())
         << lines[0].toStdString();
     EXPECT_EQ(lines[1], "<<<< STEP --- 3 >>");
-    EXPECT_EQ(lines[2], "pyt(2) caption text");
-    EXPECT_EQ(lines[3], QString::fromUtf8("Démarrage"));
+    EXPECT_EQ(lines[2], QString::fromUtf8("Démarrage"));
 }
 
 TEST_F(TraceLog, FirstStartCreatesTheLogAndSecondStartAppends) {
@@ -65,16 +63,6 @@ TEST_F(TraceLog, AnUnwritableLogLeavesTracingOff) {
     EXPECT_FALSE(trace::openTraceFile());
     EXPECT_FALSE(trace::isOpen());
     trace::put("goes nowhere"); // and nothing breaks
-}
-
-TEST_F(TraceLog, PytAddressesCaptionLabelOneBelowItsNumberButNeverBelowZero) {
-    std::vector<int> labels;
-    trace::setCaptionLabels([&](int label, const QString &) { labels.push_back(label); });
-    trace::pyt(0, "a");
-    trace::pyt(1, "b");
-    trace::pyt(3, "c");
-    trace::setCaptionLabels({});
-    EXPECT_EQ(labels, (std::vector<int>{0, 0, 2}));
 }
 
 TEST_F(TraceLog, ScreenListGetsLinesOnlyWhenSwitchedOn) {

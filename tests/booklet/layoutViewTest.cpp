@@ -25,6 +25,7 @@
 #include "workspace/wkspCards.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspViews.h"
+#include "support/requiredTool.h"
 
 #include <QDir>
 #include <QImage>
@@ -282,7 +283,7 @@ TEST_F(LayoutView, SavingAndReopeningKeepsTheSettingsThePagesAndThePageSetup) {
 }
 
 TEST_F(LayoutView, CopiesOfARangeComeSideBySideAndTheRangeCountsCoverSheetsFirst) {
-    if (!hasPoppler()) GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+    PIM_NEEDS_TOOL(hasPoppler(), "pdftotext is not installed (poppler-utils)");
     letterBooklet(false);
     tell(pagedStory(6));
     compute();
@@ -484,7 +485,7 @@ bool overlap(const QRectF &a, const QRectF &b) {
 // that wraps, give every line its own place on the paper, and the author's empty photo frame (a
 // blue outline on screen) prints nothing.
 TEST_F(LayoutView, EveryLineOfThePrintedBackCoverHasItsOwnPlace) {
-    if (!hasPoppler()) GTEST_SKIP() << "pdftotext is not installed (poppler-utils)";
+    PIM_NEEDS_TOOL(hasPoppler(), "pdftotext is not installed (poppler-utils)");
     wkspCards::install();
     letterBooklet(true);
     tell(pagedStory(2));

@@ -4,6 +4,7 @@
 #include "geometry/bSurface.h"
 #include "text/textMeasurer.h"
 #include "text/textStyle.h"
+#include "support/requiredTool.h"
 #include <QFontDatabase>
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 TEST(PainterKerning, APictureSurfaceDrawsAsTheMeasurerMeasures) {
     const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    if (id < 0) GTEST_SKIP() << "DejaVu Sans is not installed";
+    PIM_NEEDS_TOOL(id >= 0, "DejaVu Sans is not installed (fonts-dejavu-core)");
     const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
     auto pic = bPicture::create(400, 100);
     ASSERT_TRUE(pic);

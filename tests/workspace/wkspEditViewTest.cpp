@@ -21,6 +21,7 @@
 #include "workspace/btnMenuStyles.h"
 #include "workspace/stylesDialog.h"
 #include "workspace/wkspDocument.h"
+#include "support/requiredTool.h"
 
 #include <QFile>
 #include <QProcess>
@@ -170,7 +171,7 @@ TEST_F(ManuscriptView, TheWebPageOfAFrenchStoryIsValidXhtmlInFrench) {
     EXPECT_TRUE(page.contains("<p class='StoryChap'>Chapitre un</p>"));
     EXPECT_TRUE(page.contains("<p class='StoryExtra'>"));
     const QString xmllint = QStandardPaths::findExecutable("xmllint");
-    if (xmllint.isEmpty()) GTEST_SKIP() << "xmllint is not installed (libxml2-utils, w3c-sgml-lib)";
+    PIM_NEEDS_TOOL(!xmllint.isEmpty(), "xmllint is not installed (libxml2-utils, w3c-sgml-lib)");
     QFile f(dir.filePath("story.html"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(page.toUtf8());

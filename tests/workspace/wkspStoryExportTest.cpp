@@ -5,6 +5,7 @@
 #include "text/paragStyle.h"
 #include "text/textPresenter.h"
 #include "text/textStyle.h"
+#include "support/requiredTool.h"
 
 #include <QFile>
 #include <QProcess>
@@ -37,7 +38,7 @@ TEST(StoryExport, TheStoryBodyLosesFormFeedsAndWritesUnderlinesAsSpans) {
 
 TEST(StoryExport, AFrenchStoryPageIsValidXhtmlStrict) {
     const QString xmllint = QStandardPaths::findExecutable("xmllint");
-    if (xmllint.isEmpty()) GTEST_SKIP() << "xmllint is not installed (libxml2-utils, w3c-sgml-lib)";
+    PIM_NEEDS_TOOL(!xmllint.isEmpty(), "xmllint is not installed (libxml2-utils, w3c-sgml-lib)");
     textPresenter text;
     auto chapter = std::make_shared<paragStyle>();
     chapter->name = "chapitre";
