@@ -79,8 +79,6 @@ DocumentHooks &hooks() {
 }
 
 // ---- The stage table
-// Stages whose whole work is the sequence's own bookkeeping (see the bookkeeping table).
-void bySequence() {}
 
 // The maths tables, and the stored value classes: every document, library and preference store read
 // later must find its points, texts and styles in the type-code table, not keep them as raw blocks.
@@ -88,69 +86,6 @@ void initMathAndStoredValues() {
     mathAndGraphics::initMath();
     if (!pValueTypes::registerAll()) trace::put("initMath: a stored value class did not take its code");
     if (!textUtils::registerValueClasses()) trace::put("initMath: a stored text class did not take its code");
-}
-
-std::vector<StartupStage> programStages() {
-    return {
-        {1, "openTraceFile", bySequence},
-        {2, "initMath", initMathAndStoredValues},
-        {3, "initFontAndSizeMenus", initFontAndSizeMenus},
-        // The pointer's shapes are first needed when the mouse moves over the window.
-        {4, "cursLinkToBuggyRessource", {}, [] { theCursorUTILS::cursLinkToBuggyRessource(); }},
-        {5, "initGlobWkspTranslationDictionary", initTranslationDictionary},
-        {6, "initGlobWksp", initGlobWksp},
-        {7, "setApplicationLanguage", bySequence},
-        {8, "createDownloaderAndClipboard",
-         [] {
-             bClipboard::theClipboard();
-             dlManager();
-         }},
-        {9, "checkDeveloperConsole", bySequence},
-        {10, "startProfiler", {}}, // the program has no profiler: the stage only traces
-        {11, "setVersionNumbers", setVersionNumbers},
-        {12, "showSplash", showSplashAsProgressDisplay},
-        {13, "placeFindReplaceWindow", {}, placeFindReplaceWindow},
-        {14, "checkFolderPDF",
-         [] {
-             fileUtils::checkFolderPDF();
-             hasFolderPDF = prefs::PIMhasFolderPDF;
-         }},
-        {15, "createStyleQuery", zun::createStyleQuery},
-        // A document's idea panel takes the colours when it is made; the decks are first read
-        // when a pupil asks for an idea.
-        {16, "initHasardSystem", [] { globWksp::setHazardColours(); }, [] { globWksp::initHasardSystem(); }},
-        {17, "initAppLibrary",
-         [] {
-             // Without its pictures the program cannot draw its tools: the user was told to reinstall.
-             if (!zun::initAppLibrary()) stopStartup();
-         }},
-        {18, "initRelationWords", [] { globWksp::initRelationWords(docTexts::interfaceLanguage()); }},
-        {19, "initPreferences", bySequence}, // the preferences stage reads nothing
-        {20, "initTheTools", theTools::initTheTools},
-        {21, "initGlobNotes", globNotes::init},
-        {22, "initGlobElastickersAndPlan",
-         [] {
-             globElastikers::init();
-             globPlan::initGlobPlan();
-         }},
-        {23, "initGlobCharsAndLiDB", globLiDB::initGlobCharsAndLiDB},
-        {24, "initGlobWkspStyles", globLiDB::initGlobWkspStyles},
-        {25, "initBulleLibrary", globBulle::initBulleLibrary},
-        {26, "startAutoCheckUpdate", startAutoCheckUpdate},
-        {27, "serveDocumentRequest", bySequence},
-        {28, "finishInitialisation", bySequence},
-    };
-}
-
-std::vector<StartupStage> &stages() {
-    static std::vector<StartupStage> table = programStages();
-    return table;
-}
-
-StartupStage *findStage(int number) {
-    for (auto &stage : stages())
-        if (stage.number == number) return &stage;
-    return nullptr;
 }
 
 void serveDocumentRequest() {
@@ -183,70 +118,124 @@ void checkDeveloperMarker() {
     }
 }
 
-// ---- The sequence's own bookkeeping around the stages' work. Before a stage: what it sets. After
-// it, in this order: anything else it does, its numbered trace step, its progress message, its ticks.
-struct Bookkeeping {
-    int stage;
-    void (*before)(int language); // null: nothing
-    void (*after)();              // null: nothing
-    int traceStep;                // "<<<< STEP --- n >>"; 0: none
-    const char *message;          // key of the progress message; null: none
-    int ticks;
-};
+// One row per stage, in order: its work, the work that waits for the first window drawn, and the
+// sequence's bookkeeping around them (what it sets before, what it does after, its numbered trace
+// step, its progress message and ticks).
+std::vector<StartupStage> programStages() {
+    return {
+        {.number = 1,
+         .name = "openTraceFile",
+         .before =
+             [](int) {
+                 duringInitialisation = true;
+                 trace::openTraceFile(); // a log that cannot be opened leaves tracing off; start-up goes on
+                 AutoCheckOnce = 3;
+             },
+         .traceStep = 1},
+        {.number = 2, .name = "initMath", .work = initMathAndStoredValues},
+        {.number = 3, .name = "initFontAndSizeMenus", .work = initFontAndSizeMenus},
+        // The pointer's shapes are first needed when the mouse moves over the window.
+        {.number = 4,
+         .name = "cursLinkToBuggyRessource",
+         .spareTimeWork = [] { theCursorUTILS::cursLinkToBuggyRessource(); }},
+        {.number = 5, .name = "initGlobWkspTranslationDictionary", .work = initTranslationDictionary},
+        {.number = 6, .name = "initGlobWksp", .work = initGlobWksp, .traceStep = 2},
+        {.number = 7,
+         .name = "setApplicationLanguage",
+         .before = [](int language) { setInterfaceLanguage(language != 0 ? 1 : 0); },
+         .traceStep = 3},
+        {.number = 8,
+         .name = "createDownloaderAndClipboard",
+         .work =
+             [] {
+                 bClipboard::theClipboard();
+                 dlManager();
+             }},
+        {.number = 9, .name = "checkDeveloperConsole", .after = checkDeveloperMarker, .traceStep = 4},
+        {.number = 10, .name = "startProfiler"}, // the program has no profiler: the stage only traces
+        {.number = 11, .name = "setVersionNumbers", .work = setVersionNumbers},
+        {.number = 12, .name = "showSplash", .work = showSplashAsProgressDisplay, .message = "init01"},
+        {.number = 13, .name = "placeFindReplaceWindow", .spareTimeWork = placeFindReplaceWindow, .ticks = 1},
+        {.number = 14,
+         .name = "checkFolderPDF",
+         .work =
+             [] {
+                 fileUtils::checkFolderPDF();
+                 hasFolderPDF = prefs::PIMhasFolderPDF;
+             },
+         .ticks = 1},
+        {.number = 15, .name = "createStyleQuery", .work = zun::createStyleQuery, .traceStep = 5, .ticks = 1},
+        // A document's idea panel takes the colours when it is made; the decks are first read
+        // when a pupil asks for an idea.
+        {.number = 16,
+         .name = "initHasardSystem",
+         .work = [] { globWksp::setHazardColours(); },
+         .spareTimeWork = [] { globWksp::initHasardSystem(); },
+         .traceStep = 6,
+         .message = "init02"},
+        {.number = 17,
+         .name = "initAppLibrary",
+         .work =
+             [] {
+                 // Without its pictures the program cannot draw its tools: the user was told to reinstall.
+                 if (!zun::initAppLibrary()) stopStartup();
+             }},
+        {.number = 18,
+         .name = "initRelationWords",
+         .work = [] { globWksp::initRelationWords(docTexts::interfaceLanguage()); },
+         .message = "init03"},
+        // The preferences are read where they are used; the stage shows its progress only.
+        {.number = 19, .name = "initPreferences", .ticks = 2},
+        {.number = 20, .name = "initTheTools", .work = theTools::initTheTools, .ticks = 1},
+        {.number = 21, .name = "initGlobNotes", .work = globNotes::init, .ticks = 1},
+        {.number = 22,
+         .name = "initGlobElastickersAndPlan",
+         .work =
+             [] {
+                 globElastikers::init();
+                 globPlan::initGlobPlan();
+             },
+         .ticks = 1},
+        {.number = 23, .name = "initGlobCharsAndLiDB", .work = globLiDB::initGlobCharsAndLiDB, .ticks = 1},
+        {.number = 24, .name = "initGlobWkspStyles", .work = globLiDB::initGlobWkspStyles, .traceStep = 7},
+        {.number = 25, .name = "initBulleLibrary", .work = globBulle::initBulleLibrary, .message = "init03b"},
+        {.number = 26,
+         .name = "startAutoCheckUpdate",
+         .work = startAutoCheckUpdate,
+         .before = [](int) { AutoCheckOnce = 1; },
+         .message = "init05"},
+        {.number = 27, .name = "serveDocumentRequest", .after = serveDocumentRequest},
+        {.number = 28,
+         .name = "finishInitialisation",
+         .after =
+             [] {
+                 setProgressDisplay({});
+                 duringInitialisation = false;
+                 trace::put("initApplication DONE!");
+             }},
+    };
+}
 
-const Bookkeeping bookkeeping[] = {
-    {1,
-     [](int) {
-         duringInitialisation = true;
-         trace::openTraceFile(); // a log that cannot be opened leaves tracing off; start-up goes on
-         AutoCheckOnce = 3;
-     },
-     nullptr, 1, nullptr, 0},
-    {6, nullptr, nullptr, 2, nullptr, 0},
-    {7, [](int language) { setInterfaceLanguage(language != 0 ? 1 : 0); }, nullptr, 3, nullptr, 0},
-    {9, nullptr, checkDeveloperMarker, 4, nullptr, 0},
-    {12, nullptr, nullptr, 0, "init01", 0},
-    {13, nullptr, nullptr, 0, nullptr, 1},
-    {14, nullptr, nullptr, 0, nullptr, 1},
-    {15, nullptr, nullptr, 5, nullptr, 1},
-    {16, nullptr, nullptr, 6, "init02", 0},
-    {18, nullptr, nullptr, 0, "init03", 0},
-    {19, nullptr, nullptr, 0, nullptr, 2},
-    {20, nullptr, nullptr, 0, nullptr, 1},
-    {21, nullptr, nullptr, 0, nullptr, 1},
-    {22, nullptr, nullptr, 0, nullptr, 1},
-    {23, nullptr, nullptr, 0, nullptr, 1},
-    {24, nullptr, nullptr, 7, nullptr, 0},
-    {25, nullptr, nullptr, 0, "init03b", 0},
-    {26, [](int) { AutoCheckOnce = 1; }, nullptr, 0, "init05", 0},
-    {27, nullptr, serveDocumentRequest, 0, nullptr, 0},
-    {28, nullptr,
-     [] {
-         setProgressDisplay({});
-         duringInitialisation = false;
-         trace::put("initApplication DONE!");
-     },
-     0, nullptr, 0},
-};
+std::vector<StartupStage> &stages() {
+    static std::vector<StartupStage> table = programStages();
+    return table;
+}
 
-const Bookkeeping *bookkeepingOf(int stage) {
-    for (const auto &row : bookkeeping)
-        if (row.stage == stage) return &row;
+StartupStage *findStage(int number) {
+    for (auto &stage : stages())
+        if (stage.number == number) return &stage;
     return nullptr;
 }
 
-void beforeStage(int number, int language) {
-    const Bookkeeping *row = bookkeepingOf(number);
-    if (row && row->before) row->before(language);
+void beforeStage(const StartupStage &stage, int language) {
+    if (stage.before) stage.before(language);
 }
 
-void afterStage(int number) {
-    const Bookkeeping *row = bookkeepingOf(number);
-    if (!row) return;
-    if (row->after) row->after();
-    if (row->traceStep) trace::put(row->traceStep);
-    if (row->message) progressMessage(appText(row->message));
-    for (int i = 0; i < row->ticks; ++i)
+void afterStage(const StartupStage &stage) {
+    if (stage.after) stage.after();
+    if (stage.traceStep) trace::put(stage.traceStep);
+    if (stage.message) progressMessage(appText(stage.message));
+    for (int i = 0; i < stage.ticks; ++i)
         progressTick();
 }
 
@@ -283,7 +272,10 @@ void runWork(const StartupStage &stage) {
     const QString named = "[init] " + QString::number(stage.number) + " " + stage.name;
     if (stage.spareTimeWork) spareTimeQueue().push_back({stage.number, stage.name, stage.spareTimeWork});
     if (!stage.work) {
-        trace::put(named + (stage.spareTimeWork ? " (once the first window is drawn)" : " (nothing to do)"));
+        if (stage.spareTimeWork)
+            trace::put(named + " (once the first window is drawn)");
+        else
+            trace::put(named + (stage.before || stage.after ? QString() : QStringLiteral(" (nothing to do)")));
         return;
     }
     trace::put(named);
@@ -409,7 +401,7 @@ void initApplication(int language) {
     spareTimeAsked() = false;
     stopRequested() = false;
     for (const auto &stage : stages()) {
-        beforeStage(stage.number, language);
+        beforeStage(stage, language);
         runWork(stage);
         if (stopRequested()) {
             setProgressDisplay({});
@@ -421,7 +413,7 @@ void initApplication(int language) {
             quitApplication(1); // whoever started the program learns that it could not run
             return;
         }
-        afterStage(stage.number);
+        afterStage(stage);
     }
 }
 

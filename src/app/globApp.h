@@ -42,10 +42,18 @@ void initGlobWksp();                                 // fonts, workspace constan
 // waits: it is done once that window has been drawn, or before the first input reaches the
 // program, whichever comes first.
 struct StartupStage {
-    int number; // 1 ... 28
+    int number = 0; // 1 ... 28
     QString name;
-    std::function<void()> work;          // empty: nothing to do yet
+    std::function<void()> work;          // empty: none
     std::function<void()> spareTimeWork; // empty: nothing waits
+    // The sequence's bookkeeping. Before the work: what the stage sets, in the interface language.
+    // After it, in this order: what else it does, its numbered trace step ("<<<< STEP --- n >>";
+    // 0: none), the key of its progress message (none: null), its progress ticks.
+    std::function<void(int language)> before;
+    std::function<void()> after;
+    int traceStep = 0;
+    const char *message = nullptr;
+    int ticks = 0;
 };
 const std::vector<StartupStage> &startupStages();
 void setStageWork(int number, std::function<void()> work); // replaces the stage's work

@@ -91,6 +91,26 @@ TEST_F(Startup, RunsTheTwentyEightStagesInOrder) {
     EXPECT_FALSE(globApp::hasProgressDisplay());
 }
 
+// One row per stage, numbered in order, each doing something but the profiler's (the program has
+// none): its work, work that waits for the first window, or the sequence's own bookkeeping.
+TEST_F(Startup, EveryStageOfTheTableDoesSomethingButTheProfilers) {
+    globApp::resetStartupStages();
+    const auto &table = globApp::startupStages();
+    ASSERT_EQ(table.size(), 28u);
+    QStringList names;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const globApp::StartupStage &stage = table[i];
+        SCOPED_TRACE(stage.name.toStdString());
+        EXPECT_EQ(stage.number, int(i) + 1);
+        EXPECT_FALSE(stage.name.isEmpty());
+        EXPECT_FALSE(names.contains(stage.name));
+        names << stage.name;
+        const bool does = stage.work || stage.spareTimeWork || stage.before || stage.after ||
+                          stage.traceStep != 0 || stage.message != nullptr || stage.ticks != 0;
+        EXPECT_EQ(does, stage.number != 10);
+    }
+}
+
 // The pointer's shapes, the find window's place and the idea decks wait for the first document
 // window drawn; input that comes first has them made before it is delivered.
 TEST_F(Startup, WhatTheFirstWindowDoesNotNeedWaitsForItsPaintOrTheFirstInput) {
