@@ -17,9 +17,9 @@ namespace globApp {
 
 void installSpellLinks() {
     uiTextEditor::setMarksMaker([](uiEvent &event) -> std::shared_ptr<textMarksABLE> {
+        const auto doc = wkspDocument::of(event);
         const auto canvas = event.canvas();
-        const auto doc = canvas ? std::dynamic_pointer_cast<wkspDocument>(canvas->undoHost.lock()) : nullptr;
-        if (!doc) return nullptr;
+        if (!doc || !canvas) return nullptr;
         // A text drawn before its language's dictionary is loaded gets its marks at the first
         // draw after the load, which the spare time asks for.
         const auto checker = spellChecker::madeFor(doc->docLang());

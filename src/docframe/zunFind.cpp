@@ -166,7 +166,7 @@ void findTextObjectGone(const zunObject *obj) {
 findOutcome findTextSearch() {
     const auto window = frontDocWindow();
     const auto canvas = window ? window->canvas() : nullptr;
-    const auto doc = canvas ? std::dynamic_pointer_cast<zunDocument>(canvas->undoHost.lock()) : nullptr;
+    const auto doc = zunView::documentOnCanvas(canvas.get());
     if (!doc || !canvas->eventDraw) return findOutcome::nothing;
     return findTextSearchIn(*doc, *canvas->eventDraw);
 }

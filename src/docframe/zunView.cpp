@@ -981,9 +981,7 @@ void zunView::scrollCentered(uiEvent &event) {
 
 void zunView::adjustResized(uiEvent &event) {
     if (autoCentered) adjustCentered(&event);
-    const auto canvas = event.canvas();
-    if (const auto doc = canvas ? std::dynamic_pointer_cast<zunDocument>(canvas->undoHost.lock()) : nullptr)
-        doc->adjustViewScrollers(event);
+    if (const auto doc = documentOf(event)) doc->adjustViewScrollers(event);
 }
 
 void zunView::zoomDirectSet(uiEvent *event, int index) {
@@ -1279,8 +1277,7 @@ bRect getMinBoundsOf(const uiList &list) {
 }
 
 void doViewActivate(uiEvent &event, const zunPlace &rec) {
-    const auto canvas = event.canvas();
-    const auto doc = canvas ? std::dynamic_pointer_cast<zunDocument>(canvas->undoHost.lock()) : nullptr;
+    const auto doc = zunView::documentOnCanvas(event.canvas().get());
     if (doc) doc->viewActivate(event, rec.viewInfo.get(), rec.ctx.get(), rec.sel.get(), rec.editCtx.get());
 }
 } // namespace zun

@@ -34,6 +34,7 @@ class QPrinter;
 class focusABLE;
 class pGContext;
 class scrollMetrics;
+class uiCanvas;
 class uiEditor;
 class zunObject;
 class zunDocument;
@@ -283,6 +284,14 @@ public:
     // class code.
     std::vector<std::pair<ddIDPtr, QString>> storedObjects() const;
 
+    // The document that holds this view: the one that registered it, else the document of the
+    // event's canvas (a view made alone, as in tests); none outside both.
+    std::shared_ptr<zunDocument> documentOf(uiEvent &event) const;
+    std::shared_ptr<zunDocument> theDocument() const { return owner_.lock(); } // the one that registered it
+    void setDocument(std::weak_ptr<zunDocument> document) { owner_ = std::move(document); }
+    // The document whose undo history a canvas takes its commands to; none for a canvas of no document.
+    static std::shared_ptr<zunDocument> documentOnCanvas(const uiCanvas *canvas);
+
 protected:
     // The canvas size of the event, else the layer's last size.
     int canvasWidth(uiEvent *event) const;
@@ -306,13 +315,14 @@ protected:
         double pageStep = 0;          // device pixels from one page's content to the next
     };
     printRun printing;
-    // The document of the event's canvas; none outside one.
-    static std::shared_ptr<zunDocument> documentOf(uiEvent &event);
     // The page setup to start from: the view's own, else the one confirmed last, else the default.
     QPageLayout startingPageLayout() const;
 
     std::shared_ptr<pGContext> storedCtx; // the context kept in the view's rows
     bPoint lastCanvasSize;                // for a context that does not remember the canvas size itself
+
+private:
+    std::weak_ptr<zunDocument> owner_; // set when a document registers the view
 };
 using zunViewPtr = std::shared_ptr<zunView>;
 

@@ -20,9 +20,13 @@
 #include <QPrinter>
 #include <optional>
 
-std::shared_ptr<zunDocument> zunView::documentOf(uiEvent &event) {
-    const auto canvas = event.canvas();
+std::shared_ptr<zunDocument> zunView::documentOnCanvas(const uiCanvas *canvas) {
     return canvas ? std::dynamic_pointer_cast<zunDocument>(canvas->undoHost.lock()) : nullptr;
+}
+
+std::shared_ptr<zunDocument> zunView::documentOf(uiEvent &event) const {
+    if (auto doc = owner_.lock()) return doc;
+    return documentOnCanvas(event.canvas().get());
 }
 
 QPageLayout zunView::startingPageLayout() const {

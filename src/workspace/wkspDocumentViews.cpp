@@ -36,8 +36,7 @@ constexpr viewRow viewTable[] = {
 } // namespace
 
 std::shared_ptr<wkspDocument> wkspDocument::of(uiEvent &event) {
-    const auto canvas = event.canvas();
-    return canvas ? std::dynamic_pointer_cast<wkspDocument>(canvas->undoHost.lock()) : nullptr;
+    return std::dynamic_pointer_cast<wkspDocument>(zunView::documentOnCanvas(event.canvas().get()));
 }
 
 std::shared_ptr<uiCanvas> wkspDocument::canvas() const {
@@ -107,7 +106,9 @@ std::shared_ptr<wkspView> wkspDocument::viewAt(int index) {
 }
 
 void wkspDocument::replaceView(int index, std::shared_ptr<wkspView> view) {
-    if (index > 0 && size_t(index) < views_.size()) views_[size_t(index)] = std::move(view);
+    if (index <= 0 || size_t(index) >= views_.size()) return;
+    if (view) view->setDocument(weak_from_this());
+    views_[size_t(index)] = std::move(view);
 }
 
 void wkspDocument::buildAllViews() {
@@ -161,6 +162,7 @@ void wkspDocument::buildViewsInSpareTime() {
 
 void wkspDocument::viewRegister(const wkspViewPtr &view, const QString &zoneKey) {
     if (!view) return;
+    view->setDocument(weak_from_this());
     view->setNameOfView(docTexts::text(zoneKey));
     view->codeOfView = zoneKey;
     viewNamed.insert(zoneKey, view->pID());

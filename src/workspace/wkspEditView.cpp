@@ -205,9 +205,7 @@ bool wkspEditView::toolDoubleClicEdit(uiEvent &event) {
 }
 
 std::shared_ptr<zunDocument> wkspEditView::document(uiEvent *event) const {
-    if (auto doc = owner.lock()) return doc;
-    const auto canvas = event ? event->canvas() : nullptr;
-    return canvas ? std::dynamic_pointer_cast<zunDocument>(canvas->undoHost.lock()) : nullptr;
+    return event ? documentOf(*event) : theDocument();
 }
 
 QString wkspEditView::storyTitle(uiEvent *event) const {

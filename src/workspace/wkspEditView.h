@@ -44,9 +44,6 @@ public:
     std::shared_ptr<btnRewo> btnLinkingWords; // the linking words button of the tool bar
     std::shared_ptr<stylesDialog> stylesBox;  // the paragraph styles dialog, made for the page on first use
     std::shared_ptr<rewoDialog> rewoBox;      // the linking words picker, made on first use
-    // The document whose story this is (title, author, language); when none, the document of the
-    // event's canvas.
-    std::weak_ptr<zunDocument> owner;
 
     void loadContent() override;
     // The tool bar's buttons of the manuscript (made once the view is shared).

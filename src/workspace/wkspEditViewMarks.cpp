@@ -122,10 +122,7 @@ int wkspEditView::elasIndexOfPlan(const ddIDPtr &planLabel) const {
 }
 
 std::shared_ptr<wkspPlanLabelSource> wkspEditView::planSource(uiEvent *event) const {
-    auto doc = std::dynamic_pointer_cast<wkspDocument>(owner.lock());
-    if (!doc && event)
-        if (const auto canvas = event->canvas())
-            doc = std::dynamic_pointer_cast<wkspDocument>(canvas->undoHost.lock());
+    const auto doc = std::dynamic_pointer_cast<wkspDocument>(document(event));
     return doc ? std::dynamic_pointer_cast<wkspPlanLabelSource>(doc->planView()) : nullptr;
 }
 

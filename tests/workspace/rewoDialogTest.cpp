@@ -38,7 +38,7 @@ struct LinkingWordsPicker : ::testing::Test {
         doc = std::make_shared<wkspDocument>();
         ASSERT_TRUE(doc->constructNew(1));
         view = zunView::create<wkspEditView>(doc->depot()->asIDsystem("WKSP_EDIT_VIEW"));
-        view->owner = doc;
+        view->setDocument(doc);
         canvas->theDocument = view;
         canvas->undoHost = doc;
         view->viewEntering(e());

@@ -51,7 +51,7 @@ struct StylesDialog : ::testing::Test {
     uiEvent &e() { return *canvas->eventDraw; }
     wkspEditViewPtr showView(const ddDepotPtr &depot) {
         auto v = zunView::create<wkspEditView>(depot->asIDsystem("WKSP_EDIT_VIEW"));
-        v->owner = doc;
+        v->setDocument(doc);
         canvas->theDocument = v;
         canvas->undoHost = doc;
         v->viewEntering(e());

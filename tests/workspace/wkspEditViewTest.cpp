@@ -58,7 +58,7 @@ struct ManuscriptView : ::testing::Test {
     }
     wkspEditViewPtr makeView(const ddDepotPtr &depot) {
         auto view = zunView::create<wkspEditView>(depot->asIDsystem("WKSP_EDIT_VIEW"));
-        view->owner = doc;
+        view->setDocument(doc);
         return view;
     }
     uiEvent show(const wkspEditViewPtr &view) {
