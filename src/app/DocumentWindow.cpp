@@ -299,9 +299,14 @@ bool traceUnsaved(bool saved, const zunDocument &doc, const char *command) {
 bool DocumentWindow::handleCommand(const QString &name, int index) {
     const auto doc = document();
     if (!doc) return false;
-    using Command = bool (*)(DocumentWindow &, zunDocument &, int index);
-    // The commands a document window runs, by menu name.
-    static const QHash<QString, Command> commands = {
+    const auto command = commands().constFind(name);
+    return command != commands().constEnd() && (*command)(*this, *doc, index);
+}
+
+bool DocumentWindow::runs(const QString &name) { return commands().contains(name); }
+
+const QHash<QString, DocumentWindow::Command> &DocumentWindow::commands() {
+    static const QHash<QString, Command> table = {
         {"EditCut", [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipCut); }},
         {"EditCopy",
          [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipCopy); }},
@@ -405,6 +410,5 @@ bool DocumentWindow::handleCommand(const QString &name, int index) {
         {"helpAskPDFlist",
          [](DocumentWindow &, zunDocument &d, int) { return d.help(QStringLiteral("PI-0")), true; }},
     };
-    const auto command = commands.constFind(name);
-    return command != commands.constEnd() && (*command)(*this, *doc, index);
+    return table;
 }

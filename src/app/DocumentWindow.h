@@ -4,6 +4,7 @@
 #pragma once
 #include "docframe/zunWindowHost.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <memory>
 
@@ -33,6 +34,7 @@ public:
 
     // The commands this window handles; false for any other name.
     bool handleCommand(const QString &name, int index);
+    static bool runs(const QString &name); // whether handleCommand knows the name
 
     // zunWindowHost
     void setTitle(const QString &title) override;
@@ -58,6 +60,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    using Command = bool (*)(DocumentWindow &, zunDocument &, int index);
+    static const QHash<QString, Command> &commands(); // the commands a document window runs, by menu name
     void finishClose();
     bool importRecords(int index);
     // An editing command for what has the canvas's focus; nothing when nothing takes it.

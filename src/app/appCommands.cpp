@@ -64,9 +64,11 @@ void SearchTextNext() {
         zun::findTextSearch();
 }
 
-bool runAppCommand(const QString &name) {
+namespace {
+const std::map<QString, std::function<void()>> &appCommands() {
     static const std::map<QString, std::function<void()>> commands = {
         {"AppleAboutMe", AppleAboutMe},
+        {"FileQuit", [] { quitApplication(); }},
         {"FileNew", FileNew},
         {"FileOpen", FileOpen},
         {"HelpOpenPDF", [] { HelpOpenPDF(); }},
@@ -84,10 +86,17 @@ bool runAppCommand(const QString &name) {
         {"ComfortPageBlue", ComfortPageBlue},
         {"ComfortPageGreen", ComfortPageGreen},
     };
-    const auto it = commands.find(name);
-    if (it == commands.end()) return false;
+    return commands;
+}
+} // namespace
+
+bool runAppCommand(const QString &name) {
+    const auto it = appCommands().find(name);
+    if (it == appCommands().end()) return false;
     it->second();
     return true;
 }
+
+bool isAppCommand(const QString &name) { return appCommands().count(name) > 0; }
 
 } // namespace globApp

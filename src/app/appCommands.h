@@ -1,5 +1,5 @@
-// appCommands.h — the menu commands that need no document: about, new, open, the user's guide,
-// the web sites, the update and search commands. The menu bar calls them by name.
+// appCommands.h — the menu commands that need no document: about, new, open, quit, the user's
+// guide, the web sites, the update and search commands, spelling and reading comfort. The menu bar calls them by name.
 #pragma once
 #include <QString>
 #include <QUrl>
@@ -23,5 +23,6 @@ QUrl productWebAddress();
 
 // Runs the command of that name; false when it is not one of these.
 bool runAppCommand(const QString &name);
+bool isAppCommand(const QString &name); // whether runAppCommand knows the name
 
 } // namespace globApp

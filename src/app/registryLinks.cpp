@@ -29,10 +29,7 @@ namespace globApp {
 
 void installDocumentWindows() {
     setDocumentMaker([] { return std::make_shared<wkspDocument>(); });
-    installDocumentRegistry([](const QString &name, int) {
-        if (name == QLatin1String("FileQuit")) return quitApplication(), true;
-        return runAppCommand(name);
-    });
+    installDocumentRegistry([](const QString &name, int) { return runAppCommand(name); });
     DocumentHooks hooks;
     // The documents read the interface language start-up set; the menu bar takes its captions.
     hooks.documentNew = [] {

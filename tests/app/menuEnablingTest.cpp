@@ -1,4 +1,6 @@
 // Menu enabling as a function of the state, and the menu bar's names, captions and shortcuts.
+#include "app/DocumentWindow.h"
+#include "app/appCommands.h"
 #include "app/menuEnabling.h"
 #include "app/menuTable.h"
 #include "app/wkspMenubar.h"
@@ -259,6 +261,24 @@ TEST(MenuBar, EveryItemHasAMnemonicUniqueInItsMenuInBothLanguages) {
                 << where << ": also " << letters.value(letter).toStdString();
             letters.insert(letter, caption);
         }
+    }
+}
+
+// A menu item is defined by its row, its enabling rule and its command: a name misspelt in any of
+// them would leave an item that never enables or does nothing. Every item has exactly one command
+// (the application's or a document window's) and a rule, and both captions.
+TEST(MenuBar, EveryItemHasOneCommandAndAnEnablingRule) {
+    MenuState everything = withDocument();
+    const auto rules = menuEnabling(everything, 0);
+    for (const auto &row : menuTable::rows()) {
+        if (menuTable::isSeparator(row) || menuTable::isMenu(row.name)) continue;
+        // The Window menu's entries and the recent stories are made as documents open.
+        if (row.parent == "WindowMenu" || row.parent == "FileOpenRecent") continue;
+        SCOPED_TRACE(row.name.toStdString());
+        EXPECT_NE(globApp::isAppCommand(row.name), DocumentWindow::runs(row.name));
+        EXPECT_EQ(rules.count(row.name), 1u);
+        EXPECT_FALSE(row.english.isEmpty());
+        EXPECT_FALSE(row.french.isEmpty());
     }
 }
 
