@@ -1,5 +1,6 @@
 // appCommands.h — the menu commands that need no document: about, new, open, quit, the user's
-// guide, the web sites, the update and search commands, spelling and reading comfort. The menu bar calls them by name.
+// guide, the web sites, the update and search commands, spelling and reading comfort. The menu bar
+// calls them by name.
 #pragma once
 #include <QString>
 #include <QUrl>

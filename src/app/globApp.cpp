@@ -165,8 +165,8 @@ std::vector<StartupStage> programStages() {
              },
          .ticks = 1},
         {.number = 15, .name = "createStyleQuery", .work = zun::createStyleQuery, .traceStep = 5, .ticks = 1},
-        // A document's idea panel takes the colours when it is made; the decks are first read
-        // when a pupil asks for an idea.
+        // A document's idea panel takes the colours when it is made; the decks are read once the
+        // first window is drawn.
         {.number = 16,
          .name = "initHasardSystem",
          .work = [] { globWksp::setHazardColours(); },
@@ -272,10 +272,11 @@ void runWork(const StartupStage &stage) {
     const QString named = "[init] " + QString::number(stage.number) + " " + stage.name;
     if (stage.spareTimeWork) spareTimeQueue().push_back({stage.number, stage.name, stage.spareTimeWork});
     if (!stage.work) {
+        const bool bookkeepingOnly = stage.before || stage.after;
         if (stage.spareTimeWork)
             trace::put(named + " (once the first window is drawn)");
         else
-            trace::put(named + (stage.before || stage.after ? QString() : QStringLiteral(" (nothing to do)")));
+            trace::put(named + (bookkeepingOnly ? QString() : QStringLiteral(" (nothing to do)")));
         return;
     }
     trace::put(named);
