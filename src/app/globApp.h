@@ -6,10 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QEvent;
 class QObject;
-#include <vector>
 
 namespace globApp {
 
@@ -38,9 +38,9 @@ void initGlobWksp();                                 // fonts, workspace constan
 // ---- The start-up sequence
 // One named stage of start-up. The sequence does each stage's own bookkeeping (trace steps,
 // progress messages and ticks, flags) around its work; a stage without work (the profiler's: the
-// program has none) still traces and ticks. What the first window does not need
-// waits: it is done once that window has been drawn, or before the first input reaches the
-// program, whichever comes first.
+// program has none) still traces and ticks. What the first window does not need waits: it is done
+// once that window has been drawn, or before the first input reaches the program, whichever comes
+// first.
 struct StartupStage {
     int number = 0; // 1 ... 28
     QString name;

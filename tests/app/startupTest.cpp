@@ -143,7 +143,7 @@ TEST_F(Startup, WhatTheFirstWindowDoesNotNeedWaitsForItsPaintOrTheFirstInput) {
             QPaintEvent paint(QRect(0, 0, 10, 10));
             globApp::noteEvent(window.centralWidget(), &paint);
             // Not during the paint: shortly after it.
-            QCoreApplication::processEvents();
+            EXPECT_TRUE(globApp::spareTimeWorkPending());
             EXPECT_TRUE(globWksp::hazMachine.empty());
             QElapsedTimer waited;
             waited.start();
