@@ -212,7 +212,8 @@ struct Shared {
         path = dir.filePath("big.pim");
         ddFile file(store);
         file.linkDirect(path);
-        if (file.write() == 0) qWarning("the benchmarks' store could not be written to %s", qPrintable(path));
+        if (!file.write().isWritten())
+            qWarning("the benchmarks' store could not be written to %s", qPrintable(path));
         bytes = QFileInfo(path).size();
         sqlPath = dir.filePath("big.sqlite");
         sqlWritten = writeSQLite(*store, sqlPath);
@@ -231,7 +232,7 @@ void BM_WriteStoreFile(benchmark::State &state) {
     for (auto _ : state) {
         ddFile file(s.store);
         file.linkDirect(s.path);
-        if (file.write() == 0) state.SkipWithError("write failed");
+        if (!file.write().isWritten()) state.SkipWithError("write failed");
     }
     state.SetBytesProcessed(state.iterations() * s.bytes);
     state.counters["rows"] = rowCount;

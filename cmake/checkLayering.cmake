@@ -2,6 +2,9 @@
 # a header of the file's own library or of a library that its target links, directly or through the
 # libraries those link in turn (the libraries link each other PUBLIC, so a library's headers may
 # hand on the headers of everything below it). An include that reaches up or sideways fails.
+# The libraries that keep data (geometry, the store, text) never talk to the user either: they
+# answer what happened and the layers above tell it, so none of them includes the dialog service
+# or the file alerts.
 #
 #   cmake -DSOURCE_DIR=<source root> -DGRAPH=<build>/libraryGraph.cmake -P checkLayering.cmake
 #
@@ -46,6 +49,9 @@ function(library_of path result)
     set(${result} "${best}" PARENT_SCOPE)
 endfunction()
 
+set(silentLibraries geometry store text)
+set(talkingHeaders "base/DialogService.h" "base/fileAlerts.h")
+
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 list(SORT files)
 set(faults "")
@@ -66,6 +72,8 @@ foreach(file IN LISTS files)
         elseif(NOT used IN_LIST reach_${owner})
             list(APPEND faults
                  "src/${file} (${owner}): includes \"${header}\" of ${used}, which pim_${owner} does not link")
+        elseif(owner IN_LIST silentLibraries AND header IN_LIST talkingHeaders)
+            list(APPEND faults "src/${file} (${owner}): includes \"${header}\", but ${owner} shows nothing")
         endif()
     endforeach()
 endforeach()

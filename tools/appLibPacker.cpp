@@ -4,7 +4,6 @@
 //   pimAppLib --icon SIZE OUT.png ICON.svg  (the program's icon, square, SIZE pixels wide)
 // Exits non-zero with a one-line reason when a picture does not render or the file cannot be written.
 #include "base/DialogService.h"
-#include "store/BinaryFile.h"
 #include "store/appLibraryPacker.h"
 
 #include <QDir>
@@ -58,7 +57,6 @@ int main(int argc, char **argv) {
     }
     // Nothing modal in a build: failures are reported on the console.
     dialogs::install(std::make_shared<ScriptedDialogs>());
-    BinaryFile::setAlertsShown(false);
     QString why;
     if (!appLibraryPacker::pack(args.mid(1), args.first(), &why)) {
         err << "pimAppLib: " << why << "\n";

@@ -10,7 +10,6 @@
 #include "booklet/booklet.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/zun.h"
-#include "store/BinaryFile.h"
 #include "store/pValueTypes.h"
 #include "text/textStore.h"
 #include "workspace/wkspDocument.h"
@@ -28,7 +27,6 @@ void prepareOnce() {
         textUtils::registerValueClasses();
         booklet::install();
         if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
-        BinaryFile::setAlertsShown(false);
         return true;
     }();
     (void)done;

@@ -10,7 +10,6 @@
 // ddArray[...], or a block as CLASS(CODE) {its fields}; raw(CODE) HEX for a block of unknown class.
 #include "app/devStoreCommands.h"
 
-#include "store/BinaryFile.h"
 #include "store/ddArray.h"
 #include "store/ddFactory.h"
 #include "store/ddFile.h"
@@ -79,11 +78,10 @@ QString valueText(const ddValue &value) {
     }
 }
 
-// Reads a store file for the console: no alert, a one-line reason on failure.
+// Reads a store file for the console: a one-line reason on failure.
 ddDepotPtr readStore(const QString &path, const QString &command, QTextStream &err) {
     pValueTypes::registerAll();
     textUtils::registerValueClasses();
-    BinaryFile::setAlertsShown(false);
     ddFile file;
     file.linkDirect(path);
     const ddReadReport report = file.read();
@@ -130,8 +128,9 @@ int copy(const QStringList &args, QTextStream &out, QTextStream &err) {
     if (!dd) return 1;
     ddFile file(dd);
     file.linkDirect(args[1]);
-    if (file.write() == 0) {
-        err << "pim --dev copy: " << args[1] << ": cannot be written (" << file.binfile.lastError() << ")\n";
+    const ddWriteReport written = file.write();
+    if (!written.isWritten()) {
+        err << "pim --dev copy: " << args[1] << ": cannot be written (" << written.errorString() << ")\n";
         return 1;
     }
     out << "copied " << dd->lastIndex() << " rows to " << args[1] << "\n";

@@ -4,7 +4,6 @@
 #include "app/devConsole.h"
 #include "app/startupLinks.h"
 #include "base/globWksp.h"
-#include "store/BinaryFile.h"
 #include "store/ddArray.h"
 #include "store/ddStuff.h"
 #include "store/pValueTypes.h"
@@ -48,10 +47,7 @@ int storedLanguage(const QString &path) {
     auto store = std::make_shared<ddDepot>();
     zunFile file;
     // Only a look: a file that cannot be read is told about when the command opens it.
-    const bool alerts = BinaryFile::alertsAreShown();
-    BinaryFile::setAlertsShown(false);
     const bool read = file.openFile(path, store) && file.read().isRead();
-    BinaryFile::setAlertsShown(alerts);
     if (!read) return -1;
     ddStuff root(store->asIDsystem(QStringLiteral("WKSP_DOCUMENT")));
     const auto permData = root.at(QStringLiteral("PERM_DATA")).as<ddArray>();

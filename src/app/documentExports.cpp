@@ -3,6 +3,7 @@
 
 #include "base/DialogService.h"
 #include "base/FileTypes.h"
+#include "base/fileAlerts.h"
 #include "base/fileUtils.h"
 #include "base/prefs.h"
 #include "base/trace.h"
@@ -40,7 +41,7 @@ bool finish(bool written, const QString &name, const QString &path) {
         trace::put(QStringLiteral("export not written: ") + path);
         dialogs::service().beep();
         // The sound alone would leave the user believing the file is there.
-        trace::msgWriteError(path, docTexts::interfaceLanguage() == 1, QStringLiteral("EXPORT"));
+        fileAlerts::writeError(path, docTexts::interfaceLanguage() == 1, QStringLiteral("EXPORT"));
         return false;
     }
     trace::put(name + QStringLiteral(" ---> OK"));

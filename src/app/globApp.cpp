@@ -6,21 +6,22 @@
 #include "app/findReplaceWindow.h"
 #include "app/startupLinks.h"
 #include "app/updateLinks.h"
+#include "base/DialogService.h"
 #include "base/appIdentity.h"
 #include "base/fileUtils.h"
+#include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/theCursorUTILS.h"
 #include "base/trace.h"
 #include "base/versionNumbers.h"
 #include "canvas/globWkspDisplays.h"
 #include "canvas/ui.h"
+#include "docframe/docTexts.h"
 #include "docframe/theTools.h"
 #include "docframe/zun.h"
 #include "geometry/mathAndGraphics.h"
 #include "help/globBulle.h"
 #include "ideas/hazMachine.h"
-#include "docframe/docTexts.h"
-#include "workspace/rewoPage.h"
 #include "store/appLibrary.h"
 #include "store/pValueTypes.h"
 #include "store/zunFile.h"
@@ -31,6 +32,7 @@
 #include "workspace/globLiDB.h"
 #include "workspace/globNotes.h"
 #include "workspace/globPlan.h"
+#include "workspace/rewoPage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -177,8 +179,14 @@ std::vector<StartupStage> programStages() {
          .name = "initAppLibrary",
          .work =
              [] {
-                 // Without its pictures the program cannot draw its tools: the user was told to reinstall.
-                 if (!zun::initAppLibrary()) stopStartup();
+                 // Without its pictures the program cannot draw its tools: the user is told to reinstall.
+                 QString why;
+                 if (zun::initAppLibrary(&why)) return;
+                 trace::put("initAppLibrary: " + why);
+                 dialogs::service().alert(DialogService::Icon::Stop, globWksp::theApplicationName,
+                                          "[" + zun::appLibraryName + zunFile::prefExtension + "]" +
+                                              globWksp::MU("libError"));
+                 stopStartup();
              }},
         {.number = 18,
          .name = "initRelationWords",

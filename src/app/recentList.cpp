@@ -4,6 +4,7 @@
 #include "app/documentList.h"
 #include "app/menuTable.h"
 #include "app/wkspMenubar.h"
+#include "base/fileAlerts.h"
 #include "base/fileUtils.h"
 #include "base/prefs.h"
 #include "base/trace.h"
@@ -107,7 +108,7 @@ void docRecentInit() {
     if (!file.exists()) return;
     trace::put(QStringLiteral("[RECENT] loading..."));
     if (!file.open(QIODevice::ReadOnly)) {
-        trace::msgReadError(file, docTexts::interfaceLanguage() == 1);
+        fileAlerts::readError(file, docTexts::interfaceLanguage() == 1);
         return;
     }
     // A file opened before the list was loaded (the one start-up served) is the newest: it stays,
@@ -146,7 +147,7 @@ bool docRecentSave() {
     QSaveFile file(QDir(folder).filePath(QStringLiteral("recents.txt")));
     if (!file.open(QIODevice::WriteOnly) || file.write(kept.join(QLatin1Char('|')).toUtf8()) < 0 ||
         !file.commit()) {
-        trace::msgWriteError(file, docTexts::interfaceLanguage() == 1);
+        fileAlerts::writeError(file, docTexts::interfaceLanguage() == 1);
         return false;
     }
     trace::put(QStringLiteral("done."));

@@ -9,6 +9,7 @@
 #include "app/wkspMenubar.h"
 #include "base/DialogService.h"
 #include "base/appIdentity.h"
+#include "base/fileAlerts.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/schoolSettings.h"
@@ -111,11 +112,11 @@ void HelpAutoVerifyUpdate() {
     }
     if (QFileInfo::exists(flag)) {
         QFile file(flag);
-        if (!file.remove()) trace::msgWriteError(file, globWksp::theApplicationLanguage == 1);
+        if (!file.remove()) fileAlerts::writeError(file, globWksp::theApplicationLanguage == 1);
     } else {
         QSaveFile file(flag);
         if (!file.open(QIODevice::WriteOnly) || file.write("no", 2) != 2 || !file.commit())
-            trace::msgWriteError(file, globWksp::theApplicationLanguage == 1);
+            fileAlerts::writeError(file, globWksp::theApplicationLanguage == 1);
     }
     enableAutoCheckUpdate();
 }

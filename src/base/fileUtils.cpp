@@ -13,6 +13,7 @@
 
 #include "base/DialogService.h"
 #include "base/FileTypes.h"
+#include "base/fileAlerts.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/trace.h"
@@ -148,7 +149,7 @@ SnapShotResult takeSnapShot(const QImage &picture, bool toClipboard) {
     QImageWriter writer(path, "PNG");
     if (!writer.write(picture)) {
         trace::put("takeSnapShot: " + writer.errorString());
-        trace::msgWriteError(path, interfaceIsFrench(), "SNAP-" + QString::number(int(writer.error())));
+        fileAlerts::writeError(path, interfaceIsFrench(), "SNAP-" + QString::number(int(writer.error())));
         return SnapShotResult::NotWritten;
     }
     dialogs::service().alert(DialogService::Icon::Note, globWksp::theApplicationName,
@@ -168,7 +169,7 @@ std::optional<QImage> GetPictureDiaBox(const CanvasSleep &sleep, const QString &
     QImage picture = reader.read();
     if (picture.isNull()) {
         trace::put("GetPictureDiaBox: " + path + ": " + reader.errorString());
-        trace::msgReadError(path, interfaceIsFrench(), "PICT-" + QString::number(int(reader.error())));
+        fileAlerts::readError(path, interfaceIsFrench(), "PICT-" + QString::number(int(reader.error())));
         return std::nullopt;
     }
     return picture;

@@ -1,8 +1,6 @@
-// trace.cpp — the developer trace log and the file-error alerts.
+// trace.cpp — the developer trace log.
 #include "base/trace.h"
 
-#include "base/DialogService.h"
-#include "base/globWksp.h"
 #include "base/prefs.h"
 
 #include <QDateTime>
@@ -10,8 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
-#include <algorithm>
-#include <cerrno>
 #include <memory>
 
 namespace trace {
@@ -40,33 +36,6 @@ void writeLine(const QString &text) {
     if (file->write(line) != line.size() || !file->flush()) file.reset();
 }
 
-enum class Direction { Read, Write };
-} // namespace
-
-bool isDiskFull(const QString &reason);
-
-namespace {
-
-QString errorText(Direction direction, const QString &filePath, bool french, const QString &detail) {
-    // The alert can come before start-up has built the dictionary (a console command, a test).
-    if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
-    const int language = french ? 1 : 0;
-    const bool read = direction == Direction::Read;
-    const QString title = globWksp::MU(read ? "fileReadTitle" : "fileWriteTitle", language) +
-                          QFileInfo(filePath).fileName() + "]";
-    const QString advice = globWksp::MU(read ? "fileReadAdvice" : "fileWriteAdvice", language);
-    return title + "\n\n" + globWksp::MU("fileErrorReason", language) + " (" + detail + ")\n" + advice;
-}
-
-void showError(Direction direction, const QString &filePath, bool french, const QString &detail,
-               int lastErrorCode, const QString &reason = {}) {
-    const QString shown = detail.isEmpty() ? QString::number(lastErrorCode) : detail;
-    QString text = errorText(direction, filePath, french, shown);
-    if (direction == Direction::Write && (isDiskFull(detail) || isDiskFull(reason)))
-        text = text.section('\n', 0, 0) + "\n\n" + globWksp::MU("fileDiskFull", french ? 1 : 0);
-    put("FILE ERROR: " + text.section('\n', 0, 0) + " (" + shown + ")");
-    dialogs::service().alert(DialogService::Icon::Stop, globWksp::theApplicationName, text);
-}
 } // namespace
 
 bool openTraceFile() {
@@ -95,20 +64,5 @@ void put(int step) { put("<<<< STEP --- " + QString::number(step) + " >>"); }
 void setPUTTRACEOFF(bool off) { screen().putTraceOff = off; }
 bool PUTTRACEOFF() { return screen().putTraceOff; }
 void setScreenList(std::function<void(const QString &)> addRow) { screen().addRow = std::move(addRow); }
-
-void msgReadError(const QString &filePath, bool french, const QString &detail, int lastErrorCode) {
-    showError(Direction::Read, filePath, french, detail, lastErrorCode);
-}
-void msgWriteError(const QString &filePath, bool french, const QString &detail, int lastErrorCode) {
-    showError(Direction::Write, filePath, french, detail, lastErrorCode);
-}
-void msgReadError(const QFileDevice &file, bool french, const QString &detail) {
-    showError(Direction::Read, file.fileName(), french, detail, int(file.error()));
-}
-void msgWriteError(const QFileDevice &file, bool french, const QString &detail) {
-    showError(Direction::Write, file.fileName(), french, detail, int(file.error()), file.errorString());
-}
-
-bool isDiskFull(const QString &reason) { return !reason.isEmpty() && reason == qt_error_string(ENOSPC); }
 
 } // namespace trace

@@ -1,11 +1,8 @@
 // trace.h — the developer trace log: one flushed line per event, written only when "trace.on"
-// lies beside the program, so that the log survives a crash or a kill. Also the two standard
-// file-error alerts that every part of the program shows when a file cannot be read or written.
+// lies beside the program, so that the log survives a crash or a kill.
 #pragma once
 #include <QString>
 #include <functional>
-
-class QFileDevice;
 
 namespace trace {
 
@@ -24,16 +21,5 @@ void put(int step); // "<<<< STEP --- " + step + " >>"
 void setPUTTRACEOFF(bool off);
 bool PUTTRACEOFF();
 void setScreenList(std::function<void(const QString &line)> addRow);
-
-// The file-error alerts. french: the interface language is French. detail: the caller's own
-// code ("UTF8-101"); when empty, the file's last error code in decimal.
-void msgReadError(const QString &filePath, bool french, const QString &detail, int lastErrorCode = 0);
-void msgWriteError(const QString &filePath, bool french, const QString &detail, int lastErrorCode = 0);
-void msgReadError(const QFileDevice &file, bool french, const QString &detail = {});
-void msgWriteError(const QFileDevice &file, bool french, const QString &detail = {});
-
-// A write whose detail (or, for a file, whose error) is the system's "no space left on device" tells
-// that the disk is full and what to do, rather than the reasons of other write failures.
-bool isDiskFull(const QString &reason);
 
 } // namespace trace

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include "base/FileTypes.h"
+#include "base/fileAlerts.h"
 #include "base/fileUtils.h"
 #include "base/globWksp.h"
 #include "base/macRoman.h"
@@ -53,7 +54,7 @@ bool utf8textfile::read(bool prefixed) {
 bool utf8textfile::readData(bool prefixed) {
     QFile in(file);
     if (file.isEmpty() || !in.open(QIODevice::ReadOnly)) {
-        trace::msgReadError(file, interfaceIsFrench(), {}, int(in.error()));
+        fileAlerts::readError(file, interfaceIsFrench(), {}, int(in.error()));
         return false;
     }
     QByteArray bytes;
@@ -67,7 +68,7 @@ bool utf8textfile::readData(bool prefixed) {
         bytes = in.readAll();
     }
     if (in.error() != QFileDevice::NoError) {
-        trace::msgReadError(file, interfaceIsFrench(), {}, int(in.error()));
+        fileAlerts::readError(file, interfaceIsFrench(), {}, int(in.error()));
         return false;
     }
     data = withCarriageReturns(decodeUtf8(bytes));
@@ -77,12 +78,12 @@ bool utf8textfile::readData(bool prefixed) {
 bool utf8textfile::readFromTextFile(const QString &filePath) {
     QFile in(filePath);
     if (!QFileInfo(filePath).isFile() || !in.open(QIODevice::ReadOnly)) {
-        trace::msgReadError(filePath, interfaceIsFrench(), "UTF8-101");
+        fileAlerts::readError(filePath, interfaceIsFrench(), "UTF8-101");
         return false;
     }
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) {
-        trace::msgReadError(filePath, interfaceIsFrench(), "UTF8-101");
+        fileAlerts::readError(filePath, interfaceIsFrench(), "UTF8-101");
         return false;
     }
     const bool utf8 = bytes.startsWith("\xEF\xBB\xBF") || (hasNonAscii(bytes) && isValidUtf8(bytes));
@@ -105,7 +106,7 @@ bool utf8textfile::writeData() {
     // A folder we may not create files in can still hold a file we may rewrite in place.
     out.setDirectWriteFallback(true);
     if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) return true;
-    trace::msgWriteError(file, interfaceIsFrench(), {}, int(out.error()));
+    fileAlerts::writeError(file, interfaceIsFrench(), {}, int(out.error()));
     return false;
 }
 

@@ -2,6 +2,7 @@
 #include "docframe/zunDocument.h"
 
 #include "base/DialogService.h"
+#include "base/fileAlerts.h"
 #include "base/fileUtils.h"
 #include "base/prefs.h"
 #include "base/trace.h"
@@ -47,8 +48,6 @@ bool zunDocument::constructOpen(const QString &path) {
     }
     if (!info.isFile()) { // a pipe or a device: refused at once, never waited on nor read without end
         readReport_ = {ddReadStatus::NotReadable, QStringLiteral("not a regular file")};
-        trace::msgReadError(path, docTexts::interfaceLanguage() == 1, readReport_.detail,
-                            int(QFileDevice::OpenError));
         tellReadFailure(path, readReport_);
         return false;
     }
@@ -109,7 +108,31 @@ void zunDocument::tellReadFailure(const QString &path, const ddReadReport &repor
         return;
     }
     case ddReadStatus::NotReadable:
-        return; // the file layer has shown the read-error alert with the system's reason already
+        // The platform's error code when it gave one; else what was refused ("not a regular file").
+        fileAlerts::readError(path, docTexts::interfaceLanguage() == 1,
+                              report.errorCode ? QString() : report.detail, report.errorCode);
+        return;
+    }
+}
+
+void zunDocument::tellWriteFailure(const QString &path, const ddWriteReport &report) {
+    if (report.isWritten()) return;
+    trace::put(QStringLiteral("<error> document not written, the old file is kept: ") + path +
+               QStringLiteral(": ") + report.errorString());
+    const bool french = docTexts::interfaceLanguage() == 1;
+    switch (report.status) {
+    case ddWriteStatus::Written:
+        return;
+    case ddWriteStatus::DiskFull:
+        fileAlerts::diskFull(path, french); // and what to do
+        return;
+    case ddWriteStatus::NotLinked:
+    case ddWriteStatus::NotOpenable:
+    case ddWriteStatus::WriteFailed:
+    case ddWriteStatus::CommitFailed: // the platform's error code
+        fileAlerts::writeError(path, french, QString(),
+                               report.errorCode ? report.errorCode : int(QFileDevice::WriteError));
+        return;
     }
 }
 
@@ -231,10 +254,10 @@ bool zunDocument::saveFile() {
     prepareSerialize();
     std::optional<zun::progressWindowShown> progress(std::in_place);
     ui::progressStart(docTexts::text("docWrite"), -1);
-    const bool written = writeStore(filePath_);
-    progress.reset();
-    if (!written) {
-        trace::put(QStringLiteral("[a] document not written: ") + filePath_); // the alert was shown
+    const ddWriteReport written = writeStore(filePath_);
+    progress.reset(); // the alert below must not sit behind the progress window
+    if (!written.isWritten()) {
+        tellWriteFailure(filePath_, written);
         return false;
     }
     setChanged(false);
@@ -247,8 +270,10 @@ bool zunDocument::saveFile() {
 
 bool zunDocument::writeCopy(const QString &path) {
     prepareSerialize();
-    if (writeStoreCopy(path)) return true;
-    trace::put(QStringLiteral("[a] copy not written: ") + path);
+    const ddWriteReport written = writeStoreCopy(path);
+    if (written.isWritten()) return true;
+    trace::put(QStringLiteral("[a] copy not written: ") + path + QStringLiteral(" (") +
+               written.errorString() + QLatin1Char(')'));
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/undoStack.h"
 #include "store/ddReadReport.h"
+#include "store/ddWriteReport.h"
 
 #include <QImage>
 #include <QPoint>
@@ -35,6 +36,10 @@ public:
     // Tells the pupil, in the interface language, and the trace why the file at path could not be
     // read: not found, not a document, damaged (and from which byte on), or not readable.
     static void tellReadFailure(const QString &path, const ddReadReport &report);
+    // Tells the pupil, in the interface language, and the trace why the file at path could not be
+    // written: the disk is full (and what to do), or the file could not be made or replaced (with
+    // the system's reason). The old file is untouched in every case.
+    static void tellWriteFailure(const QString &path, const ddWriteReport &report);
 
     bool changed() const { return hasChanged_; }
     void setChanged(bool flag);
@@ -143,16 +148,15 @@ protected:
     // Builds (no file) or rebuilds (after a read) the document's objects from the store.
     // May ask questions and set errorReadingDoc / openAsTemplate.
     virtual void linkStuff(bool fromFile) = 0;
-    // Reads the store from the file; the store is empty unless the answer is Read. A file that
-    // cannot be opened (NotReadable) has had its read-error alert already.
+    // Reads the store from the file; the store is empty unless the answer is Read. Neither shows
+    // anything: the document tells the pupil what the report says.
     virtual ddReadReport readStore(const QString &path) = 0;
     // Writes the whole store over the file atomically (the old file stays whole unless every byte
-    // was written). On failure the write-error alert has been shown.
-    virtual bool writeStore(const QString &path) = 0;
-    // Writes the whole store to another file than the linked one, leaving the link alone and
-    // showing no alert. The base writes through writeStore, for documents whose writeStore keeps
-    // no link.
-    virtual bool writeStoreCopy(const QString &path) { return writeStore(path); }
+    // was written).
+    virtual ddWriteReport writeStore(const QString &path) = 0;
+    // Writes the whole store to another file than the linked one, leaving the link alone. The base
+    // writes through writeStore, for documents whose writeStore keeps no link.
+    virtual ddWriteReport writeStoreCopy(const QString &path) { return writeStore(path); }
     // The store's change mark, kept as savedMrk.
     virtual int storeMark() const { return 0; }
     virtual void initInterfaceLayer() {}

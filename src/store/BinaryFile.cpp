@@ -9,8 +9,6 @@
 #include <cerrno>
 
 namespace {
-bool frenchAlerts = false;
-bool alertsShown = true;
 qint64 failAfterBytes = -1;
 
 // Lets tests make a save fail part-way, as a full disk does (with the system's reason).
@@ -40,24 +38,16 @@ private:
 };
 } // namespace
 
-void BinaryFile::setFrenchAlerts(bool french) { frenchAlerts = french; }
-void BinaryFile::setAlertsShown(bool shown) { alertsShown = shown; }
-
-bool BinaryFile::alertsAreShown() { return alertsShown; }
 void BinaryFile::failWritesAfter(qint64 bytes) { failAfterBytes = bytes; }
-
-void BinaryFile::alertWriteError(const QString &path, const QString &detail) {
-    if (alertsShown) trace::msgWriteError(path, frenchAlerts, detail);
-}
 
 BinaryFile::BinaryFile() = default;
 
-BinaryFile::~BinaryFile() { abandon(); }
+BinaryFile::~BinaryFile() { close(); }
 
 bool BinaryFile::isEOF() const { return openedAs != ForReading || in.atEnd(); }
 
 bool BinaryFile::openRead(const QString &path) {
-    abandon();
+    close();
     reads = 0;
     filePath = path;
     // A pipe, a device or a folder is never a story: opening one would wait for a writer that never
@@ -65,24 +55,24 @@ bool BinaryFile::openRead(const QString &path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         errorText = QStringLiteral("not a regular file");
+        errorCode = 0; // refused here, not by the system
         trace::put("BinaryFile.openRead refused: " + path + " (" + errorText + ")");
-        if (alertsShown) trace::msgReadError(path, frenchAlerts, errorText, int(QFileDevice::OpenError));
         openedAs = Closed;
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         errorText = file.errorString();
+        errorCode = int(file.error());
         trace::put("BinaryFile.openRead failed: " + path + " (" + errorText + ")");
-        if (alertsShown) trace::msgReadError(file, frenchAlerts);
         openedAs = Closed;
         return false;
     }
     in = ddStreamReader::fromDevice(file);
     if (file.error() != QFileDevice::NoError || !in.ok()) {
         errorText = file.errorString();
+        errorCode = int(file.error() != QFileDevice::NoError ? file.error() : QFileDevice::ReadError);
         trace::put("BinaryFile.openRead: read failed: " + path + " (" + errorText + ")");
-        if (alertsShown) trace::msgReadError(file, frenchAlerts);
         in = ddStreamReader();
         openedAs = Closed;
         return false;
@@ -92,7 +82,7 @@ bool BinaryFile::openRead(const QString &path) {
 }
 
 void BinaryFile::openBytes(const QByteArray &bytes) {
-    abandon();
+    close();
     reads = 0;
     filePath.clear();
     in = ddStreamReader(bytes);
@@ -100,15 +90,15 @@ void BinaryFile::openBytes(const QByteArray &bytes) {
 }
 
 bool BinaryFile::openWrite(const QString &path) {
-    abandon();
+    close();
     writes = 0;
     filePath = path;
     if (fileType.isEmpty()) fileType = QStringLiteral("application/ddFile");
     saveFile = std::make_unique<QSaveFile>(path);
     if (!saveFile->open(QIODevice::WriteOnly)) {
         errorText = saveFile->errorString();
+        errorCode = int(saveFile->error());
         trace::put("BinaryFile.openWrite failed: " + path + " (" + errorText + ")");
-        if (alertsShown) trace::msgWriteError(*saveFile, frenchAlerts);
         saveFile.reset();
         return false;
     }
@@ -123,39 +113,36 @@ bool BinaryFile::openWrite(const QString &path) {
 }
 
 QString BinaryFile::writeFailure() const {
-    if (sink && trace::isDiskFull(sink->errorString())) return sink->errorString(); // the tests' full disk
+    if (sink && ddWriteReport::isDiskFullReason(sink->errorString()))
+        return sink->errorString(); // the tests' full disk
     if (saveFile && saveFile->error() != QFileDevice::NoError) return saveFile->errorString();
     return QStringLiteral("write failed");
 }
 
-void BinaryFile::failWrite(const QString &why) {
+ddWriteReport BinaryFile::failWrite(ddWriteStatus status, const QString &why) {
     errorText = why;
-    trace::put("BinaryFile.close: save failed, old file kept: " + filePath + " (" + why + ")");
-    if (alertsShown)
-        trace::msgWriteError(filePath, frenchAlerts, trace::isDiskFull(why) ? why : QString(), int(saveFile->error()));
-    saveFile->cancelWriting();
+    errorCode = int(saveFile->error() != QFileDevice::NoError ? saveFile->error() : QFileDevice::WriteError);
+    if (ddWriteReport::isDiskFullReason(why)) status = ddWriteStatus::DiskFull;
+    trace::put("BinaryFile.commit: save failed, old file kept: " + filePath + " (" + why + ")");
+    ddWriteReport report(status, why, errorCode);
+    report.writes = writes;
+    close();
+    return report;
 }
 
-bool BinaryFile::close() {
-    bool done = true;
-    if (openedAs == ForWriting && saveFile) {
-        if (!out->flush() || !out->ok()) {
-            failWrite(writeFailure());
-            done = false;
-        } else if (!saveFile->commit()) { // flushes, syncs and renames over the old file
-            failWrite(saveFile->errorString());
-            done = false;
-        }
-    }
-    out.reset();
-    sink.reset();
-    saveFile.reset();
-    in = ddStreamReader();
-    openedAs = Closed;
-    return done;
+ddWriteReport BinaryFile::commit() {
+    if (openedAs != ForWriting || !saveFile) return {ddWriteStatus::NotLinked};
+    if (!out->flush() || !out->ok()) return failWrite(ddWriteStatus::WriteFailed, writeFailure());
+    if (!saveFile->commit()) // flushes, syncs and renames over the old file
+        return failWrite(ddWriteStatus::CommitFailed, saveFile->errorString());
+    ddWriteReport report(ddWriteStatus::Written);
+    report.writes = writes;
+    saveFile.reset(); // committed: nothing left to drop
+    close();
+    return report;
 }
 
-void BinaryFile::abandon() {
+void BinaryFile::close() {
     if (saveFile) saveFile->cancelWriting();
     out.reset();
     sink.reset();

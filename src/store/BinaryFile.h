@@ -1,8 +1,10 @@
 // BinaryFile.h — one store file opened for reading or for writing. Reading takes the whole file
 // into memory and reads it through a bounded ddStreamReader; writing goes through QSaveFile, so the
 // old file is replaced only after every byte was written and flushed, and stays whole otherwise.
+// It shows nothing: failures are answered, with the system's reason, for the caller to tell.
 #pragma once
 #include "store/ddStream.h"
+#include "store/ddWriteReport.h"
 
 #include <QString>
 #include <memory>
@@ -14,7 +16,7 @@ public:
     enum Opened { Closed = 0, ForReading = 1, ForWriting = 2 };
 
     BinaryFile();
-    ~BinaryFile(); // an open write that was not closed is abandoned: the old file stays
+    ~BinaryFile(); // an open write that was not committed is dropped: the old file stays
     BinaryFile(const BinaryFile &) = delete;
     BinaryFile &operator=(const BinaryFile &) = delete;
 
@@ -24,20 +26,18 @@ public:
 
     int opened() const { return openedAs; }
     bool isEOF() const; // the stream is at its end (EOF is a C macro)
-    // Both show the file-error alert on failure (unless alerts are off) and answer false.
+    // Both answer false on failure, with lastError() and lastErrorCode() saying why.
     [[nodiscard]] bool openRead(const QString &path);
     [[nodiscard]] bool openWrite(const QString &path);
-    // Reading from memory (the fuzz target, tests): no file, no alert.
+    // Reading from memory (the fuzz target, tests): no file.
     void openBytes(const QByteArray &bytes);
-    // Closing a write commits it: true only when every byte reached the disk and the new file took
-    // the old one's place. A failed commit shows the write-error alert and leaves the old file whole.
-    [[nodiscard]] bool close();
+    // Commits an open write: Written only when every byte reached the disk and the new file took
+    // the old one's place. On any failure the old file stays whole and the report says why.
+    [[nodiscard]] ddWriteReport commit();
     // Why the open write failed: the system's reason ("No space left on device"), or "write failed".
     QString writeFailure() const;
-    // Drops an open write without touching the old file.
-    void abandon();
-    // Shows the write-error alert for path (when alerts are shown), for failures found by the caller.
-    static void alertWriteError(const QString &path, const QString &detail);
+    // Ends a read, or drops a write that was not committed without touching the old file.
+    void close();
 
     QByteArray readToken(int countWidth);
     [[nodiscard]] bool writeToken(const QByteArray &bytes, int countWidth);
@@ -48,20 +48,18 @@ public:
     ddStreamWriter &writer() { return *out; }
     QString path() const { return filePath; }
     QString lastError() const { return errorText; }
+    // QFileDevice::FileError of the last failure; 0 when the file was refused before the system was asked.
+    int lastErrorCode() const { return errorCode; }
 
-    // Alerts are shown in French when the interface language is French.
-    static void setFrenchAlerts(bool french);
-    // The console and tools report failures themselves.
-    static void setAlertsShown(bool shown);
-    static bool alertsAreShown();
     // Tests: the next writes fail once this many bytes have gone to the file (-1: never).
     static void failWritesAfter(qint64 bytes);
 
 private:
-    void failWrite(const QString &why);
+    ddWriteReport failWrite(ddWriteStatus status, const QString &why);
     int openedAs = Closed;
     QString filePath;
     QString errorText;
+    int errorCode = 0;
     ddStreamReader in;
     std::unique_ptr<QSaveFile> saveFile;
     std::unique_ptr<QIODevice> sink;

@@ -1,8 +1,6 @@
 // appLibrary.cpp — loading the picture library and looking pictures up by name.
 #include "store/appLibrary.h"
 
-#include "base/DialogService.h"
-#include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/trace.h"
 #include "store/BinaryFile.h"
@@ -99,14 +97,11 @@ bool loadAppLibrary(const QString &path, QString *why) {
     return true;
 }
 
-bool initAppLibrary() {
+bool initAppLibrary(QString *why) {
     // The splash has usually read it already.
     const Library &lib = library();
     if (lib.loaded && lib.path == defaultPath()) return true;
-    if (loadAppLibrary(defaultPath())) return true;
-    dialogs::service().alert(DialogService::Icon::Stop, globWksp::theApplicationName,
-                             "[" + appLibraryName + zunFile::prefExtension + "]" + globWksp::MU("libError"));
-    return false;
+    return loadAppLibrary(defaultPath(), why);
 }
 
 void closeAppLibrary() { library() = Library(); }

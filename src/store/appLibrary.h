@@ -14,11 +14,10 @@ namespace zun {
 
 inline const QString appLibraryName = QStringLiteral("appLib"); // + ".vPref"
 
-// Start-up: loads the library beside the program. When it is missing or unreadable, shows the
-// stop alert titled with "libError" ("[appLib.vPref]" followed by that text) and answers false;
-// the caller then quits.
-bool initAppLibrary();
-// Loads the library at path without any alert; why gets the reason on failure.
+// Start-up: loads the library beside the program, unless the splash has read it already. False
+// when it is missing or unreadable (why gets the reason): the caller tells the user and quits.
+bool initAppLibrary(QString *why = nullptr);
+// Loads the library at path; why gets the reason on failure.
 bool loadAppLibrary(const QString &path, QString *why = nullptr);
 // Forgets the library (tests); the next lookup tries the program folder again.
 void closeAppLibrary();

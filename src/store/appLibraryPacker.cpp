@@ -84,7 +84,9 @@ bool pack(const QStringList &svgPaths, const QString &outPath, QString *why) {
     }
     ddFile file(dd);
     file.linkDirect(outPath, zunFile::prefFileType, zunFile::prefExtension);
-    if (file.write() == 0) return fail(why, "cannot write " + outPath);
+    const ddWriteReport written = file.write();
+    if (!written.isWritten())
+        return fail(why, "cannot write " + outPath + " (" + written.errorString() + ")");
     return true;
 }
 

@@ -1,15 +1,11 @@
 // ddFile.cpp — a store and its file.
 #include "store/ddFile.h"
 
-#include "base/DialogService.h"
-#include "base/FileTypes.h"
-#include "base/globWksp.h"
-#include "base/prefs.h"
 #include "base/trace.h"
 #include "store/ddStoreFormat.h"
 
-#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDevice>
 #include <QFileInfo>
 
 ddFile::ddFile(ddDepotPtr store) : depot(store ? std::move(store) : std::make_shared<ddDepot>()) {}
@@ -20,30 +16,6 @@ bool ddFile::linkDirect(const QString &path, const QString &type, const QString 
     if (!ext.isEmpty()) fileExt = ext;
     if (fileExt.isEmpty()) fileExt = QStringLiteral(".dd");
     return !path.isEmpty() && QFileInfo::exists(path);
-}
-
-// The dialogs name the file's type in the interface language, never by its internal name.
-static QString filterFor(const QString &type, const QString &ext) {
-    return FileTypes::label(type) + QStringLiteral(" (*%1)").arg(ext);
-}
-
-bool ddFile::openAs() {
-    const QString path = dialogs::service().openFile(globWksp::MU("bOpen"), prefs::dialogFolder(),
-                                                     filterFor(fileType, fileExt));
-    if (path.isEmpty()) return false;
-    prefs::rememberDialogFolder(path);
-    linkDirect(path);
-    return true;
-}
-
-bool ddFile::saveAs(const QString &defaultName) {
-    const QString path =
-        dialogs::service().saveFile(globWksp::MU("bSave"), QDir(prefs::dialogFolder()).filePath(defaultName),
-                                    filterFor(fileType, fileExt));
-    if (path.isEmpty()) return false;
-    prefs::rememberDialogFolder(path);
-    linkDirect(path);
-    return true;
 }
 
 ddReadReport ddFile::read() {
@@ -62,38 +34,39 @@ ddReadReport ddFile::read() {
     if (!binfile.openRead(folderFile)) {
         depot->directEmptyAll();
         report.detail = binfile.lastError();
+        report.errorCode = binfile.lastErrorCode();
         return report;
     }
     report = depot->fileReadBin(binfile);
-    static_cast<void>(binfile.close()); // a read has nothing to commit
+    binfile.close();
     trace::put(QStringLiteral("[R] file read() in %1 sec.").arg(clock.elapsed() / 1000.0));
     if (!report.isRead()) trace::put("    " + folderFile + ": " + report.describe());
     return report;
 }
 
-int ddFile::write() {
-    if (folderFile.isEmpty()) return 0;
+ddWriteReport ddFile::write() {
+    if (folderFile.isEmpty()) return {ddWriteStatus::NotLinked};
     QElapsedTimer clock;
     clock.start();
     binfile.fileType = fileType;
     if (!binfile.openWrite(folderFile)) {
         trace::put("[a] binFile.openWrite(folderFile) FAILED");
         trace::put("    " + folderFile);
-        return 0;
+        return {ddWriteStatus::NotOpenable, binfile.lastError(), binfile.lastErrorCode()};
     }
-    const int written = depot->fileWriteBin(binfile);
-    if (written == 0) {
+    if (depot->fileWriteBin(binfile) == 0) {
         trace::put("[a] fileWrite() FAILED, the old file is kept");
         trace::put("    " + folderFile);
         const QString why = binfile.writeFailure();
-        binfile.abandon();
-        BinaryFile::alertWriteError(folderFile, trace::isDiskFull(why) ? why : QStringLiteral("ddFile"));
-        return 0;
+        binfile.close();
+        return {ddWriteReport::isDiskFullReason(why) ? ddWriteStatus::DiskFull : ddWriteStatus::WriteFailed,
+                why, int(QFileDevice::WriteError)};
     }
-    if (!binfile.close()) return 0;
+    const ddWriteReport report = binfile.commit();
+    if (!report.isWritten()) return report;
     trace::put(QStringLiteral("[a] fileWrite() in %1 sec.").arg(clock.elapsed() / 1000.0));
     trace::put("    " + QFileInfo(folderFile).absoluteFilePath());
-    return written;
+    return report;
 }
 
 void ddFile::cleanUp() { trace::put("<cleanUp> mmm.... oldfile = NIL!!!"); }

@@ -16,16 +16,12 @@ public:
     // Links the file at path; empty arguments keep the current type and extension. True when the
     // file exists.
     bool linkDirect(const QString &path, const QString &type = {}, const QString &ext = {});
-    // Asks the user for a file (open or save dialog of the dialog service) and links it; false when
-    // the user chose none.
-    [[nodiscard]] bool openAs();
-    [[nodiscard]] bool saveAs(const QString &defaultName);
 
     // Reads the whole store from the linked file (the store is emptied first). A missing file is
-    // NotFound, without any alert; a file that cannot be opened has had the read-error alert.
+    // NotFound; a file that cannot be opened or read is NotReadable, with the system's reason.
     ddReadReport read();
-    // Writes the whole store: answers the number of write operations, 0 when nothing was saved
-    // (the old file is then untouched and the write-error alert was shown).
-    [[nodiscard]] int write();
+    // Writes the whole store over the linked file. Unless the report says Written, the old file is
+    // untouched; the report says why, for the caller to tell.
+    ddWriteReport write();
     void cleanUp();
 };

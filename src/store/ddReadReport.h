@@ -38,6 +38,7 @@ struct [[nodiscard]] ddReadReport {
     int reads = 0;            // read operations, as the trace reports them
     int rows = 0;             // rows read
     QString detail;           // one line for the trace and the console
+    int errorCode = 0; // NotReadable: the platform's file error (QFileDevice::FileError); 0: refused before
     ddClosingCheck closing = ddClosingCheck::NotExpected;
 
     bool isRead() const { return status == ddReadStatus::Read; }

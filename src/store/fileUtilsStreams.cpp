@@ -122,21 +122,22 @@ QImage strpng2picture(const QByteArray &bytes, bool withMask, int) {
     return pic.convertToFormat(withMask ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
-bool saveAsPNG(const QImage &picture, const QString &path, int resolution, bool french) {
+bool saveAsPNG(const QImage &picture, const QString &path, int resolution) {
     const QByteArray png = picture2strpng(picture, resolution);
     QSaveFile file(path);
     if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() ||
         !file.commit()) {
-        trace::msgWriteError(file, french, png.isEmpty() ? QStringLiteral("PNG-2") : QString());
+        trace::put("<error> saveAsPNG: " + path + " (" +
+                   (png.isEmpty() ? "nothing to write" : file.errorString()) + ")");
         return false;
     }
     return true;
 }
 
-QImage openAsPNG(const QString &path, bool withMask, int resolution, bool french) {
+QImage openAsPNG(const QString &path, bool withMask, int resolution) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        trace::msgReadError(file, french, QStringLiteral("PNG-1"));
+        trace::put("<error> openAsPNG: " + path + " (" + file.errorString() + ")");
         return {};
     }
     return strpng2picture(file.readAll(), withMask, resolution);

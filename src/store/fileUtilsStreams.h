@@ -39,11 +39,9 @@ QByteArray picture2strpng(const QImage &picture, int resolution = -999);
 // the picture is made opaque. A null picture when the bytes do not decode.
 QImage strpng2picture(const QByteArray &bytes, bool withMask, int resolution = -999);
 // Writes the picture as a PNG file (the whole file is the PNG data), through a temporary file that
-// replaces an existing one only once every byte is written. Shows the write-error alert on failure.
-[[nodiscard]] bool saveAsPNG(const QImage &picture, const QString &path, int resolution = -999,
-                             bool french = false);
-// Reads a whole file as PNG; shows the read-error alert when the file cannot be opened.
-[[nodiscard]] QImage openAsPNG(const QString &path, bool withMask, int resolution = -999,
-                               bool french = false);
+// replaces an existing one only once every byte is written. False (and traced) on failure.
+[[nodiscard]] bool saveAsPNG(const QImage &picture, const QString &path, int resolution = -999);
+// Reads a whole file as PNG; a null picture (traced) when the file cannot be opened.
+[[nodiscard]] QImage openAsPNG(const QString &path, bool withMask, int resolution = -999);
 
 } // namespace fileUtils

@@ -59,9 +59,9 @@ ddReadReport zunFile::read() {
     return ddf->read();
 }
 
-int zunFile::write() {
+ddWriteReport zunFile::write() {
     // Macintosh type and creator codes ("Pim1", "Qvo2") have no counterpart here.
-    return ddf ? ddf->write() : 0;
+    return ddf ? ddf->write() : ddWriteReport(ddWriteStatus::NotLinked);
 }
 
 void zunFile::close() {

@@ -35,7 +35,7 @@ public:
     bool exists() const;
     // NotFound when the file does not exist.
     ddReadReport read();
-    [[nodiscard]] int write(); // 0 on failure, see ddFile::write
+    ddWriteReport write(); // NotLinked when no file is linked; see ddFile::write
     void close();
     ddDepotPtr depot() const { return ddf ? ddf->depot : nullptr; }
 

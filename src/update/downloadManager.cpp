@@ -1,6 +1,7 @@
 // downloadManager.cpp — the background HTTP transfers of the update check and the installer.
 #include "update/downloadManager.h"
 
+#include "base/fileAlerts.h"
 #include "base/prefs.h"
 #include "base/trace.h"
 
@@ -181,7 +182,8 @@ void downloadManager::finish() {
     const bool answered = status > 0 && (failure == QNetworkReply::NoError || status >= 300);
     int errorCode = 0;
     if (tooLong) errorCode = answerTooLong;
-    else if (writeFailed) errorCode = trace::isDiskFull(writeFailure) ? diskFull : fileNotWritable;
+    else if (writeFailed)
+        errorCode = fileAlerts::isDiskFull(writeFailure) ? diskFull : fileNotWritable;
     else if (timedOut) errorCode = int(QNetworkReply::TimeoutError);
     else if (refusedRedirect) errorCode = redirectRefused;
     else if (!answered) errorCode = failure != QNetworkReply::NoError ? int(failure) : int(QNetworkReply::UnknownNetworkError);
@@ -194,7 +196,7 @@ void downloadManager::finish() {
     drop();
     if (file) {
         if (errorCode == 0 && status < 300 && !file->commit())
-            errorCode = trace::isDiskFull(file->errorString()) ? diskFull : fileNotWritable;
+            errorCode = fileAlerts::isDiskFull(file->errorString()) ? diskFull : fileNotWritable;
         else if (errorCode != 0 || status >= 300) file->cancelWriting();
     }
     auto listener = whotocall.lock();

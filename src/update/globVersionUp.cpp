@@ -3,6 +3,7 @@
 
 #include "base/DialogService.h"
 #include "base/appIdentity.h"
+#include "base/fileAlerts.h"
 #include "base/globWksp.h"
 #include "base/prefs.h"
 #include "base/trace.h"
@@ -183,7 +184,7 @@ bool downloadInstaller(const std::shared_ptr<downloadManager> &manager) {
     auto listener = std::make_shared<installerDownload>(manager, path);
     const downloadManager::Expected expected{recentInstallerSize, recentInstallerSha256};
     if (!manager->downloadFileThis(listener, installerAddress(recentVersionNo, language), path, expected)) {
-        trace::msgWriteError(path, language == 1, QString());
+        fileAlerts::writeError(path, language == 1, QString());
         return false;
     }
     currentInstallerDownload() = listener;

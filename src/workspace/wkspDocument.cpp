@@ -9,7 +9,6 @@
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "docframe/zunField.h"
-#include "store/BinaryFile.h"
 #include "store/pValueTypes.h"
 #include "workspace/wkspCards.h"
 #include "workspace/wkspView.h"
@@ -49,7 +48,6 @@ QString viewSystemName(const QString &zone) {
     return {};
 }
 
-void followInterfaceLanguage() { BinaryFile::setFrenchAlerts(docTexts::interfaceLanguage() == 1); }
 } // namespace
 
 wkspDocument::wkspDocument() : depot_(std::make_shared<ddDepot>()) {
@@ -73,7 +71,6 @@ bool wkspDocument::hasSheetReader() { return bool(sheetReader()); }
 bool wkspDocument::hasCardImporter() { return bool(cardImporter()); }
 
 ddReadReport wkspDocument::readStore(const QString &path) {
-    followInterfaceLanguage();
     auto store = std::make_shared<ddDepot>();
     zunFile file;
     if (!file.openFile(path, store)) return {ddReadStatus::NotFound, path};
@@ -84,15 +81,14 @@ ddReadReport wkspDocument::readStore(const QString &path) {
     return report;
 }
 
-bool wkspDocument::writeStore(const QString &path) {
-    followInterfaceLanguage();
+ddWriteReport wkspDocument::writeStore(const QString &path) {
     buildAllViews();
     commitEditedLabel(canvas());
     if (!f_.ddf || !zun::samePath(f_.vf, path) || f_.depot() != depot_) {
-        if (!f_.openFile(path, depot_)) return false; // no path: nothing to write to
+        if (!f_.openFile(path, depot_)) return {ddWriteStatus::NotLinked}; // no path: nothing to write to
     }
-    const bool written = f_.write() > 0;
-    if (written) changedOutsideHistory_ = false;
+    const ddWriteReport written = f_.write();
+    if (written.isWritten()) changedOutsideHistory_ = false;
     return written;
 }
 
@@ -100,17 +96,12 @@ void wkspDocument::undoSetChanged(bool changed) {
     zunDocument::undoSetChanged(changed || changedOutsideHistory_);
 }
 
-bool wkspDocument::writeStoreCopy(const QString &path) {
-    followInterfaceLanguage();
+ddWriteReport wkspDocument::writeStoreCopy(const QString &path) {
     buildAllViews();
     commitEditedLabel(canvas());
     zunFile copy; // the document's own file link stays on its file
-    if (!copy.openFile(path, depot_)) return false;
-    const bool alerts = BinaryFile::alertsAreShown();
-    BinaryFile::setAlertsShown(false);
-    const bool written = copy.write() > 0;
-    BinaryFile::setAlertsShown(alerts);
-    return written;
+    if (!copy.openFile(path, depot_)) return {ddWriteStatus::NotLinked};
+    return copy.write();
 }
 
 void wkspDocument::close() {
@@ -222,7 +213,6 @@ QString wkspDocument::storyInfo(const QString &key, bool placeholder) {
 QImage wkspDocument::storyImage(const QString &key) { return wkspCards::sheetPicture(*this, key); }
 
 bool wkspDocument::importRecords(const QString &path, int kind) {
-    followInterfaceLanguage();
     auto store = std::make_shared<ddDepot>();
     zunFile other;
     const ddReadReport report =

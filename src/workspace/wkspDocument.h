@@ -210,8 +210,8 @@ public:
 protected:
     void linkStuff(bool fromFile) override;
     ddReadReport readStore(const QString &path) override;
-    bool writeStore(const QString &path) override;
-    bool writeStoreCopy(const QString &path) override;
+    ddWriteReport writeStore(const QString &path) override;
+    ddWriteReport writeStoreCopy(const QString &path) override;
     int storeMark() const override { return depot_ ? depot_->lastMrk() : 0; }
 
 private:

@@ -38,7 +38,7 @@ TEST(devStoreCommands, DumpListsNamesThenRows) {
     dd->directAdd(a, x, list);
     ddFile file(dd);
     file.linkDirect(dir.filePath("a.pim"));
-    ASSERT_GT(file.write(), 0);
+    ASSERT_TRUE(file.write().isWritten());
 
     const Result r = console({"dump", dir.filePath("a.pim")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();

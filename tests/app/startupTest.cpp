@@ -432,7 +432,9 @@ TEST_F(Startup, WithoutThePictureLibraryTellsTheUserAndQuitsWithoutServingReques
     requestDuringStartup([] { globApp::newDocumentRequest(); });
     putMarker();
     globApp::initApplication(0);
-    EXPECT_EQ(scripted->count("alert"), 1);
+    ASSERT_EQ(scripted->count("alert"), 1);
+    EXPECT_EQ(scripted->last("alert")->title, "Pim! Zuzevuv");
+    EXPECT_TRUE(scripted->last("alert")->message.startsWith("[appLib.vPref]"));
     EXPECT_TRUE(ran.empty());
     EXPECT_TRUE(served.isEmpty());
     EXPECT_FALSE(globApp::duringInitialisation);

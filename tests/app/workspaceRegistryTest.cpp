@@ -36,7 +36,7 @@ protected:
         root.setAt("APP_VERSION", std::make_shared<pPlainString>(version));
         ddFile file(store);
         file.linkDirect(path(name));
-        EXPECT_GT(file.write(), 0);
+        EXPECT_TRUE(file.write().isWritten());
         return path(name);
     }
 };

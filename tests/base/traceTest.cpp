@@ -1,6 +1,6 @@
-// The trace log's line formats, its opening and appending, and the two file-error alerts.
+// The trace log's line formats, its opening and appending.
 #include "base/trace.h"
-#include "base/DialogService.h"
+
 #include "base/prefs.h"
 #include "support/scratchProgramFolder.h"
 
@@ -74,58 +74,4 @@ TEST_F(TraceLog, ScreenListGetsLinesOnlyWhenSwitchedOn) {
     trace::setPUTTRACEOFF(true);
     trace::setScreenList({});
     EXPECT_EQ(rows, QStringList{"shown"});
-}
-
-namespace {
-struct ErrorCase {
-    bool write;
-    bool french;
-    QString detail;
-    int code;
-    QString expected;
-};
-} // namespace
-
-TEST(FileErrorAlerts, ShowTitleReasonWithDetailAndAdviceInBothLanguages) {
-    const ErrorCase cases[] = {
-        {false, false, "UTF8-101", 0,
-         "Impossible to read file [story.txt]\n\nPossibly caused by access restrictions or because the file "
-         "is owned by another user. (UTF8-101)\nPlease choose another file..."},
-        {true, false, "", 5,
-         "Impossible to write file [story.txt]\n\nPossibly caused by access restrictions or because the "
-         "file is owned by another user. (5)\nPlease try saving it under another name or location..."},
-        {false, true, "", 0,
-         QString::fromUtf8("Impossible de lire le fichier [story.txt]\n\nCela vient peut-être des droits "
-                           "d’accès, ou le fichier appartient à un autre utilisateur. (0)\n"
-                           "Choisis un autre fichier.")},
-        {true, true, "X-7", 3,
-         QString::fromUtf8(
-             "Impossible d’écrire dans le fichier [story.txt]\n\nCela vient peut-être des droits "
-             "d’accès, ou le fichier appartient à un autre utilisateur. (X-7)\n"
-             "Enregistre-le plutôt sous un autre nom ou à un autre endroit.")},
-    };
-    for (const auto &c : cases) {
-        auto scripted = std::make_shared<ScriptedDialogs>();
-        dialogs::install(scripted);
-        if (c.write)
-            trace::msgWriteError("/somewhere/story.txt", c.french, c.detail, c.code);
-        else
-            trace::msgReadError("/somewhere/story.txt", c.french, c.detail, c.code);
-        ASSERT_EQ(scripted->count("alert"), 1);
-        EXPECT_EQ(scripted->last("alert")->message, c.expected) << c.expected.toStdString();
-    }
-    dialogs::install(std::make_shared<ScriptedDialogs>());
-}
-
-TEST(FileErrorAlerts, GiveTheFilesLastErrorWhenTheCallerHasNoDetail) {
-    auto scripted = std::make_shared<ScriptedDialogs>();
-    dialogs::install(scripted);
-    QFile missing("/no/such/folder/notes.pim");
-    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
-    trace::msgReadError(missing, false);
-    ASSERT_EQ(scripted->count("alert"), 1);
-    EXPECT_TRUE(scripted->last("alert")->message.startsWith("Impossible to read file [notes.pim]"));
-    EXPECT_TRUE(
-        scripted->last("alert")->message.contains("(" + QString::number(int(QFileDevice::OpenError)) + ")"));
-    dialogs::install(std::make_shared<ScriptedDialogs>());
 }

@@ -1,7 +1,6 @@
 // lineDocument.h — a document whose whole store is one line of text in a file that begins with
 // "PIM": small enough for lifecycle and registry tests, with a switch that makes writes fail.
 #pragma once
-#include "base/trace.h"
 #include "docframe/zunDocument.h"
 
 #include <QFile>
@@ -19,20 +18,20 @@ protected:
         if (!nextRead.isRead()) return nextRead;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
-            trace::msgReadError(f, false);
-            return {ddReadStatus::NotReadable};
+            ddReadReport report(ddReadStatus::NotReadable, f.errorString());
+            report.errorCode = int(f.error());
+            return report;
         }
         content = f.readAll();
         return {content.startsWith("PIM") ? ddReadStatus::Read : ddReadStatus::ForeignHeader};
     }
-    bool writeStore(const QString &path) override {
+    ddWriteReport writeStore(const QString &path) override {
         QSaveFile f(path);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write("PIM" + content.left(failWrites ? content.size() / 2 : content.size()));
-            if (failWrites) f.cancelWriting();
-            if (f.commit()) return true;
-        }
-        trace::msgWriteError(f, false);
-        return false;
+        if (!f.open(QIODevice::WriteOnly))
+            return {ddWriteStatus::NotOpenable, f.errorString(), int(f.error())};
+        f.write("PIM" + content.left(failWrites ? content.size() / 2 : content.size()));
+        if (failWrites) f.cancelWriting();
+        if (f.commit()) return {ddWriteStatus::Written};
+        return {ddWriteStatus::CommitFailed, f.errorString(), int(f.error())};
     }
 };

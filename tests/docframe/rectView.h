@@ -171,10 +171,10 @@ protected:
         f.linkDirect(path);
         return f.read();
     }
-    bool writeStore(const QString &path) override {
+    ddWriteReport writeStore(const QString &path) override {
         ddFile f(depot);
         f.linkDirect(path);
-        return f.write() > 0;
+        return f.write();
     }
     int storeMark() const override { return depot->lastMrk(); }
 };

@@ -8,9 +8,11 @@
 #include "lineDocument.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -186,6 +188,14 @@ struct ReadFailureCase {
     QString text; // the question's title, or the alert's message
 };
 
+namespace {
+ddReadReport notReadable(int code) {
+    ddReadReport report(ddReadStatus::NotReadable, "Permission denied");
+    report.errorCode = code;
+    return report;
+}
+} // namespace
+
 TEST_F(DocumentLifecycle, EachReadFailureTellsWhatIsWrongAndWhereInTheInterfaceLanguage) {
     const QString damagedFr = QString::fromUtf8(
         " ne peut pas être ouvert\u00a0: une partie du fichier est abîmée. Si tu as une autre copie de cette "
@@ -200,10 +210,19 @@ TEST_F(DocumentLifecycle, EachReadFailureTellsWhatIsWrongAndWhereInTheInterfaceL
         {ddReadReport::damagedAt(1234), 0, "question",
          "“other.pim” cannot be opened: part of the file is damaged. If you have another copy of this "
          "story (on a USB key or in another folder), open that one. If not, ask your teacher for help."},
-        {ddReadReport::damagedAt(1234), 1, "question", QString::fromUtf8("«\u00a0other.pim\u00a0»") + damagedFr},
-        // The file layer shows the read-error alert with the system's reason as the file fails to
-        // open; the document adds none of its own.
-        {{ddReadStatus::NotReadable, "Permission denied"}, 0, "", ""},
+        {ddReadReport::damagedAt(1234), 1, "question",
+         QString::fromUtf8("«\u00a0other.pim\u00a0»") + damagedFr},
+        // The platform's error code; what was refused when the platform was not asked.
+        {notReadable(int(QFileDevice::OpenError)), 0, "alert",
+         "Impossible to read file [other.pim]\n\nPossibly caused by access restrictions or because the file "
+         "is owned by another user. (5)\nPlease choose another file..."},
+        {{ddReadStatus::NotReadable, "not a regular file"},
+         1,
+         "alert",
+         QString::fromUtf8(
+             "Impossible de lire le fichier [other.pim]\n\nCela vient peut-être des droits d’accès, "
+             "ou le fichier appartient à un autre utilisateur. (not a regular file)\n"
+             "Choisis un autre fichier.")},
     };
     QFile f(path("other.pim"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -230,6 +249,60 @@ TEST_F(DocumentLifecycle, EachReadFailureTellsWhatIsWrongAndWhereInTheInterfaceL
             traced.contains("<error> document not read: " + path("other.pim") + ": " + c.report.describe()))
             << traced.join('\n').toStdString();
     }
+    trace::setPUTTRACEOFF(true);
+    trace::setScreenList({});
+}
+
+namespace {
+struct WriteFailureCase {
+    ddWriteReport report;
+    int language;
+    QString text; // the alert's message
+};
+} // namespace
+
+// The store answers why a save failed; the document tells it, the full disk as a full disk.
+TEST_F(DocumentLifecycle, EachWriteFailureIsToldInTheInterfaceLanguage) {
+    const QString accessEn =
+        "Impossible to write file [story.pim]\n\nPossibly caused by access restrictions or "
+        "because the file is owned by another user. (%1)\nPlease try saving it under "
+        "another name or location...";
+    const WriteFailureCase cases[] = {
+        {{ddWriteStatus::DiskFull, qt_error_string(ENOSPC), int(QFileDevice::WriteError)},
+         0,
+         "Impossible to write file [story.pim]\n\nThe disk is full. Make some room on it (delete files you "
+         "no "
+         "longer need) or save on another disk, then save again."},
+        {{ddWriteStatus::DiskFull, qt_error_string(ENOSPC)},
+         1,
+         QString::fromUtf8(
+             "Impossible d’écrire dans le fichier [story.pim]\n\nLe disque est plein. Fais-y de la "
+             "place (efface les fichiers dont tu n’as plus besoin) ou enregistre sur un autre "
+             "disque, puis enregistre de nouveau.")},
+        {{ddWriteStatus::NotOpenable, "Permission denied", int(QFileDevice::OpenError)}, 0, accessEn.arg(5)},
+        {{ddWriteStatus::CommitFailed, "Rename failed", int(QFileDevice::RenameError)},
+         0,
+         accessEn.arg(int(QFileDevice::RenameError))},
+        {{ddWriteStatus::WriteFailed, "write failed"}, 0, accessEn.arg(int(QFileDevice::WriteError))},
+    };
+    QStringList traced;
+    trace::setScreenList([&traced](const QString &line) { traced << line; });
+    trace::setPUTTRACEOFF(false);
+    for (const auto &c : cases) {
+        docTexts::setInterfaceLanguage(c.language);
+        script->calls.clear();
+        traced.clear();
+        zunDocument::tellWriteFailure(path("story.pim"), c.report);
+        ASSERT_EQ(script->count("alert"), 1) << c.report.describe().toStdString();
+        EXPECT_EQ(script->last("alert")->message, c.text);
+        EXPECT_TRUE(traced.contains("<error> document not written, the old file is kept: " +
+                                    path("story.pim") + ": " + c.report.errorString()))
+            << traced.join('\n').toStdString();
+    }
+    script->calls.clear();
+    zunDocument::tellWriteFailure(path("story.pim"), {ddWriteStatus::Written});
+    EXPECT_TRUE(script->calls.empty());
+    docTexts::setInterfaceLanguage(0);
     trace::setPUTTRACEOFF(true);
     trace::setScreenList({});
 }

@@ -152,7 +152,7 @@ TEST(zunObject, AnUnboundObjectIsLeftOutOfTheSavedFile) {
 
     ddFile out(s.dd);
     out.linkDirect(dir.filePath("d.pim"), "document/pim", ".pim");
-    ASSERT_GT(out.write(), 0);
+    ASSERT_TRUE(out.write().isWritten());
     ddFile in;
     ASSERT_TRUE(in.linkDirect(dir.filePath("d.pim")));
     ASSERT_TRUE(in.read().isRead());

@@ -77,7 +77,7 @@ struct RecordTest : ::testing::Test {
     zunStackPtr reopened(const zunStack &stack) {
         ddFile out(dd);
         out.linkDirect(dir.filePath("cards.pim"), "document/pim", ".pim");
-        EXPECT_GT(out.write(), 0);
+        EXPECT_TRUE(out.write().isWritten());
         in = std::make_unique<ddFile>();
         EXPECT_TRUE(in->linkDirect(dir.filePath("cards.pim")));
         EXPECT_TRUE(in->read().isRead());

@@ -83,7 +83,7 @@ TEST_F(TextPartTest, TypingChangesTheStoredTextInPlaceAndTheSavedFileHoldsIt) {
 
     ddFile out(dd);
     out.linkDirect(dir.filePath("card.pim"), "document/pim", ".pim");
-    ASSERT_GT(out.write(), 0);
+    ASSERT_TRUE(out.write().isWritten());
     ddFile in;
     ASSERT_TRUE(in.linkDirect(dir.filePath("card.pim")));
     ASSERT_TRUE(in.read().isRead());

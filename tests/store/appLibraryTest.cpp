@@ -116,12 +116,12 @@ TEST_F(AppLibraryTest, TheLibraryReadForTheSplashIsNotReadAgainAtItsStartUpStage
     EXPECT_EQ(zun::getAppBmpHotSpot("PrivcursCenter"), QPoint(16, 16));
 }
 
-TEST_F(AppLibraryTest, AMissingLibraryShowsTheStopAlertAndAnswersNoPicture) {
+TEST_F(AppLibraryTest, AMissingLibraryAnswersWhyAndNoPictureAndShowsNothing) {
     prefs::setProgramFolder(dir.path());
-    EXPECT_FALSE(zun::initAppLibrary());
-    ASSERT_EQ(dialogs->count("alert"), 1);
-    EXPECT_EQ(dialogs->last("alert")->title, "Pim! Zuzevuv");
-    EXPECT_TRUE(dialogs->last("alert")->message.startsWith("[appLib.vPref]"));
+    QString why;
+    EXPECT_FALSE(zun::initAppLibrary(&why));
+    EXPECT_TRUE(why.contains("appLib.vPref")) << why.toStdString();
+    EXPECT_EQ(dialogs->count("alert"), 0); // start-up tells the user
     EXPECT_EQ(zun::getAppBmp("splash"), nullptr);
     EXPECT_FALSE(zun::hasAppLibrary());
 }

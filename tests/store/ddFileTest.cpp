@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,7 +49,9 @@ struct FileTest : ::testing::Test {
 TEST_F(FileTest, WritesAndReadsAStore) {
     ddFile out(storeWithRows(3));
     out.linkDirect(path("a.pim"), "document/pim", ".pim");
-    EXPECT_GT(out.write(), 0);
+    const ddWriteReport written = out.write();
+    EXPECT_TRUE(written.isWritten()) << written.errorString().toStdString();
+    EXPECT_GT(written.writes, 0);
     ddFile in;
     ASSERT_TRUE(in.linkDirect(path("a.pim")));
     const ddReadReport report = in.read();
@@ -61,71 +64,65 @@ TEST_F(FileTest, WritesAndReadsAStore) {
 TEST_F(FileTest, RewritingWithFewerRowsLeavesNoStaleTail) {
     ddFile big(storeWithRows(50));
     big.linkDirect(path("a.pim"));
-    ASSERT_GT(big.write(), 0);
+    ASSERT_TRUE(big.write().isWritten());
     ddFile small(storeWithRows(2));
     small.linkDirect(path("a.pim"));
-    ASSERT_GT(small.write(), 0);
+    ASSERT_TRUE(small.write().isWritten());
     EXPECT_EQ(contentsOf(path("a.pim")), ddStoreFormat::toBytes(*small.depot));
 }
 
-// A disk that fills up part-way through the save: the save answers failure, the pupil sees the
-// write-error alert, and the previous file is still there byte for byte.
-TEST_F(FileTest, FailedSaveLeavesThePreviousFileIntact) {
+// A disk that fills up part-way through the save: the save answers that the disk is full, with the
+// system's reason, shows nothing itself (the document tells the pupil), and the previous file is
+// still there byte for byte.
+TEST_F(FileTest, AFullDiskIsReportedAndLeavesThePreviousFileIntact) {
     const QString target = path("story.pim");
     ddFile first(storeWithRows(5));
     first.linkDirect(target);
-    ASSERT_GT(first.write(), 0);
+    ASSERT_TRUE(first.write().isWritten());
     const QByteArray before = contentsOf(target);
 
     for (const qint64 budget : {0, 10, 100}) {
         BinaryFile::failWritesAfter(budget);
         ddFile second(storeWithRows(40));
         second.linkDirect(target);
-        EXPECT_EQ(second.write(), 0) << budget;
+        const ddWriteReport report = second.write();
+        EXPECT_EQ(report.status, ddWriteStatus::DiskFull) << budget;
+        EXPECT_TRUE(ddWriteReport::isDiskFullReason(report.reason)) << report.reason.toStdString();
         EXPECT_EQ(contentsOf(target), before) << budget;
     }
-    EXPECT_EQ(dialogs->count("alert"), 3);
+    EXPECT_EQ(dialogs->count("alert"), 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"story.pim"}); // no temporary left
 }
 
-// The disk full (the system's "no space left on device", as failWritesAfter reports it) is said in
-// the pupil's language, with what to do: not the access-rights guess of other write failures.
-TEST_F(FileTest, AFullDiskIsToldAsAFullDisk) {
-    const QString target = path("story.pim");
-    for (const bool french : {false, true}) {
-        for (const qint64 budget : {0, 10, 100}) {
-            BinaryFile::failWritesAfter(budget);
-            BinaryFile::setFrenchAlerts(french);
-            ddFile f(storeWithRows(40));
-            f.linkDirect(target);
-            EXPECT_EQ(f.write(), 0) << budget;
-            BinaryFile::failWritesAfter(-1);
-            BinaryFile::setFrenchAlerts(false);
-            ASSERT_NE(dialogs->last("alert"), nullptr);
-            const QString told = dialogs->last("alert")->message;
-            EXPECT_EQ(told, french ? QString::fromUtf8("Impossible d’écrire dans le fichier [story.pim]\n\nLe disque "
-                                                       "est plein. Fais-y de la place (efface les fichiers dont tu "
-                                                       "n’as plus besoin) ou enregistre sur un autre disque, puis "
-                                                       "enregistre de nouveau.")
-                                   : QString("Impossible to write file [story.pim]\n\nThe disk is full. Make some "
-                                             "room on it (delete files you no longer need) or save on another "
-                                             "disk, then save again."))
-                << budget;
-        }
-    }
-    EXPECT_FALSE(QFile::exists(target));
-}
-
-TEST_F(FileTest, UnwritableDestinationFailsAndReports) {
+TEST_F(FileTest, AnUnwritableDestinationIsReportedWithTheSystemsReason) {
     writeFile(path("old.pim"), "keep me");
     ddFile f(storeWithRows(1));
     f.linkDirect(path("missing/folder/a.pim"));
-    EXPECT_EQ(f.write(), 0);
-    EXPECT_EQ(dialogs->count("alert"), 1);
+    const ddWriteReport missing = f.write();
+    EXPECT_EQ(missing.status, ddWriteStatus::NotOpenable);
+    EXPECT_FALSE(missing.reason.isEmpty());
+    EXPECT_NE(missing.errorCode, 0);
     ddFile onFolder(storeWithRows(1));
     onFolder.linkDirect(dir.path());
-    EXPECT_EQ(onFolder.write(), 0);
+    EXPECT_FALSE(onFolder.write().isWritten());
+    ddFile unlinked(storeWithRows(1));
+    EXPECT_EQ(unlinked.write().status, ddWriteStatus::NotLinked);
     EXPECT_EQ(contentsOf(path("old.pim")), "keep me");
+    EXPECT_EQ(dialogs->count("alert"), 0);
+}
+
+// A pipe is never read (it would wait for a writer that never comes): refused before the system is
+// asked, so with no error code of the system's, and nothing shown.
+TEST_F(FileTest, APipeIsRefusedAsNotReadableAndShowsNothing) {
+    const QString pipe = path("story.pim");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ddFile f;
+    f.linkDirect(pipe);
+    const ddReadReport report = f.read();
+    EXPECT_EQ(report.status, ddReadStatus::NotReadable);
+    EXPECT_EQ(report.detail, "not a regular file");
+    EXPECT_EQ(report.errorCode, 0);
+    EXPECT_EQ(dialogs->count("alert"), 0);
 }
 
 // An interrupted save (the program stops before the new file is complete) is never committed.
@@ -174,7 +171,7 @@ TEST_F(FileTest, DocumentAndPreferenceFiles) {
     EXPECT_EQ(doc.vf, path("story.pim"));
     EXPECT_FALSE(doc.exists());
     EXPECT_EQ(doc.read().status, ddReadStatus::NotFound);
-    EXPECT_GT(doc.write(), 0);
+    EXPECT_TRUE(doc.write().isWritten());
     EXPECT_TRUE(doc.exists());
     EXPECT_EQ(doc.withExtension("x"), "x.pim");
 

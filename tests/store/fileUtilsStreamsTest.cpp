@@ -90,9 +90,8 @@ TEST(fileUtilsStreams, SaveAsPngWritesThePngAndKeepsTheOldFileOnFailure) {
     EXPECT_EQ(fileUtils::openAsPNG(path, false).size(), QSize(5, 4));
     EXPECT_FALSE(fileUtils::saveAsPNG(QImage(), path)); // nothing to write: the old file stays
     EXPECT_EQ(fileUtils::openAsPNG(path, false).size(), QSize(5, 4));
-    EXPECT_EQ(dialogs->count("alert"), 1);
     EXPECT_TRUE(fileUtils::openAsPNG(dir.filePath("missing.png"), false).isNull());
-    EXPECT_EQ(dialogs->count("alert"), 2);
+    EXPECT_EQ(dialogs->count("alert"), 0); // the store shows nothing: its callers tell
     dialogs::installQtDialogs();
 }
 

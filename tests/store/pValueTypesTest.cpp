@@ -62,7 +62,7 @@ TEST(pValueTypes, EveryValueComesBackFromAStoreFile) {
         ASSERT_GT(dd->directAdd(o, dd->asIDsystem(name), value), 0);
     ddFile out(dd);
     out.linkDirect(dir.filePath("v.pim"), "document/pim", ".pim");
-    ASSERT_GT(out.write(), 0);
+    ASSERT_TRUE(out.write().isWritten());
 
     ddFile in;
     ASSERT_TRUE(in.linkDirect(dir.filePath("v.pim")));

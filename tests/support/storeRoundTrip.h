@@ -9,7 +9,7 @@
 inline ddDepotPtr savedAndReadBack(const ddDepotPtr &depot, const QString &path) {
     ddFile out(depot);
     out.linkDirect(path);
-    EXPECT_GT(out.write(), 0) << path.toStdString();
+    EXPECT_TRUE(out.write().isWritten()) << path.toStdString();
     auto back = std::make_shared<ddDepot>();
     ddFile in(back);
     in.linkDirect(path);

@@ -181,7 +181,7 @@ TEST_F(FixedWidthText, AStoredTextReadsBackTheSame) {
         dd->directAdd(dd->asID("story"), dd->asIDsystem("text"), ddValue(t));
         ddFile out(dd);
         out.linkDirect(dir.filePath("s.pim"), "document/pim", ".pim"); // the file does not exist yet
-        ASSERT_GT(out.write(), 0);
+        ASSERT_TRUE(out.write().isWritten());
     }
     ddFile in;
     ASSERT_TRUE(in.linkDirect(dir.filePath("s.pim")));

@@ -41,7 +41,7 @@ protected:
         }
         ddFile file(store);
         file.linkDirect(path(name));
-        EXPECT_GT(file.write(), 0);
+        EXPECT_TRUE(file.write().isWritten());
         return path(name);
     }
     // What a file holds at its root.
@@ -195,6 +195,7 @@ TEST_F(WorkspaceDocument, AWriteThatFailsHalfWayKeepsTheEarlierFileAndTheChanges
     EXPECT_TRUE(doc->changed());
     EXPECT_EQ(bytesOf(path("kept.pim")), before);
     EXPECT_TRUE(script->last("alert")->message.startsWith("Impossible to write file"));
+    EXPECT_TRUE(script->last("alert")->message.contains("The disk is full"));
     // Closing asks again; this time the save goes through.
     script->questionAnswers.push_back(1);
     EXPECT_FALSE(doc->cancelClose());

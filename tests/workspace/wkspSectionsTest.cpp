@@ -161,7 +161,7 @@ TEST_F(WorkspaceSections, TheViewOnScreenWhenSavedIsTheOneShownAtTheNextOpening)
         ASSERT_TRUE(f.read().isRead());
         ddStuff root(store->asIDsystem("WKSP_DOCUMENT"));
         root.at("PERM_DATA").as<ddArray>()->a[0] = 424242;
-        ASSERT_GT(f.write(), 0);
+        ASSERT_TRUE(f.write().isWritten());
     }
     EXPECT_EQ(open(file)->viewFindName(), "zon6");
 }
@@ -203,7 +203,7 @@ TEST_F(WorkspaceSections, EveryStandInViewKeepsItsStoredContentAndSelectionThrou
             view.setAt("SELECTION", selection);
             n += 10;
         }
-        ASSERT_GT(f.write(), 0);
+        ASSERT_TRUE(f.write().isWritten());
     }
     const auto before = rowsOf(file);
     auto again = open(file);
