@@ -17,6 +17,7 @@
 #include "geometry/bGraphics.h"
 #include "geometry/bPicture.h"
 #include "geometry/mathAndGraphics.h"
+#include "ideas/hazListLayout.h"
 #include "ideas/hazMachine.h"
 #include "workspace/wkspDocument.h"
 
@@ -816,175 +817,53 @@ void hazDialog::placeButtons() {
     btn[2]->inactif = phase < 2;
 }
 
-namespace {
-// One way of laying out the list, at one scale of its type.
-struct listPlan {
-    bool fits = false;
-    double scale = 0;
-    QRectF title;                    // empty without title
-    std::vector<QPointF> at;         // each shown row's label origin (none for a gap)
-    std::vector<QRectF> labels;      // each shown row's hover box
-    std::vector<QRectF> headings;    // each heading's box
-    double hatRight = 0, hatTop = 0; // the hat's column ends there; none when hatRight <= 0
-    double listMiddle = 0;
-};
-} // namespace
-
 void hazDialog::layoutList(bGraphics &g) {
-    const QRectF inner = area().adjusted(edge, edge, -edge, -edge);
-    const QRectF buttons = buttonsBox().adjusted(-gap, -gap, gap, gap);
     const auto shown = listedChoices();
-    const int n = int(shown.size());
-    const QString title = text(QStringLiteral("HazSECT0"));
-    struct heading {
-        hazBucketSection *section;
-        int row;
-    };
-    std::vector<heading> headings;
+    hazListLayout::input in;
+    in.canvas = QSizeF(canvasW, canvasH);
+    in.topPanel = globWksp::topPanelHeight;
+    in.bottomPanel = globWksp::botPanelHeight;
+    in.inner = area().adjusted(edge, edge, -edge, -edge);
+    in.buttons = buttonsBox().adjusted(-gap, -gap, gap, gap);
+    in.gap = gap;
+    for (const auto &b : shown)
+        in.rows.push_back(b ? std::optional<QString>(b->label) : std::nullopt);
+    std::vector<hazBucketSection *> sections; // each heading's, in the same order
     for (const auto &section : decor) {
         section->box = QRectF();
         const auto b = section->bucket.lock();
         const auto it = std::find(shown.begin(), shown.end(), b);
-        if (b && it != shown.end()) headings.push_back({section.get(), int(it - shown.begin())});
+        if (!b || it == shown.end()) continue;
+        in.headings.push_back({int(it - shown.begin()), section->text});
+        sections.push_back(section.get());
     }
-    // In two columns the second starts with the second group (the gap before it dropped).
-    const int split = headings.size() >= 2 ? headings[1].row : n;
+    in.title = text(QStringLiteral("HazSECT0"));
+    if (chapeau && chapeau->pic) in.hat = QSizeF(chapeau->width(), chapeau->height());
+    in.smallestScale = smallestListScale;
 
-    // The layout at scale s: one column (as drawn when there is room) or two; with or without title.
-    const auto plan = [&](double s, int columns, bool withTitle) {
-        listPlan p;
-        p.scale = s;
-        g.textSettings(globWksp::theFontWriting, 21 * s, false, false, false);
-        const double th = g.textHeight();
-        std::vector<double> labelWidth(size_t(n), 0);
-        for (int i = 0; i < n; ++i)
-            labelWidth[size_t(i)] = shown[size_t(i)] ? g.stringWidth(shown[size_t(i)]->label) : 0;
-        const double row = std::max(28 * s, th + 4); // hover boxes never overlap
-        g.textSettings(globWksp::theFontWriting, 42 * s, false, true, false);
-        const double headingHeight = g.textHeight();
-        std::vector<double> headingWidth;
-        for (const heading &h : headings)
-            headingWidth.push_back(g.stringWidth(h.section->text));
-        g.textSettings(globWksp::theFontWriting, 76 * s, false, true, false);
-        const double titleHeight = withTitle ? g.textHeight() : 0, titleWidth = g.stringWidth(title);
-
-        // Each shown row's column and line.
-        std::vector<int> column(size_t(n), 0), line(size_t(n), 0);
-        int lines = 0;
-        for (int i = 0; i < n; ++i) {
-            const bool second = columns == 2 && i >= split;
-            column[size_t(i)] = second ? 1 : 0;
-            line[size_t(i)] = second ? i - split : i;
-            lines = std::max(lines, line[size_t(i)] + 1);
-        }
-        if (columns == 2) // the gap that ends the first column is dropped
-            lines = std::max(split > 0 && !shown[size_t(split - 1)] ? split - 1 : split, n - split);
-
-        // Down: the title, 10 points of space, the rows; a heading's top is 6 points above its row's.
-        const double available = canvasH - globWksp::topPanelHeight - globWksp::botPanelHeight - 120;
-        double y0 = globWksp::topPanelHeight + std::max(-50.0, (available - lines * row) / 2) + 80;
-        const double above = withTitle ? 10 * s + titleHeight : 6 * s, headingUp = 6 * s;
-        double below = lines * row;
-        for (const heading &h : headings)
-            below = std::max(below, line[size_t(h.row)] * row - headingUp + headingHeight);
-        y0 = std::min(y0, inner.bottom() - below);
-        y0 = std::max(y0, inner.top() + above);
-        bool fits = y0 + below <= inner.bottom() + 0.01;
-
-        // Across: one column's labels at 2/5 of the width, further left when one would reach the edge
-        // or a button; two columns side by side from the left edge, each heading left of its labels.
-        std::vector<double> x(2, 2.0 * canvasW / 5.0), widest(2, 0), widestHeading(2, 0);
-        for (int i = 0; i < n; ++i)
-            widest[size_t(column[size_t(i)])] =
-                std::max(widest[size_t(column[size_t(i)])], labelWidth[size_t(i)] + 10);
-        for (size_t k = 0; k < headings.size(); ++k) {
-            const int c = column[size_t(headings[k].row)];
-            widestHeading[size_t(c)] = std::max(widestHeading[size_t(c)], headingWidth[k]);
-        }
-        if (columns == 2) {
-            x[0] = inner.left() + widestHeading[0] + 12 * s;
-            x[1] = x[0] + widest[0] + 2 * gap + widestHeading[1] + 12 * s;
-        }
-        for (int i = 0; i < n; ++i) {
-            if (!shown[size_t(i)]) continue;
-            const int c = column[size_t(i)];
-            const double top = y0 + row * line[size_t(i)] - 1, bottom = top + th + 4;
-            double limit = inner.right();
-            if (bottom > buttons.top() && top < buttons.bottom()) limit = std::min(limit, buttons.left());
-            if (columns == 1)
-                x[0] = std::min(x[0], limit - (labelWidth[size_t(i)] + 10));
-            else
-                fits = fits && x[size_t(c)] + labelWidth[size_t(i)] + 10 <= limit;
-        }
-        double headingsLeft = x[0] - 2;
-        for (size_t k = 0; k < headings.size(); ++k) {
-            const int c = column[size_t(headings[k].row)];
-            const double left = x[size_t(c)] - 12 * s - headingWidth[k];
-            headingsLeft = std::min(headingsLeft, left);
-            fits = fits && left >= inner.left() - 0.01;
-            p.headings.emplace_back(left, y0 + row * line[size_t(headings[k].row)] - headingUp,
-                                    headingWidth[k], headingHeight);
-        }
-        for (int i = 0; i < n; ++i) {
-            const double bx = x[size_t(column[size_t(i)])], by = y0 + row * line[size_t(i)];
-            p.at.emplace_back(bx, by);
-            p.labels.emplace_back(bx - 2, by - 1, labelWidth[size_t(i)] + 12, th + 4);
-        }
-        if (withTitle) {
-            const double titleX = std::clamp((canvasW - titleWidth) / 2, inner.left(),
-                                             std::max(inner.left(), inner.right() - titleWidth));
-            p.title = QRectF(titleX, y0 - above, titleWidth, titleHeight);
-            fits = fits && titleWidth <= inner.width() && !p.title.intersects(buttons);
-        }
-        p.hatRight = columns == 1 ? headingsLeft - gap : 0;
-        p.hatTop = withTitle ? p.title.bottom() + gap : inner.top();
-        p.listMiddle = y0 + lines * row / 2;
-        p.fits = fits;
-        return p;
-    };
-    // The largest type that fits, down to a floor.
-    const auto largest = [&](int columns, bool withTitle, double floor) {
-        for (double s = 1;; s = std::max(floor, s - 0.02)) {
-            listPlan p = plan(s, columns, withTitle);
-            if (p.fits || s <= floor) return p;
-        }
-    };
-    // One column with the title as long as its type stays large enough; else whichever of one
-    // column or two, without the title, keeps the type larger.
-    listPlan best = largest(1, true, 0.6);
-    if (!best.fits) {
-        best = largest(1, false, smallestListScale);
-        if (headings.size() >= 2) {
-            const listPlan two = largest(2, false, smallestListScale);
-            if (two.fits && (!best.fits || two.scale > best.scale + 0.05)) best = two;
-        }
-    }
+    const hazListLayout::plan best =
+        hazListLayout::layout(in, [&g](double points, bool italic, const std::vector<QString> &texts) {
+            g.textSettings(globWksp::theFontWriting, points, false, italic, false);
+            hazListLayout::measured m;
+            m.lineHeight = g.textHeight();
+            for (const QString &t : texts)
+                m.widths.push_back(g.stringWidth(t));
+            return m;
+        });
 
     listScale = best.scale;
     titleBox = best.title;
-    for (int i = 0; i < n; ++i) {
-        if (!shown[size_t(i)]) continue;
-        shown[size_t(i)]->scale = best.scale;
-        shown[size_t(i)]->x = best.at[size_t(i)].x();
-        shown[size_t(i)]->y = best.at[size_t(i)].y();
-        shown[size_t(i)]->box = best.labels[size_t(i)];
+    hatBox = best.hat;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i]) continue;
+        shown[i]->scale = best.scale;
+        shown[i]->x = best.at[i].x();
+        shown[i]->y = best.at[i].y();
+        shown[i]->box = best.labels[i];
     }
-    for (size_t k = 0; k < headings.size(); ++k) {
-        headings[k].section->scale = best.scale;
-        headings[k].section->box = best.headings[k];
-    }
-    // The hat: left of the headings, below the title, no larger than drawn nor than the list's type.
-    hatBox = QRectF();
-    if (chapeau && chapeau->pic && chapeau->width() > 0 && chapeau->height() > 0 && best.hatRight > 0) {
-        const double colLeft = inner.left(), colRight = best.hatRight;
-        const double k = std::min({best.scale, (colRight - colLeft) / chapeau->width(),
-                                   (inner.bottom() - best.hatTop) / chapeau->height()});
-        const double hw = chapeau->width() * k, hh = chapeau->height() * k;
-        if (hw >= 32 && hh >= 32) {
-            const double hx = std::clamp(canvasW / 5.0 - hw / 2, colLeft, colRight - hw);
-            const double hy = std::clamp(best.listMiddle - hh / 2, best.hatTop, inner.bottom() - hh);
-            hatBox = QRectF(hx, hy, hw, hh);
-        }
+    for (size_t k = 0; k < sections.size(); ++k) {
+        sections[k]->scale = best.scale;
+        sections[k]->box = best.headings[k];
     }
 }
 
