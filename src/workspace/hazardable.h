@@ -11,14 +11,23 @@
 
 class uiEvent;
 
+// A dealt idea, as the document hands it to the section it belongs to. viewNo: 1 project sheet,
+// 5 manuscript, 31, 32, 33 characters, objects, places. fieldTag: the sheet field's tag; "A" or "3"
+// for the manuscript; "P", "O", "L" for cards. texts and pictures: the card, one picture slot per
+// text (none when that text has no picture). fieldNames: the deck's field names or labels.
+struct dealtIdea {
+    int viewNo = 0;
+    QString fieldTag;
+    QStringList texts;
+    std::vector<std::shared_ptr<picFile>> pictures;
+    QStringList fieldNames;
+};
+
 class hazardable {
 public:
     virtual ~hazardable() = default;
-    // Puts a dealt idea where it belongs. viewNo: 1 project sheet, 5 manuscript, 31, 32, 33
-    // characters, objects, places. fieldTag: the sheet field's tag; "A" or "3" for the manuscript;
-    // "P", "O", "L" for cards. texts and pictures: the card, one picture slot per text (none when
-    // that text has no picture). fieldNames: the deck's field names or labels. Answers whether
-    // anything was inserted (nothing inserted: no undo step).
+    // Puts a dealt idea where it belongs (see dealtIdea). Answers whether anything was inserted
+    // (nothing inserted: no undo step).
     virtual bool hazardHasHappened(uiEvent &event, int viewNo, const QString &fieldTag,
                                    const QStringList &texts,
                                    const std::vector<std::shared_ptr<picFile>> &pictures,

@@ -5,11 +5,16 @@
 #include "base/trace.h"
 #include "canvas/btnTool.h"
 #include "canvas/globWkspDisplays.h"
+#include "canvas/uiBitmapEditor.h"
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
+#include "docframe/zunField.h"
+#include "textedit/uiTextEditor.h"
 #include "workspace/btnMagicHat.h"
 #include "workspace/globLiDB.h"
+#include "workspace/wkspCards.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspHazard.h"
 
 #include <QHash>
 
@@ -295,4 +300,61 @@ void wkspHintView::loadDefaultContent() {
         card->field(3)->setValue(none, joined(name + QStringLiteral("3."), parts[3].toInt()));
         appendDefault(card);
     }
+}
+
+// ---- dealt ideas ----------------------------------------------------------------------------
+
+bool wkspProjView::takeIdea(uiEvent &event, const dealtIdea &idea) {
+    const auto doc = std::dynamic_pointer_cast<wkspDocument>(documentOf(event));
+    if (!doc) return false;
+    showRecord(0);
+    decorate();
+    const QString &tag = idea.fieldTag;
+    const zunFieldPtr field = wkspCards::sheetField(*doc, tag);
+    if (!field) {
+        trace::put(QStringLiteral("HAZARD: no field ") + tag + QStringLiteral(" on the project sheet"));
+        return false;
+    }
+    if (tag.compare(QLatin1String("tplIMA1"), Qt::CaseInsensitive) == 0) {
+        const std::shared_ptr<picFile> picture = idea.pictures.empty() ? nullptr : idea.pictures.front();
+        const QImage image = picture ? picture->picture() : QImage();
+        const auto editor = std::dynamic_pointer_cast<uiBitmapEditor>(field->valueEditor());
+        if (image.isNull() || !editor) return false;
+        editor->directInsertReplace(event, image);
+        openFieldEditor(event, tag, 0);
+        return true;
+    }
+    const auto editor = std::dynamic_pointer_cast<uiTextEditor>(field->valueEditor());
+    if (!editor) return false;
+    const QString text = wkspHazard::ideaText(1, tag, idea.texts, idea.fieldNames);
+    // The pupil's text stays whole: the idea goes after it. The editor then opens on the field,
+    // the card laid out around the longer text, with the caret after the idea and nothing
+    // selected, so that the next key adds to the text.
+    editor->selectCaretAtEnd();
+    editor->directInsertReplace(event, wkspHazard::separatorBefore(field->value(), tag) + text);
+    openFieldEditor(event, tag, 0);
+    editor->moveCaretToEnd(event);
+    return true;
+}
+
+QString wkspCharView::zone() const {
+    return what == kind::objects  ? QStringLiteral("zon3c")
+           : what == kind::places ? QStringLiteral("zon3b")
+                                  : QStringLiteral("zon3a");
+}
+
+bool wkspCharView::takeIdea(uiEvent &event, const dealtIdea &idea) {
+    const auto doc = std::dynamic_pointer_cast<wkspDocument>(documentOf(event));
+    if (!doc) return false;
+    // Each text goes to the field the deck names: the name itself finds it (a label in either
+    // language), where its dictionary key could be a vocabulary entry of the same text.
+    QList<QPair<QString, QString>> values;
+    for (qsizetype i = 0; i < idea.fieldNames.size() && i < idea.texts.size(); ++i)
+        values.append({idea.fieldNames.at(i).trimmed(), idea.texts.at(i)});
+    const auto card = wkspCards::appendCard(event, *doc, zone(), values);
+    if (!card) return false;
+    // The pupil sees the new card, even when the view was showing its index.
+    showRecord(card);
+    mustRedraw(event, 2);
+    return true;
 }

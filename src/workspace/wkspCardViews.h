@@ -17,6 +17,8 @@ public:
     std::shared_ptr<wkspField> findSourceOfTarget() override;
     // The sheet is one whole: its cards are its tabs, its name has no card number.
     QString nameOfView() const override { return wkspView::nameOfView(); }
+    // A title, a topic or a beginning after the pupil's text in its field; a cover picture.
+    bool takeIdea(uiEvent &event, const dealtIdea &idea) override;
 };
 
 class wkspCharView : public wkspLiDBView {
@@ -29,6 +31,9 @@ public:
     QString paperGroup() const override { return QStringLiteral("zon3"); }
     QString singularName() const override;
     void ConstructorInitButtons() override; // the characters' random idea button
+    // A new card filled with the idea, shown.
+    bool takeIdea(uiEvent &event, const dealtIdea &idea) override;
+    QString zone() const; // "zon3a", "zon3c" or "zon3b"
 };
 
 class wkspPropView : public wkspCharView {

@@ -6,6 +6,8 @@
 #include "canvas/globWkspDisplays.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
+#include "canvas/undoStack.h"
+#include "canvas/undos.h"
 #include "docframe/docTexts.h"
 #include "docframe/theTools.h"
 #include "docframe/zunDocument.h"
@@ -21,6 +23,8 @@
 #include "workspace/stylesDialog.h"
 #include "workspace/toolNotetaker.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspHazard.h"
+#include "workspace/wkspNote.h"
 #include "workspace/wkspStoryExport.h"
 #include "workspace/wkspWordCount.h"
 
@@ -349,3 +353,18 @@ void showWordCount(uiEvent &event) {
 }
 
 } // namespace wkspEditing
+
+bool wkspEditView::takeIdea(uiEvent &event, const dealtIdea &idea) {
+    const QString text = wkspHazard::ideaText(5, idea.fieldTag, idea.texts, idea.fieldNames);
+    // The top centre of the page, a little higher or lower each time.
+    const auto note = placeNewNoteThere(event, 0, 4 - mathAndGraphics::aRandom(8));
+    if (!note || !note->myEditor) return false;
+    note->myEditor->directInsertReplace(event, text);
+    undos::doMerge(event);
+    // One step for the note and its text, named as the note's creation (a merge joins both names).
+    if (undoStack *history = undos::history(event); history && !history->undoList.empty())
+        history->undoList.back()->undoDescription = undos::label(QStringLiteral("undoNewNot"));
+    // The note floats beside the page, past the window's edge in a small window: bring it in.
+    scrollForEditor(event, note->getBounds(), note->myEditor.get());
+    return true;
+}

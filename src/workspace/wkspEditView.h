@@ -120,6 +120,8 @@ public:
     wkspNotePtr newNoteObject(uiEvent &event, double x, double y);
     void placeNewNote(uiEvent &event); // at the mouse
     wkspNotePtr placeNewNoteThere(uiEvent &event, double x, double y);
+    // A story beginning or a word trio on a new note at the top of the page, one undo step.
+    bool takeIdea(uiEvent &event, const dealtIdea &idea) override;
     void sortNotes();
     int noteIndex(const wkspNote *note) const; // -1 when not listed
     int noteUBound() const { return int(noteList.size()) - 1; }

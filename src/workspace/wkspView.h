@@ -1,10 +1,11 @@
 // wkspView.h — the base of every workspace view: the tool bar buttons it brings while on screen,
-// the space bar and command key tools, the focus point banner drawn over it, and the look of a
-// section whose own view is still to come (its name in the title style, a text export of the
+// the space bar and command key tools, the focus point banner drawn over it, what it does with a
+// dealt idea, and the look of a stand-in section (its name in the title style, a text export of the
 // header only, its stored rows left exactly as they were read).
 #pragma once
 #include "canvas/uiList.h"
 #include "docframe/zunView.h"
+#include "workspace/hazardable.h"
 
 #include <QString>
 #include <memory>
@@ -23,8 +24,14 @@ public:
     // The tool bar buttons this view adds after the shared tools while it is on screen (anything
     // that is not a button there is a gap).
     std::shared_ptr<uiList> myButtons = std::make_shared<uiList>();
-    // A section whose view is still to come: nothing of its stored rows is rewritten.
+    // A stand-in section: nothing of its stored rows is rewritten.
     bool keepsStoredRows = false;
+    // Puts a dealt idea into this section, the view on screen; false when nothing was inserted
+    // (the base takes none: only the sections the idea decks name do).
+    virtual bool takeIdea(uiEvent &event, const dealtIdea &idea) {
+        (void)event, (void)idea;
+        return false;
+    }
 
     void viewEntering(uiEvent &event) override;
     // The document's tool bar takes this view's buttons after its fixed part.

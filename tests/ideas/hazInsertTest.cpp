@@ -183,6 +183,9 @@ TEST_F(HazInsert, AFieldThatIsGoneTakesNothingAndLeavesNoUndoStep) {
     EXPECT_FALSE(insert(1, "noSuchTag", {"x"}));
     EXPECT_FALSE(doc->hazardHasHappened(event(), 1, "tplIMA1", {"A kite"}, {nullptr}, {}))
         << "a cover idea without its picture inserts nothing";
+    // The sections no deck names (the plan, the vocabulary, the work schedule…) take no idea.
+    for (const int viewNo : {0, 2, 4, 6, 34, 41})
+        EXPECT_FALSE(insert(viewNo, "A", {"x"})) << viewNo;
     EXPECT_EQ(doc->undoHistory().undoGetText(), before);
 }
 
