@@ -5,6 +5,7 @@
 
 #include "base/appIdentity.h"
 #include "base/trace.h"
+#include "booklet/layoutPanelPlan.h"
 #include "canvas/btnJumbo.h"
 #include "canvas/btnRadioCheck.h"
 #include "canvas/btnText.h"
@@ -473,48 +474,43 @@ void wkspLayoutView::placeControls(uiEvent &event) {
         }
     }
     // The step pictures, whole: the previous one at the left edge, the next one at the right edge.
-    prevZone = nextZone = bRect();
+    layoutPanelPlan::input in;
+    in.canvasWidth = cw;
+    in.top = yBot;
+    in.height = hBot;
+    in.scrollerWidth = scrollerHeight;
+    in.breathing = breathing;
     if (workScreen > 0)
         if (const auto &pic = icoLayout[size_t(workScreen - 1)])
-            prevZone = bRect(2, yBot + 1 - 2, pic->width() + 4, pic->height() - 16 + 4);
+            in.previousStep = QSizeF(pic->width(), pic->height());
     if (workScreen < 2)
-        if (const auto &pic = icoLayout[size_t(workScreen + 1)]) {
-            const double px = cw - scrollerHeight - pic->width() + 4;
-            nextZone = bRect(px - 2, yBot + 1 - 2, pic->width() + 4, pic->height() - 16 + 4);
-        }
-    const auto &step = icoHereLayout[size_t(workScreen)];
-    hereW = step && step->height() > 0 ? step->width() * double(hBot) / step->height() : 0;
-    hereH = hBot;
+        if (const auto &pic = icoLayout[size_t(workScreen + 1)])
+            in.nextStep = QSizeF(pic->width(), pic->height());
+    if (const auto &step = icoHereLayout[size_t(workScreen)])
+        in.currentStep = QSizeF(step->width(), step->height());
+    for (const auto &e : row)
+        in.row.push_back({ownWidth(e.b), e.gapAfter});
+    textMetrics totals;
+    totals.set(panelNote(), globWksp::theFontSystem, 11, false, false);
+    totals.recalc();
+    in.totals = QSizeF(totals.width, totals.height);
+    in.totalsAscent = totals.ascent;
+    const layoutPanelPlan::plan plan = layoutPanelPlan::place(in);
 
-    // The row centred between them; in a narrow window the room between the controls shrinks
-    // first (to half), then the current step's picture (down to 60 %), else it goes, so that
-    // nothing touches.
-    double own = 0, gaps = 0;
-    for (const auto &e : row) {
-        own += ownWidth(e.b);
-        gaps += e.gapAfter;
-    }
-    const double left = (prevZone.w() > 0 ? prevZone.x() + prevZone.w() : 0) + breathing;
-    const double right = (nextZone.w() > 0 ? nextZone.x() : cw - scrollerHeight) - breathing;
-    if (const double room = right - left - own - gaps / 2 - 4; hereW > 0 && room < hereW) {
-        const double scale = room / hereW;
-        hereW = scale >= 0.6 ? hereW * scale : 0;
-        hereH = scale >= 0.6 ? hereH * scale : 0;
-    }
-    const double rowRoom = right - left - (hereW > 0 ? hereW + 4 : 0);
-    const double squeeze = gaps > 0 ? std::clamp((rowRoom - own) / gaps, 0.5, 1.0) : 1.0;
-    const double total = own + gaps * squeeze;
-    double x = cw / 2.0 - total / 2;
-    x = std::min(x, right - total);
-    x = std::max(x, left + (hereW > 0 ? hereW + 4 : 0));
-    rowLeft = x;
-    hereX = x - hereW - 4;
+    const auto toRect = [](const QRectF &r) { return bRect(r.x(), r.y(), r.width(), r.height()); };
+    prevZone = plan.previousStep.isEmpty() ? bRect() : toRect(plan.previousStep);
+    nextZone = plan.nextStep.isEmpty() ? bRect() : toRect(plan.nextStep);
+    hereX = plan.currentStep.x();
+    hereW = plan.currentStep.width();
+    hereH = plan.currentStep.height();
+    rowLeft = plan.left.empty() ? 0 : plan.left.front();
 
     placed.clear();
     if (prevZone.w() > 0) placed.push_back({QStringLiteral("previous step"), prevZone});
-    if (hereW > 0) placed.push_back({QStringLiteral("current step"), bRect(hereX, yBot + hBot - hereH, hereW, hereH)});
-    for (const auto &e : row) {
-        const double w = ownWidth(e.b), h = ownHeight(e.b);
+    if (hereW > 0) placed.push_back({QStringLiteral("current step"), toRect(plan.currentStep)});
+    for (size_t i = 0; i < row.size(); ++i) {
+        const auto &e = row[i];
+        const double x = plan.left[i], w = ownWidth(e.b), h = ownHeight(e.b);
         if (!e.b) {
             s1_noPage->box = bRect(x + w - 4 - noPageField::fieldWidth, midY - 12, noPageField::fieldWidth, 24);
             s1_xInfo = int(x + w - 6);
@@ -526,15 +522,10 @@ void wkspLayoutView::placeControls(uiEvent &event) {
             e.b->moveTo(x + w / 2, midY);
             placed.push_back({e.name, bRect(x, midY - h / 2, w, h)});
         }
-        x += w + e.gapAfter * squeeze;
     }
     s1_yInfo = int(midY);
     if (nextZone.w() > 0) placed.push_back({QStringLiteral("next step"), nextZone});
-    textMetrics totals;
-    totals.set(panelNote(), globWksp::theFontSystem, 11, false, false);
-    totals.recalc();
-    placed.push_back({QStringLiteral("totals"), bRect(cw - scrollerHeight - 8 - totals.width,
-                                                      yBot + hBot - 6 - totals.ascent, totals.width, totals.height)});
+    placed.push_back({QStringLiteral("totals"), toRect(plan.totals)});
     if (workScreen > 0) updateNoPage(event);
 }
 
