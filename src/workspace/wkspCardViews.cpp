@@ -9,6 +9,7 @@
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
 #include "docframe/zunField.h"
+#include "docframe/zunFldImage.h"
 #include "textedit/uiTextEditor.h"
 #include "workspace/btnMagicHat.h"
 #include "workspace/globLiDB.h"
@@ -357,4 +358,9 @@ bool wkspCharView::takeIdea(uiEvent &event, const dealtIdea &idea) {
     showRecord(card);
     mustRedraw(event, 2);
     return true;
+}
+
+QImage wkspProjView::sheetPicture(const QString &tag) const {
+    const auto field = std::dynamic_pointer_cast<zunFldImage>(findField(tag));
+    return field ? field->image() : QImage();
 }

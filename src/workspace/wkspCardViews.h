@@ -19,6 +19,7 @@ public:
     QString nameOfView() const override { return wkspView::nameOfView(); }
     // A title, a topic or a beginning after the pupil's text in its field; a cover picture.
     bool takeIdea(uiEvent &event, const dealtIdea &idea) override;
+    QImage sheetPicture(const QString &tag) const override;
 };
 
 class wkspCharView : public wkspLiDBView {

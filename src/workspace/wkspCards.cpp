@@ -2,7 +2,6 @@
 #include "workspace/wkspCards.h"
 
 #include "canvas/uiEvent.h"
-#include "docframe/zunFldImage.h"
 #include "textedit/uiTextEditor.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspLiDBView.h"
@@ -41,8 +40,8 @@ QString sheetValue(const wkspDocument &doc, const QString &tag) {
 }
 
 QImage sheetPicture(const wkspDocument &doc, const QString &tag) {
-    const auto f = std::dynamic_pointer_cast<zunFldImage>(sheetField(doc, tag));
-    return f ? f->image() : QImage();
+    const auto sheet = cardView(doc, QStringLiteral("zon1"));
+    return sheet ? sheet->sheetPicture(tag) : QImage();
 }
 
 zunRecordPtr appendCard(uiEvent &event, wkspDocument &doc, const QString &zone,

@@ -10,7 +10,6 @@
 #include "docframe/zun.h"
 #include "docframe/zunField.h"
 #include "store/pValueTypes.h"
-#include "workspace/wkspCards.h"
 #include "workspace/wkspView.h"
 
 namespace {
@@ -210,7 +209,12 @@ QString wkspDocument::storyInfo(const QString &key, bool placeholder) {
     return text;
 }
 
-QImage wkspDocument::storyImage(const QString &key) { return wkspCards::sheetPicture(*this, key); }
+QImage wkspDocument::storyImage(const QString &key) {
+    const auto sheet = viewNamed.contains(QStringLiteral("zon1"))
+                           ? std::dynamic_pointer_cast<wkspView>(viewByID(viewByName(QStringLiteral("zon1"))))
+                           : nullptr;
+    return sheet ? sheet->sheetPicture(key) : QImage();
+}
 
 bool wkspDocument::importRecords(const QString &path, int kind) {
     auto store = std::make_shared<ddDepot>();

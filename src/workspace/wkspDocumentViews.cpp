@@ -14,7 +14,6 @@
 #include "textedit/bEContext.h"
 #include "workspace/btnWkspSections.h"
 #include "workspace/btnWkspSectionsGRP.h"
-#include "workspace/wkspLiDBView.h"
 #include "workspace/wkspView.h"
 #include "workspace/wkspViews.h"
 
@@ -175,31 +174,14 @@ void wkspDocument::translateContent(wkspView &view) {
 }
 
 void wkspDocument::linkCardGroup(int first, int count) {
-    std::array<wkspViewPtr, 3> group;
+    std::vector<wkspViewPtr> group;
     for (int i = 0; i < count; ++i)
-        group[size_t(i)] = views_[size_t(first + i)];
+        group.push_back(views_[size_t(first + i)]);
     // One zoom and scroll for the views of a group: switching between them keeps both.
     for (int i = 1; i < count; ++i)
         if (group[0] && group[size_t(i)] && group[0]->ctx) group[size_t(i)]->shareContextOf(*group[0]);
-    // One sheet of paper per card group and document: it grows to fit the largest card of the group.
-    const auto firstCards = std::dynamic_pointer_cast<wkspLiDBView>(group[0]);
-    for (int i = 1; i < count; ++i)
-        if (const auto other = std::dynamic_pointer_cast<wkspLiDBView>(group[size_t(i)]); firstCards && other)
-            other->sharePaperWith(*firstCards);
-    // Every view of a group shows one tab per view of the group, each going to that view's index and
-    // named after the view itself, whatever card it shows while the story is read.
-    for (const auto &member : group) {
-        const auto view = std::dynamic_pointer_cast<wkspLiDBView>(member);
-        if (!view) continue;
-        view->navigators->removeAll();
-        for (const auto &other : group) {
-            if (!other) continue;
-            auto tab =
-                std::make_shared<wkspLiDBnavigator>(view, -1, other->zunView::nameOfView(), other->pID());
-            tab->active();
-            view->navigators->add(tab);
-        }
-    }
+    for (const auto &member : group)
+        if (member) member->joinGroup(group);
 }
 
 void wkspDocument::makeSectionButtons() {

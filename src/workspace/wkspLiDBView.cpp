@@ -208,6 +208,23 @@ someParams wkspLiDBView::labelStyle(bool locked) const {
 
 void wkspLiDBView::applyPalette(zunField &field) const { field.palette = myPalette->fieldColors(); }
 
+void wkspLiDBView::joinGroup(const std::vector<std::shared_ptr<wkspView>> &group) {
+    // One sheet of paper per card group and document: it grows to fit the largest card of the group.
+    if (const auto first = group.empty() ? nullptr : std::dynamic_pointer_cast<wkspLiDBView>(group.front());
+        first && first.get() != this)
+        sharePaperWith(*first);
+    // One tab per view of the group, each going to that view's index and named after the view itself,
+    // whatever card it shows while the story is read.
+    navigators->removeAll();
+    const auto self = std::static_pointer_cast<wkspLiDBView>(shared_from_this());
+    for (const auto &other : group) {
+        if (!other) continue;
+        auto tab = std::make_shared<wkspLiDBnavigator>(self, -1, other->zunView::nameOfView(), other->pID());
+        tab->active();
+        navigators->add(tab);
+    }
+}
+
 void wkspLiDBView::sharePaperWith(wkspLiDBView &first) {
     if (&first == this) return;
     paperZone = first.paperZone;

@@ -103,6 +103,8 @@ public:
     // vocabulary and strategies another (per document; none: the view's own).
     virtual QString paperGroup() const { return {}; }
     void sharePaperWith(wkspLiDBView &first);
+    // One sheet of paper with the group's first view, and one tab per view of the group.
+    void joinGroup(const std::vector<std::shared_ptr<wkspView>> &group) override;
 
     // ---- Showing --------------------------------------------------------------------------------
     virtual void showIndex();

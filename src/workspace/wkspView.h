@@ -7,8 +7,10 @@
 #include "docframe/zunView.h"
 #include "workspace/hazardable.h"
 
+#include <QImage>
 #include <QString>
 #include <memory>
+#include <vector>
 
 // A field of a card that the workspace can point at (the project sheet's focus point).
 class wkspField {
@@ -32,6 +34,15 @@ public:
         (void)event, (void)idea;
         return false;
     }
+    // The project sheet's picture of that tag ("tplIMA1" the cover); none for the other sections.
+    virtual QImage sheetPicture(const QString &tag) const {
+        (void)tag;
+        return {};
+    }
+    // The views of one group of sections (the characters, objects and places; the vocabulary and the
+    // strategies) are linked once they are all made: their tabs, their sheet of paper. The first
+    // view of the group leads; the base has nothing to share.
+    virtual void joinGroup(const std::vector<std::shared_ptr<wkspView>> &group) { (void)group; }
 
     void viewEntering(uiEvent &event) override;
     // The document's tool bar takes this view's buttons after its fixed part.
