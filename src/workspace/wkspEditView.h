@@ -15,6 +15,7 @@
 #include "workspace/wkspNote.h"
 #include "workspace/wkspPage.h"
 #include "workspace/wkspPlanLabelSource.h"
+#include "workspace/wkspPlanMarks.h"
 #include "workspace/wkspView.h"
 
 #include <memory>
@@ -34,7 +35,7 @@ class rewoDialog;
 class stylesDialog;
 class zunDocument;
 
-class wkspEditView : public wkspView {
+class wkspEditView : public wkspView, public wkspPlanMarks {
 public:
     explicit wkspEditView(ddIDPtr id);
 
@@ -100,8 +101,11 @@ public:
     void pickUp(uiEvent &event, const wkspElastickerPtr &elasticker);
     // The index in elasLIST of the placed elasticker standing for that plan label; -1 when none.
     int elasIndexOfPlan(const ddIDPtr &planLabel) const;
+    // wkspPlanMarks: the elastickers by their index in elasLIST.
+    int markOfPlanLabel(const ddIDPtr &planLabel) const override { return elasIndexOfPlan(planLabel); }
+    jumpABLEPtr jumpToMark(int index) override;
     // The plan's labels changed: the menu is built again before it next shows.
-    void planChanged() { prepMenuNeeded = true; }
+    void planChanged() override { prepMenuNeeded = true; }
     // The document's plan, when it has one.
     std::shared_ptr<wkspPlanLabelSource> planSource(uiEvent *event) const;
     // The plan's labels as read at the last draw or menu; the one with that identifier, or none.

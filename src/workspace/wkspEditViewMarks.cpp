@@ -11,6 +11,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "canvas/undos.h"
+#include "docframe/bVContext.h"
 #include "docframe/docTexts.h"
 #include "docframe/zunDocument.h"
 #include "docframe/zunViewTools.h"
@@ -23,6 +24,7 @@
 #include "workspace/toolElasticker.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspElastiSider.h"
+#include "workspace/wkspElasticker.h"
 #include "workspace/wkspPlanLabelSource.h"
 
 #include <algorithm>
@@ -462,4 +464,30 @@ wkspNotePtr wkspEditView::placeNewNoteThere(uiEvent &event, double x, double y) 
     toolForce(event, zunViewTools::tool(zunViewTools::named::editing));
     mustRedraw(event, 1);
     return note;
+}
+
+namespace {
+// The manuscript at one of its elastickers: the manuscript comes on screen, its caret at the anchor.
+class manuscriptPlace : public jumpABLE {
+public:
+    manuscriptPlace(std::weak_ptr<wkspEditView> v, std::weak_ptr<wkspElasticker> e)
+        : view(std::move(v)), elasticker(std::move(e)) {}
+    void jumpNow(uiEvent &event) override {
+        const auto v = view.lock();
+        const auto e = elasticker.lock();
+        const auto doc = wkspDocument::of(event);
+        if (!v || !e || !doc) return;
+        const bVContext place(v->pID(), -999);
+        doc->viewActivate(event, &place);
+        e->movePage(event);
+    }
+    std::weak_ptr<wkspEditView> view;
+    std::weak_ptr<wkspElasticker> elasticker;
+};
+} // namespace
+
+jumpABLEPtr wkspEditView::jumpToMark(int index) {
+    if (index < 0 || index >= int(elasLIST.size())) return nullptr;
+    return std::make_shared<manuscriptPlace>(std::static_pointer_cast<wkspEditView>(shared_from_this()),
+                                             elasLIST[size_t(index)]);
 }

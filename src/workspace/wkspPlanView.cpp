@@ -14,32 +14,12 @@
 #include "store/pGContext.h"
 #include "workspace/globPlan.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspElasticker.h"
 
 #include <algorithm>
 
 namespace {
 const QString planCode = QStringLiteral("mPLA");
 const QString labelCode = QStringLiteral("mELP");
-
-// The manuscript at one of its elastickers: the manuscript comes on screen, its caret at the anchor.
-class manuscriptPlace : public jumpABLE {
-public:
-    manuscriptPlace(std::weak_ptr<wkspEditView> v, std::weak_ptr<wkspElasticker> e)
-        : view(std::move(v)), elasticker(std::move(e)) {}
-    void jumpNow(uiEvent &event) override {
-        const auto v = view.lock();
-        const auto e = elasticker.lock();
-        const auto doc = wkspDocument::of(event);
-        if (!v || !e || !doc) return;
-        const bVContext place(v->pID(), -999);
-        doc->viewActivate(event, &place);
-        e->movePage(event);
-    }
-    std::weak_ptr<wkspEditView> view;
-    std::weak_ptr<wkspElasticker> elasticker;
-};
 } // namespace
 
 wkspPlanView::wkspPlanView(ddIDPtr id) : wkspView(std::move(id)) {
@@ -201,15 +181,15 @@ wkspElastiPlanPtr wkspPlanView::findLabel(qint32 idNo) const {
 
 void wkspPlanView::updateElastiPlaced(uiEvent &event) {
     const auto doc = wkspDocument::of(event);
-    const auto manuscript = doc ? std::dynamic_pointer_cast<wkspEditView>(doc->editView()) : nullptr;
+    const auto manuscript = doc ? std::dynamic_pointer_cast<wkspPlanMarks>(doc->editView()) : nullptr;
     if (manuscript) manuscript_ = manuscript;
     for (const auto &l : allLabels()) {
-        const int i = manuscript && l->pID() ? manuscript->elasIndexOfPlan(l->pID()) : -1;
-        if (i < 0 || i >= int(manuscript->elasLIST.size())) {
+        const int i = manuscript && l->pID() ? manuscript->markOfPlanLabel(l->pID()) : -1;
+        const jumpABLEPtr jump = i >= 0 ? manuscript->jumpToMark(i) : nullptr;
+        if (jump)
+            l->prepareJumper(i, jump);
+        else
             l->prepareJumper();
-            continue;
-        }
-        l->prepareJumper(i, std::make_shared<manuscriptPlace>(manuscript, manuscript->elasLIST[size_t(i)]));
     }
 }
 

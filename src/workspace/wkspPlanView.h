@@ -6,13 +6,13 @@
 #include "workspace/wkspElastiPlan.h"
 #include "workspace/wkspPlan.h"
 #include "workspace/wkspPlanLabelSource.h"
+#include "workspace/wkspPlanMarks.h"
 #include "workspace/wkspView.h"
 
 #include <memory>
 #include <vector>
 
 class btnTool;
-class wkspEditView;
 class wkspDocument;
 
 class wkspPlanView : public wkspView, public wkspPlanLabelSource {
@@ -75,6 +75,6 @@ private:
     std::vector<wkspElastiPlanPtr> allLabels() const; // content order, markers included
     std::vector<int> order_;                           // content indexes in plan order
     std::shared_ptr<btnTool> btnNewLabel;
-    std::weak_ptr<wkspEditView> manuscript_; // as found on entering
+    std::weak_ptr<wkspPlanMarks> manuscript_; // as found on entering
 };
 using wkspPlanViewPtr = std::shared_ptr<wkspPlanView>;
