@@ -122,7 +122,12 @@ void checkDeveloperMarker() {
 
 // One row per stage, in order: its work, the work that waits for the first window drawn, and the
 // sequence's bookkeeping around them (what it sets before, what it does after, its numbered trace
-// step, its progress message and ticks).
+// step, its progress message and ticks). A row names only what its stage has; GCC 12 warns of the
+// members a designated initializer leaves to their defaults, which is the point here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
 std::vector<StartupStage> programStages() {
     return {
         {.number = 1,
@@ -223,6 +228,9 @@ std::vector<StartupStage> programStages() {
              }},
     };
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 std::vector<StartupStage> &stages() {
     static std::vector<StartupStage> table = programStages();
