@@ -14,7 +14,23 @@ bShape shapeOf(std::initializer_list<bPointplex> nodes) {
 }
 } // namespace
 
-TEST(bShape, DefaultResolutionIsAHundred) { EXPECT_EQ(beziers::BEZIER_RESOLUTION(), 100); }
+// A curved segment is cut into as many steps as the shared resolution says: a hundred unless the
+// program sets another, which every shape then follows.
+TEST(bShape, ACurveIsFlattenedAtTheSharedResolutionAHundredUnlessSet) {
+    EXPECT_EQ(beziers::BEZIER_RESOLUTION(), 100);
+    bPointplex a(0, 0), b(100, 0);
+    a.setH2(0, 100);
+    const auto pointsAtDefault = [&] {
+        bShape s = shapeOf({a, b});
+        s.adjust();
+        return (s.polygon.size() - 1) / 2;
+    };
+    EXPECT_EQ(pointsAtDefault(), 1u + 99 + 1);
+    beziers::bezierResolutionParDefaut = 10;
+    EXPECT_EQ(pointsAtDefault(), 1u + 9 + 1);
+    beziers::bezierResolutionParDefaut = 0; // back to the default for the other tests
+    EXPECT_EQ(beziers::BEZIER_RESOLUTION(), 100);
+}
 
 TEST(bShape, StraightSegmentsGiveTheirNodes) {
     bShape s = shapeOf({{1, 2}, {3, 4}, {5, 6}});
