@@ -3,11 +3,11 @@
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
+#include "base/systemErrors.h"
 #include "base/trace.h"
 
 #include <QFileDevice>
 #include <QFileInfo>
-#include <cerrno>
 
 namespace fileAlerts {
 namespace {
@@ -28,7 +28,8 @@ void showError(Direction direction, const QString &filePath, bool french, const 
                int lastErrorCode, const QString &reason = {}, bool diskFull = false) {
     const QString shown = detail.isEmpty() ? QString::number(lastErrorCode) : detail;
     QString text = errorText(direction, filePath, french, shown);
-    if (direction == Direction::Write && (diskFull || isDiskFull(detail) || isDiskFull(reason)))
+    if (direction == Direction::Write &&
+        (diskFull || systemErrors::isDiskFull(detail) || systemErrors::isDiskFull(reason)))
         text = text.section('\n', 0, 0) + "\n\n" + globWksp::MU("fileDiskFull", french ? 1 : 0);
     trace::put("FILE ERROR: " + text.section('\n', 0, 0) + " (" + shown + ")");
     dialogs::service().alert(DialogService::Icon::Stop, globWksp::theApplicationName, text);
@@ -51,7 +52,5 @@ void writeError(const QFileDevice &file, bool french, const QString &detail) {
 void diskFull(const QString &filePath, bool french) {
     showError(Direction::Write, filePath, french, QStringLiteral("ENOSPC"), 0, {}, true);
 }
-
-bool isDiskFull(const QString &reason) { return !reason.isEmpty() && reason == qt_error_string(ENOSPC); }
 
 } // namespace fileAlerts

@@ -16,9 +16,8 @@ void readError(const QFileDevice &file, bool french, const QString &detail = {})
 void writeError(const QFileDevice &file, bool french, const QString &detail = {});
 
 // A write whose detail (or, for a file, whose error) is the system's "no space left on device" tells
-// that the disk is full and what to do, rather than the reasons of other write failures.
-bool isDiskFull(const QString &reason);
-// The write alert of a full disk, for a caller that already knows it was one.
+// that the disk is full and what to do, rather than the reasons of other write failures; so does
+// this, for a caller that already knows it was one.
 void diskFull(const QString &filePath, bool french);
 
 } // namespace fileAlerts

@@ -1,7 +1,7 @@
 // ddWriteReport.cpp — the one-line description of a write.
 #include "store/ddWriteReport.h"
 
-#include <cerrno>
+#include "base/systemErrors.h"
 
 QString ddWriteReport::describe() const {
     switch (status) {
@@ -25,6 +25,4 @@ QString ddWriteReport::errorString() const {
     return reason.isEmpty() || status == ddWriteStatus::Written ? describe() : describe() + ": " + reason;
 }
 
-bool ddWriteReport::isDiskFullReason(const QString &reason) {
-    return !reason.isEmpty() && reason == qt_error_string(ENOSPC);
-}
+bool ddWriteReport::isDiskFullReason(const QString &reason) { return systemErrors::isDiskFull(reason); }

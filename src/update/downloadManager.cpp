@@ -1,8 +1,8 @@
 // downloadManager.cpp — the background HTTP transfers of the update check and the installer.
 #include "update/downloadManager.h"
 
-#include "base/fileAlerts.h"
 #include "base/prefs.h"
+#include "base/systemErrors.h"
 #include "base/trace.h"
 
 #include <QNetworkReply>
@@ -183,7 +183,7 @@ void downloadManager::finish() {
     int errorCode = 0;
     if (tooLong) errorCode = answerTooLong;
     else if (writeFailed)
-        errorCode = fileAlerts::isDiskFull(writeFailure) ? diskFull : fileNotWritable;
+        errorCode = systemErrors::isDiskFull(writeFailure) ? diskFull : fileNotWritable;
     else if (timedOut) errorCode = int(QNetworkReply::TimeoutError);
     else if (refusedRedirect) errorCode = redirectRefused;
     else if (!answered) errorCode = failure != QNetworkReply::NoError ? int(failure) : int(QNetworkReply::UnknownNetworkError);
@@ -196,7 +196,7 @@ void downloadManager::finish() {
     drop();
     if (file) {
         if (errorCode == 0 && status < 300 && !file->commit())
-            errorCode = fileAlerts::isDiskFull(file->errorString()) ? diskFull : fileNotWritable;
+            errorCode = systemErrors::isDiskFull(file->errorString()) ? diskFull : fileNotWritable;
         else if (errorCode != 0 || status >= 300) file->cancelWriting();
     }
     auto listener = whotocall.lock();
