@@ -17,6 +17,7 @@
 #include "text/textPresenter.h"
 #include "text/textStore.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspSections.h"
 
 #include <QPageSize>
 #include <benchmark/benchmark.h>
@@ -50,6 +51,7 @@ std::unique_ptr<bookletRig> rigFor(int words) {
     zun::hooks() = {};
     pValueTypes::registerAll();
     textUtils::registerValueClasses();
+    wkspSections::install();
     booklet::install();
     auto rig = std::make_unique<bookletRig>();
     rig->doc = std::make_shared<wkspDocument>();

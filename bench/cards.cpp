@@ -12,6 +12,7 @@
 #include "workspace/wkspCards.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspLiDBView.h"
+#include "workspace/wkspSections.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -35,6 +36,7 @@ struct savedCards {
         docTexts::setInterfaceLanguage(0);
         zun::hooks().makeWindow = nullptr;
         textUtils::registerValueClasses();
+        wkspSections::install();
         auto doc = std::make_shared<wkspDocument>();
         if (!doc->constructNew(1)) return;
         const auto chars = wkspCards::cardView(*doc, QStringLiteral("zon3a"));

@@ -13,6 +13,7 @@
 #include "text/textUtils.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
+#include "workspace/wkspSections.h"
 
 #include <QTemporaryDir>
 #include <map>
@@ -28,6 +29,7 @@ inline void prepareProjects() {
     if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
     textUtils::registerValueClasses();
     zun::hooks() = {};
+    wkspSections::install();
 }
 
 // The novel in the manuscript's styles: chapter titles in the chapter style, the rest as text.

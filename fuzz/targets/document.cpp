@@ -13,6 +13,7 @@
 #include "store/pValueTypes.h"
 #include "text/textStore.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspSections.h"
 #include "workspace/wkspView.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@ void prepareOnce() {
     static const bool done = [] {
         pValueTypes::registerAll();
         textUtils::registerValueClasses();
+        wkspSections::install();
         booklet::install();
         if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
         return true;

@@ -4,8 +4,8 @@
 #include "spell/spellChecker.h"
 
 #include "app/documentExports.h"
-#include "app/ebookExport.h"
 #include "app/documentList.h"
+#include "app/ebookExport.h"
 #include "app/menuEnabling.h"
 #include "app/recentList.h"
 #include "app/windowPlace.h"
@@ -25,6 +25,7 @@
 #include "docframe/zunDocument.h"
 #include "speech/readAloudSession.h"
 #include "text/bClipboard.h"
+#include "workspace/btnBoldItalicUnderline.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
 
@@ -223,9 +224,10 @@ void DocumentWindow::fillMenuState(MenuState &state) const {
         state.onPage = bool(wkspEditing::focusedPage(*event));
         // The same marks as the bold, italic and underline button's.
         state.workspace = bool(std::dynamic_pointer_cast<wkspDocument>(document()));
-        state.bold = std::max(0, wkspEditing::styleState(*event, QStringLiteral("bold")));
-        state.italic = std::max(0, wkspEditing::styleState(*event, QStringLiteral("italic")));
-        state.underline = std::max(0, wkspEditing::styleState(*event, QStringLiteral("underline")));
+        state.bold = std::max(0, btnBoldItalicUnderline::styleState(*event, QStringLiteral("bold")));
+        state.italic = std::max(0, btnBoldItalicUnderline::styleState(*event, QStringLiteral("italic")));
+        state.underline =
+            std::max(0, btnBoldItalicUnderline::styleState(*event, QStringLiteral("underline")));
     }
     state.hasSelection = clipable->isSomethingSelected();
     state.canSelectAll = clipable->isSomethingThere();

@@ -16,6 +16,7 @@
 #include "app/devUpdateCommand.h"
 #include "app/startupLinks.h"
 #include "base/globWksp.h"
+#include "workspace/wkspSections.h"
 
 #include <functional>
 #include <map>
@@ -119,6 +120,7 @@ int run(const QStringList &given, QTextStream &out, QTextStream &err) {
     // Every message a command passes on (a file not found, a damaged story) is read from the
     // dictionary: without it a person would read the message's key.
     if (globWksp::dictionaryKeyCount() == 0) globApp::initTranslationDictionary();
+    wkspSections::install();
     if (languageGiven() >= 0) globApp::setInterfaceLanguage(languageGiven());
     const int code = it->second.command(args.mid(1), out, err);
     out.flush();

@@ -20,6 +20,7 @@
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspEditView.h"
 #include "workspace/wkspPage.h"
+#include "workspace/wkspSections.h"
 #include "workspace/wkspStoryExport.h"
 
 #include <QCoreApplication>
@@ -148,6 +149,7 @@ result writeFromFile(const QString &storyFile, const QString &path) {
     zun::hooks().makeWindow = nullptr;
     pValueTypes::registerAll();
     textUtils::registerValueClasses();
+    wkspSections::install();
     booklet::install();
     wkspCards::install(); // the project sheet read for the covers
     auto doc = std::make_shared<wkspDocument>();

@@ -24,6 +24,7 @@
 #include "store/ddStoreFormat.h"
 #include "text/readingComfort.h"
 #include "workspace/wkspDocument.h"
+#include "workspace/wkspSections.h"
 
 namespace globApp {
 
@@ -67,6 +68,7 @@ void installDocumentWindows() {
     loadReadingComfort();
     installHelpHooks();
     globWksp::installHazardHooks();
+    wkspSections::install();
     booklet::install();
     // While start-up runs, the splash already shows the progress of the first document. A long
     // read or write adds a dot to the message shown at most twice a second.

@@ -8,7 +8,7 @@
 #include "docframe/zun.h"
 #include "geometry/bGraphics.h"
 #include "text/someParams.h"
-#include "workspace/wkspEditView.h"
+#include "textedit/uiTextEditor.h"
 
 #include <cmath>
 
@@ -32,15 +32,27 @@ QString btnBoldItalicUnderline::styleOfPart(int part) {
     return styles[std::clamp(part, 0, 2)];
 }
 
+int btnBoldItalicUnderline::styleState(uiEvent &event, const QString &key) {
+    const auto canvas = event.canvas();
+    const auto editor = canvas ? std::dynamic_pointer_cast<uiTextEditor>(canvas->theEditor()) : nullptr;
+    if (!editor || !editor->src) return -1;
+    someParams common;
+    editor->src->wholeStyle(editor->selStart(), editor->selLength(), common);
+    if (!editor->hasSelection() && editor->ephemereStyle && editor->ephemereStyle->has(key))
+        return editor->ephemereStyle->value(key).toBool() ? 1 : 0; // what typing will take
+    if (!common.has(key)) return 2;
+    return common.value(key).toBool() ? 1 : 0;
+}
+
 void btnBoldItalicUnderline::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     const auto canvas = event.canvas();
-    setInactif(event, !canvas || canvas->theDialog() || wkspEditing::styleState(event, "bold") < 0);
+    setInactif(event, !canvas || canvas->theDialog() || styleState(event, "bold") < 0);
     btnTool::draw(event, g, finder);
     if (!icon[0]) return;
     pictureLeft = g.sx() + icon[0]->left();
     if (inactif) return;
     for (int part = 0; part < 3; ++part) {
-        if (wkspEditing::styleState(event, styleOfPart(part)) != 1) continue;
+        if (styleState(event, styleOfPart(part)) != 1) continue;
         mark->moveTo(icon[0]->left() + partWidth * part + mark->width() / 2,
                      icon[0]->top() + icon[0]->height() / 2);
         mark->draw(event, &g, nullptr, nullptr);
@@ -58,7 +70,7 @@ void btnBoldItalicUnderline::action(uiEvent &event, uiSprite *, const QVariant &
     const auto editor = canvas ? std::dynamic_pointer_cast<uiEditor>(canvas->theEditor()) : nullptr;
     if (!editor) return;
     const QString key = styleOfPart(clickedPart);
-    const bool on = wkspEditing::styleState(event, key) != 1;
+    const bool on = styleState(event, key) != 1;
     if (!zun::styleQuery) zun::createStyleQuery();
     someParams change;
     change.set(key, on);

@@ -15,6 +15,10 @@ public:
     // 1 italic, 2 underline.
     static int partAt(double dx);
     static QString styleOfPart(int part);
+    // "bold", "italic" or "underline" in the selection of the text editor that has the focus in
+    // event's canvas (at the caret when nothing is selected): 0 off, 1 on, 2 mixed; -1 without a
+    // text editor. The Format menu's marks ask it too.
+    static int styleState(uiEvent &event, const QString &key);
 
     void draw(uiEvent &event, bGraphics &g, bGraphics *finder) override;
     bool mouseDown(uiEvent &event) override;

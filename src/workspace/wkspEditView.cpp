@@ -314,18 +314,6 @@ void insertPageBreak(uiEvent &event) {
     if (const auto page = focusedPage(event)) page->styleApplyPageBreak(event);
 }
 
-int styleState(uiEvent &event, const QString &key) {
-    const auto canvas = event.canvas();
-    const auto editor = canvas ? std::dynamic_pointer_cast<uiTextEditor>(canvas->theEditor()) : nullptr;
-    if (!editor || !editor->src) return -1;
-    someParams common;
-    editor->src->wholeStyle(editor->selStart(), editor->selLength(), common);
-    if (!editor->hasSelection() && editor->ephemereStyle && editor->ephemereStyle->has(key))
-        return editor->ephemereStyle->value(key).toBool() ? 1 : 0; // what typing will take
-    if (!common.has(key)) return 2;
-    return common.value(key).toBool() ? 1 : 0;
-}
-
 void showWordCount(uiEvent &event) {
     const auto canvas = event.canvas();
     const auto editor = canvas ? std::dynamic_pointer_cast<uiTextEditor>(canvas->theEditor()) : nullptr;

@@ -179,7 +179,4 @@ void applyStyle(uiEvent &event, int index);
 void insertPageBreak(uiEvent &event);
 // The paragraph styles dialog of that page (Format ▸ Modify Styles).
 void modifyStyles(uiEvent &event);
-// "bold", "italic" or "underline" in the focused text editor's selection (at the caret when
-// nothing is selected): 0 off, 1 on, 2 mixed; -1 without a text editor.
-int styleState(uiEvent &event, const QString &key);
 } // namespace wkspEditing

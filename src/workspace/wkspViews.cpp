@@ -4,10 +4,6 @@
 #include "canvas/uiButton.h"
 #include "workspace/btnBoldItalicUnderline.h"
 #include "workspace/btnZoomscale.h"
-#include "workspace/wkspCardViews.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspPlanView.h"
-#include "workspace/wkspWPview.h"
 
 #include <map>
 
@@ -41,19 +37,10 @@ wkspViewPtr makePlaceholderView(const ddIDPtr &id) {
 wkspViewPtr makeWorkspaceView(const ddIDPtr &id, const QString &storedName) {
     if (testMaker())
         if (wkspViewPtr made = testMaker()(id, storedName)) return made;
-    if (storedName == QLatin1String("WKSP_EDIT_VIEW")) return zunView::create<wkspEditView>(id);
-    if (storedName == QLatin1String("WKSP_PROJECT_VIEW")) return zunView::create<wkspProjView>(id);
-    if (storedName == QLatin1String("WKSP_CHAR_VIEW")) return zunView::create<wkspCharView>(id);
-    if (storedName == QLatin1String("WKSP_PROP_VIEW")) return zunView::create<wkspPropView>(id);
-    if (storedName == QLatin1String("WKSP_PLACE_VIEW")) return zunView::create<wkspPlaceView>(id);
-    if (storedName == QLatin1String("WKSP_VOCA_VIEW")) return zunView::create<wkspVocaView>(id);
-    if (storedName == QLatin1String("WKSP_HINT_VIEW")) return zunView::create<wkspHintView>(id);
-    if (storedName == QLatin1String("WKSP_PLAN_VIEW")) return zunView::create<wkspPlanView>(id);
-    if (storedName == QLatin1String("WKSP_WP2_VIEW")) return zunView::create<wkspWPview>(id);
     if (const auto made = sectionMakers().find(storedName); made != sectionMakers().end())
         if (wkspViewPtr view = made->second(id, storedName)) return view;
-    // The page layout is made above the workspace and installed at start-up; without it (tests of
-    // the workspace alone) its section has a stand-in.
+    // Each section's maker is installed by its own library (wkspSections::install, booklet::install);
+    // without it (tests of the core alone) the section has a stand-in.
     return makePlaceholderView(id);
 }
 

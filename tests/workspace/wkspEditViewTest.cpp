@@ -15,13 +15,14 @@
 #include "geometry/mathAndGraphics.h"
 #include "store/ddFile.h"
 #include "store/pValueTypes.h"
+#include "support/requiredTool.h"
 #include "text/textMeasurer.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
+#include "workspace/btnBoldItalicUnderline.h"
 #include "workspace/btnMenuStyles.h"
 #include "workspace/stylesDialog.h"
 #include "workspace/wkspDocument.h"
-#include "support/requiredTool.h"
 
 #include <QFile>
 #include <QProcess>
@@ -259,11 +260,11 @@ TEST_F(ManuscriptView, TheStyleMarksTellOnOffOrMixedInTheFocusedText) {
     const Case cases[] = {{1, 2, "bold", 1}, {1, 3, "bold", 2}, {2, 3, "bold", 0}, {1, 3, "italic", 0}};
     for (const auto &c : cases) {
         editor.selectText(c.from, c.to);
-        EXPECT_EQ(wkspEditing::styleState(e, c.key), c.state)
+        EXPECT_EQ(btnBoldItalicUnderline::styleState(e, c.key), c.state)
             << c.from << "-" << c.to << " " << c.key.toStdString();
     }
     canvas->activateEditor(e, nullptr);
-    EXPECT_EQ(wkspEditing::styleState(e, "bold"), -1);
+    EXPECT_EQ(btnBoldItalicUnderline::styleState(e, "bold"), -1);
 }
 
 // A key typed in the story repaints, and sends to the window, the words and the caret it changed,

@@ -7,7 +7,11 @@
 #include "wkspFixture.h"
 #include "workspace/btnPrintNow.h"
 #include "workspace/globWkspViews.h"
+#include "workspace/wkspEditView.h"
+#include "workspace/wkspPlanView.h"
+#include "workspace/wkspSections.h"
 #include "workspace/wkspTargetSprite.h"
+#include "workspace/wkspWPview.h"
 
 namespace {
 // A keyboard focus that is a text being edited.
@@ -250,6 +254,41 @@ TEST_F(WorkspaceViews, EveryViewOpensCentredOnTheCanvasAndExportsItsHeaderAndThe
             EXPECT_EQ(doc->exportAsTXT(), "\n\t\n" + doc->viewName() + "\n\n") << zone;
         }
     }
+}
+
+// Each section's view comes from the maker its library installs; the core alone knows none, and the
+// page layout (installed by the booklet, which these tests do not link) stays a stand-in.
+TEST_F(WorkspaceViews, EachSectionIsMadeByTheMakerItsLibraryInstalls) {
+    const auto kinds = [](wkspDocument &doc) {
+        std::map<QString, int> count;
+        for (int i = 1; i <= doc.viewCount(); ++i) {
+            const auto v = doc.viewAt(i);
+            if (std::dynamic_pointer_cast<wkspEditView>(v))
+                ++count["manuscript"];
+            else if (std::dynamic_pointer_cast<wkspPlanView>(v))
+                ++count["plan"];
+            else if (std::dynamic_pointer_cast<wkspWPview>(v))
+                ++count["schedule"];
+            else if (std::dynamic_pointer_cast<wkspLiDBView>(v))
+                ++count["cards"];
+            else if (v->keepsStoredRows)
+                ++count["stand-in"];
+            else
+                ++count["other"];
+        }
+        return count;
+    };
+    const std::map<QString, int> installed = {
+        {"manuscript", 1}, {"plan", 1}, {"schedule", 1}, {"cards", 6}, {"stand-in", 1}};
+    EXPECT_EQ(kinds(*newDocument()), installed);
+
+    wkspViews::setSectionMaker("WKSP_PLAN_VIEW", nullptr);
+    auto withoutPlan = installed;
+    withoutPlan.erase("plan");
+    withoutPlan["stand-in"] = 2;
+    EXPECT_EQ(kinds(*newDocument()), withoutPlan);
+    wkspSections::install();
+    EXPECT_EQ(kinds(*newDocument()), installed);
 }
 
 TEST(WorkspaceLook, TheSelectionHaloRingsTheRectangleGrownByOne) {

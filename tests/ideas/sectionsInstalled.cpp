@@ -1,0 +1,7 @@
+// sectionsInstalled.cpp — every document these tests make has its sections' own views, as in the
+// program, which installs them at start-up.
+#include "workspace/wkspSections.h"
+
+namespace {
+const bool installed = (wkspSections::install(), true);
+} // namespace
