@@ -16,8 +16,8 @@
 #include "text/paragStyle.h"
 #include "text/textPresenter.h"
 #include "text/textStore.h"
+#include "workspace/sections/wkspSections.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspSections.h"
 
 #include <QPageSize>
 #include <benchmark/benchmark.h>

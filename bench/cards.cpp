@@ -9,10 +9,10 @@
 #include "docframe/zun.h"
 #include "docframe/zunFldImage.h"
 #include "text/textStore.h"
-#include "workspace/wkspCards.h"
+#include "workspace/cards/wkspCards.h"
+#include "workspace/cards/wkspLiDBView.h"
+#include "workspace/sections/wkspSections.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspLiDBView.h"
-#include "workspace/wkspSections.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -11,9 +11,9 @@
 #include "text/paragStyle.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/sections/wkspSections.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspSections.h"
 
 #include <QTemporaryDir>
 #include <map>

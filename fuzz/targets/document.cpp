@@ -12,8 +12,8 @@
 #include "docframe/zun.h"
 #include "store/pValueTypes.h"
 #include "text/textStore.h"
+#include "workspace/sections/wkspSections.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspSections.h"
 #include "workspace/wkspView.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // kinds, each with at most as many words as the picker's grid has cells, and no word is empty.
 #include "fuzzTargets.h"
 
-#include "workspace/linkingWordsTable.h"
+#include "workspace/linking/linkingWordsTable.h"
 
 namespace fuzzTargets {
 

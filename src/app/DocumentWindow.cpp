@@ -26,8 +26,8 @@
 #include "speech/readAloudSession.h"
 #include "text/bClipboard.h"
 #include "workspace/btnBoldItalicUnderline.h"
+#include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

@@ -11,9 +11,9 @@
 #include "docframe/zunFldImage.h"
 #include "docframe/zunFldText.h"
 #include "text/textStore.h"
-#include "workspace/wkspCards.h"
+#include "workspace/cards/wkspCards.h"
+#include "workspace/cards/wkspLiDBView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspLiDBView.h"
 
 #include <QFileInfo>
 

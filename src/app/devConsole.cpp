@@ -16,7 +16,7 @@
 #include "app/devUpdateCommand.h"
 #include "app/startupLinks.h"
 #include "base/globWksp.h"
-#include "workspace/wkspSections.h"
+#include "workspace/sections/wkspSections.h"
 
 #include <functional>
 #include <map>

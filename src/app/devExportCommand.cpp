@@ -11,9 +11,9 @@
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "text/textStore.h"
+#include "workspace/cards/wkspLiDBView.h"
+#include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspLiDBView.h"
 
 #include <QFile>
 #include <QFileInfo>

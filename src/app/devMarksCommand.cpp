@@ -5,8 +5,8 @@
 #include "base/DialogService.h"
 #include "docframe/zun.h"
 #include "text/textStore.h"
+#include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
 #include "workspace/wkspPlanLabelSource.h"
 
 #include <QFileInfo>

@@ -16,12 +16,12 @@
 #include "text/paragStyle.h"
 #include "text/textPresenter.h"
 #include "text/textStore.h"
-#include "workspace/wkspCards.h"
+#include "workspace/cards/wkspCards.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspPage.h"
+#include "workspace/manuscript/wkspStoryExport.h"
+#include "workspace/sections/wkspSections.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspPage.h"
-#include "workspace/wkspSections.h"
-#include "workspace/wkspStoryExport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

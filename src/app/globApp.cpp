@@ -28,11 +28,12 @@
 #include "text/bClipboard.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
-#include "workspace/globElastikers.h"
-#include "workspace/globLiDB.h"
-#include "workspace/globNotes.h"
+#include "workspace/cards/globLiDB.h"
 #include "workspace/globPlan.h"
-#include "workspace/rewoPage.h"
+#include "workspace/linking/rewoPage.h"
+#include "workspace/manuscript/globElastikers.h"
+#include "workspace/manuscript/globNotes.h"
+#include "workspace/plan/toolElasPlanner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -207,6 +208,7 @@ std::vector<StartupStage> programStages() {
              [] {
                  globElastikers::init();
                  globPlan::initGlobPlan();
+                 toolElasPlanner::install();
              },
          .ticks = 1},
         {.number = 23, .name = "initGlobCharsAndLiDB", .work = globLiDB::initGlobCharsAndLiDB, .ticks = 1},

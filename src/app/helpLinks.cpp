@@ -8,9 +8,9 @@
 #include "docframe/zunStack.h"
 #include "help/btnHelperBoy.h"
 #include "help/globBulle.h"
+#include "workspace/cards/wkspLiDBView.h"
+#include "workspace/manuscript/wkspPage.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspLiDBView.h"
-#include "workspace/wkspPage.h"
 
 namespace globApp {
 

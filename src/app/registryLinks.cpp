@@ -23,8 +23,8 @@
 #include "ideas/hazDialog.h"
 #include "store/ddStoreFormat.h"
 #include "text/readingComfort.h"
+#include "workspace/sections/wkspSections.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspSections.h"
 
 namespace globApp {
 

@@ -4,11 +4,10 @@
 #include "booklet/booklet.h"
 
 #include "base/DialogService.h"
+#include "base/appIdentity.h"
 #include "base/fileUtils.h"
 #include "base/theCursorUTILS.h"
 #include "base/trace.h"
-#include "base/appIdentity.h"
-#include "workspace/globWkspViews.h"
 #include "canvas/btnJumbo.h"
 #include "canvas/btnRadioCheck.h"
 #include "canvas/btnText.h"
@@ -23,8 +22,9 @@
 #include "store/ddStuff.h"
 #include "text/bClipboard.h"
 #include "text/textPresenter.h"
+#include "workspace/globWkspViews.h"
+#include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
 #include "workspace/wkspViews.h"
 
 #include <QElapsedTimer>

@@ -4,7 +4,6 @@
 #include "base/appIdentity.h"
 #include "docframe/docTexts.h"
 #include "geometry/mathAndGraphics.h"
-#include "workspace/toolElasPlanner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +35,6 @@ someParams &labelStyStore() {
 void initGlobPlan() {
     styStore() = makeSty();
     labelStyStore() = makeLabelSty();
-    toolElasPlanner::install();
 }
 
 QString sectionKey(int stage) {

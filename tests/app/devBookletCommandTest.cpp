@@ -11,9 +11,9 @@
 #include "docframe/pdfReading.h"
 #include "docframe/viewPrinting.h"
 #include "docframe/zun.h"
-#include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
 #include "support/requiredTool.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/wkspDocument.h"
 
 #include <QFile>
 #include <QPageSize>

@@ -9,9 +9,9 @@
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "textedit/uiTextEditor.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspPage.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspPage.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

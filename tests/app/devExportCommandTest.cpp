@@ -8,8 +8,8 @@
 #include "docframe/docTexts.h"
 #include "docframe/pdfReading.h"
 #include "docframe/zun.h"
+#include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
 
 #include <QFile>
 #include <QImage>

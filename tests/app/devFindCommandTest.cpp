@@ -7,8 +7,8 @@
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
+#include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

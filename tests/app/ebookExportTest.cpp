@@ -14,13 +14,13 @@
 #include "docframe/zun.h"
 #include "docframe/zunFldImage.h"
 #include "store/pValueTypes.h"
+#include "support/requiredTool.h"
 #include "support/zipReading.h"
 #include "text/textStore.h"
-#include "workspace/wkspCards.h"
+#include "workspace/cards/wkspCards.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspPage.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspPage.h"
-#include "support/requiredTool.h"
 
 #include <QFile>
 #include <QPageSize>

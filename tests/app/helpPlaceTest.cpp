@@ -5,9 +5,9 @@
 #include "docframe/zunFldText.h"
 #include "docframe/zunRecord.h"
 #include "docframe/zunStack.h"
-#include "workspace/wkspCards.h"
+#include "workspace/cards/wkspCards.h"
+#include "workspace/cards/wkspLiDBView.h"
 #include "workspace/wkspFixture.h"
-#include "workspace/wkspLiDBView.h"
 
 namespace {
 struct HelpPlace : WorkspaceFixture {};

@@ -16,11 +16,11 @@
 #include "pupilFixture.h"
 #include "text/textStore.h"
 #include "textedit/uiTextEditor.h"
-#include "workspace/wkspCards.h"
+#include "workspace/cards/wkspCards.h"
+#include "workspace/cards/wkspLiDBView.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspNote.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspLiDBView.h"
-#include "workspace/wkspNote.h"
 
 #include <QTest>
 

@@ -14,10 +14,10 @@
 #include "store/appLibrary.h"
 #include "store/pValueTypes.h"
 #include "text/textStore.h"
+#include "workspace/cards/wkspLiDBView.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspPage.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspLiDBView.h"
-#include "workspace/wkspPage.h"
 
 #include <QFileInfo>
 #include <QTest>

@@ -9,8 +9,8 @@
 #include "geometry/bGContext.h"
 #include "geometry/mathAndGraphics.h"
 #include "pupilFixture.h"
+#include "workspace/cards/wkspLiDBView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspLiDBView.h"
 
 #include <QTest>
 

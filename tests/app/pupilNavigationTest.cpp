@@ -8,11 +8,11 @@
 #include "docframe/zunRecord.h"
 #include "geometry/mathAndGraphics.h"
 #include "pupilFixture.h"
+#include "workspace/cards/wkspLiDBView.h"
+#include "workspace/manuscript/globElastikers.h"
+#include "workspace/manuscript/wkspElasticker.h"
+#include "workspace/manuscript/wkspNote.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/globElastikers.h"
-#include "workspace/wkspElasticker.h"
-#include "workspace/wkspLiDBView.h"
-#include "workspace/wkspNote.h"
 
 #include <QApplication>
 #include <QTest>

@@ -10,7 +10,7 @@
 #include "canvas/undos.h"
 #include "docframe/theTools.h"
 #include "pupilFixture.h"
-#include "workspace/wkspCards.h"
+#include "workspace/cards/wkspCards.h"
 #include "workspace/wkspDocument.h"
 
 #include <QFileInfo>

@@ -30,11 +30,11 @@
 #include "support/regionHost.h"
 #include "text/paragStyle.h"
 #include "textedit/textMarksMenu.h"
-#include "workspace/btnRewo.h"
-#include "workspace/rewoDialog.h"
-#include "workspace/rewoPage.h"
-#include "workspace/wkspCardViews.h"
-#include "workspace/wkspLiDBView.h"
+#include "workspace/cards/wkspCardViews.h"
+#include "workspace/cards/wkspLiDBView.h"
+#include "workspace/linking/rewoPage.h"
+#include "workspace/manuscript/btnRewo.h"
+#include "workspace/manuscript/rewoDialog.h"
 
 #include <QAction>
 #include <QApplication>

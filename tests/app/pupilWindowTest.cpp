@@ -11,14 +11,14 @@
 #include "geometry/bGContext.h"
 #include "geometry/mathAndGraphics.h"
 #include "pupilFixture.h"
-#include "workspace/globElastikers.h"
+#include "workspace/cards/wkspLiDBView.h"
+#include "workspace/manuscript/globElastikers.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspElasticker.h"
+#include "workspace/manuscript/wkspPage.h"
+#include "workspace/plan/wkspPlan.h"
+#include "workspace/plan/wkspPlanView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspElasticker.h"
-#include "workspace/wkspLiDBView.h"
-#include "workspace/wkspPage.h"
-#include "workspace/wkspPlan.h"
-#include "workspace/wkspPlanView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

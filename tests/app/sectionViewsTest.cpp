@@ -5,7 +5,7 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "pupilFixture.h"
-#include "workspace/wkspCards.h"
+#include "workspace/cards/wkspCards.h"
 
 #include <QDir>
 #include <QFile>

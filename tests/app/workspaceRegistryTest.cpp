@@ -16,8 +16,8 @@
 #include "store/ddFile.h"
 #include "store/ddStoreFormat.h"
 #include "support/scratchProgramFolder.h"
+#include "workspace/cards/wkspLiDBView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspLiDBView.h"
 #include "workspace/wkspView.h"
 
 #include <QTest>

@@ -18,14 +18,14 @@
 #include "store/appLibrary.h"
 #include "store/appLibraryPacker.h"
 #include "store/pValueTypes.h"
+#include "support/requiredTool.h"
 #include "text/textMeasurer.h"
 #include "text/textPresenter.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
-#include "workspace/wkspCards.h"
+#include "workspace/cards/wkspCards.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspViews.h"
-#include "support/requiredTool.h"
 
 #include <QDir>
 #include <QImage>

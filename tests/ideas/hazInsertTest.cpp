@@ -3,11 +3,11 @@
 // there after saving and reopening.
 #include "ideas/hazDialog.h"
 #include "ideas/hazMachine.h"
-#include "workspace/wkspCardViews.h"
-#include "workspace/wkspCards.h"
-#include "workspace/wkspEditView.h"
+#include "workspace/cards/wkspCardViews.h"
+#include "workspace/cards/wkspCards.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspNote.h"
 #include "workspace/wkspFixture.h"
-#include "workspace/wkspNote.h"
 
 #include "canvas/undoStack.h"
 #include "canvas/undos.h"

@@ -1,6 +1,6 @@
 // The linking-words tables: the compiled table's content in both languages, and the reader on
 // small tables made here.
-#include "workspace/linkingWordsTable.h"
+#include "workspace/linking/linkingWordsTable.h"
 
 #include <QRegularExpression>
 #include <QSet>

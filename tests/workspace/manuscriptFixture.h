@@ -7,9 +7,9 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspPage.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspPage.h"
 
 #include <gtest/gtest.h>
 

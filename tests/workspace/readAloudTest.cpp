@@ -12,9 +12,9 @@
 #include "docframe/docTexts.h"
 #include "speech/readAloudSession.h"
 #include "workspace/btnReadAloud.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspPage.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspPage.h"
 
 #include <gtest/gtest.h>
 

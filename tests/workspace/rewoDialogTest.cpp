@@ -1,8 +1,8 @@
 // The linking words picker over a manuscript: its zones and word grid for the canvas width, the
 // word taken in lower case, nothing taken without a chosen word, closing by a click outside, cells
 // without a word, and the interface language's table.
+#include "workspace/manuscript/rewoDialog.h"
 #include "storyTestSetUp.h"
-#include "workspace/rewoDialog.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
@@ -17,9 +17,9 @@
 #include "text/textMeasurer.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
-#include "workspace/btnRewo.h"
+#include "workspace/manuscript/btnRewo.h"
+#include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The paragraph styles dialog over a manuscript: typed values and their bounds, Cancel and Escape
 // leaving the story untouched, OK changing every paragraph of a style as one undo step that keeps
 // the pupil's own emphasis, and the styles kept across saving. Every character is 10 pixels wide.
+#include "workspace/manuscript/stylesDialog.h"
 #include "storyTestSetUp.h"
 #include "support/storeRoundTrip.h"
-#include "workspace/stylesDialog.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
@@ -17,13 +17,13 @@
 #include "store/pValueTypes.h"
 #include "text/paragStyle.h"
 #include "text/textMeasurer.h"
-#include "text/textStyle.h"
 #include "text/textStore.h"
+#include "text/textStyle.h"
 #include "text/textUtils.h"
 #include "textedit/uiFieldWithMenu.h"
-#include "workspace/btnMenuStyles.h"
+#include "workspace/manuscript/btnMenuStyles.h"
+#include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

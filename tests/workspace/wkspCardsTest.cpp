@@ -1,13 +1,13 @@
 // The card views: default cards of a new document in both languages, their export, names, layout,
 // new cards and fields with their undo, saving and reopening, translation of labels, imports and
 // what other parts read of the project sheet.
-#include "workspace/wkspCards.h"
+#include "workspace/cards/wkspCards.h"
 #include "docframe/zunFldImage.h"
 #include "docframe/zunFldText.h"
 #include "text/textStore.h"
 #include "wkspFixture.h"
 #include "workspace/btnMagicHat.h"
-#include "workspace/wkspCardViews.h"
+#include "workspace/cards/wkspCardViews.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // The manuscript view: its page, loading what is stored, the caret on first entry, the exports of
 // the story (text, web page, picture) and the Word Count window.
-#include "workspace/wkspEditView.h"
+#include "workspace/manuscript/wkspEditView.h"
 #include "storyTestSetUp.h"
 #include "support/regionHost.h"
 #include "support/storeRoundTrip.h"
@@ -20,8 +20,8 @@
 #include "text/textStore.h"
 #include "text/textUtils.h"
 #include "workspace/btnBoldItalicUnderline.h"
-#include "workspace/btnMenuStyles.h"
-#include "workspace/stylesDialog.h"
+#include "workspace/manuscript/btnMenuStyles.h"
+#include "workspace/manuscript/stylesDialog.h"
 #include "workspace/wkspDocument.h"
 
 #include <QFile>

@@ -20,11 +20,11 @@
 #include "text/textMeasurer.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
-#include "workspace/globElastikers.h"
+#include "workspace/manuscript/globElastikers.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspElasticker.h"
+#include "workspace/manuscript/wkspNote.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspElasticker.h"
-#include "workspace/wkspNote.h"
 #include "workspace/wkspPlanLabelSource.h"
 
 #include <QTemporaryDir>

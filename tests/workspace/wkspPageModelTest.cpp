@@ -3,7 +3,7 @@
 // selections that cross paragraph ends, paragraph styles, page breaks, undo and redo. After every
 // step the text must hold together, and undoing everything gives back the stored bytes it started
 // from.
-#include "workspace/wkspPage.h"
+#include "workspace/manuscript/wkspPage.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"

@@ -1,7 +1,7 @@
 // The manuscript page: its size, the three paragraph styles and the page break, and the styles
 // kept under "STYLES" (rebuilt when damaged, the pupil's edits kept across saving).
+#include "workspace/manuscript/wkspPage.h"
 #include "support/storeRoundTrip.h"
-#include "workspace/wkspPage.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"

@@ -3,10 +3,11 @@
 // what saving keeps.
 #include "storyTestSetUp.h"
 #include "support/storeRoundTrip.h"
-#include "workspace/wkspPlanView.h"
+#include "workspace/plan/wkspPlanView.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"
+#include "canvas/menuAnchor.h"
 #include "canvas/scrollMetrics.h"
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
@@ -14,17 +15,16 @@
 #include "docframe/docTexts.h"
 #include "docframe/toolSelect.h"
 #include "docframe/toolTextedit.h"
-#include "docframe/zunViewTools.h"
 #include "docframe/zun.h"
+#include "docframe/zunViewTools.h"
 #include "store/pValueTypes.h"
 #include "text/textMeasurer.h"
 #include "text/textStore.h"
 #include "text/textUtils.h"
 #include "workspace/globPlan.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/manuscript/wkspElasticker.h"
 #include "workspace/wkspDocument.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspElasticker.h"
-#include "canvas/menuAnchor.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

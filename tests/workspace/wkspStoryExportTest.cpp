@@ -1,6 +1,6 @@
 // The story as text and as a web page: the text header, escaping, the page's language, and a page
 // that a validating XML parser accepts against the XHTML 1.0 Strict document type.
-#include "workspace/wkspStoryExport.h"
+#include "workspace/manuscript/wkspStoryExport.h"
 
 #include "text/paragStyle.h"
 #include "text/textPresenter.h"

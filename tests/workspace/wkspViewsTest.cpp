@@ -7,11 +7,11 @@
 #include "wkspFixture.h"
 #include "workspace/btnPrintNow.h"
 #include "workspace/globWkspViews.h"
-#include "workspace/wkspEditView.h"
-#include "workspace/wkspPlanView.h"
-#include "workspace/wkspSections.h"
+#include "workspace/manuscript/wkspEditView.h"
+#include "workspace/plan/wkspPlanView.h"
+#include "workspace/schedule/wkspWPview.h"
+#include "workspace/sections/wkspSections.h"
 #include "workspace/wkspTargetSprite.h"
-#include "workspace/wkspWPview.h"
 
 namespace {
 // A keyboard focus that is a text being edited.

@@ -1,12 +1,12 @@
 // The work schedule: the default tasks by stage, adding a task from the menu, ticking tasks off,
 // tab order, the text export, and the page drawn with its stage blocks and check boxes.
+#include "workspace/schedule/wkspWPview.h"
 #include "canvas/menuPopupText.h"
 #include "canvas/undos.h"
+#include "docframe/zunFldChoice.h"
 #include "geometry/bPicture.h"
 #include "text/textStore.h"
-#include "docframe/zunFldChoice.h"
 #include "wkspFixture.h"
-#include "workspace/wkspWPview.h"
 
 namespace {
 

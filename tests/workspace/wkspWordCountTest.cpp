@@ -1,5 +1,5 @@
 // The Word Count window's figures on French and English texts.
-#include "workspace/wkspWordCount.h"
+#include "workspace/manuscript/wkspWordCount.h"
 
 #include "base/globWksp.h"
 #include "docframe/docTexts.h"
