@@ -3,9 +3,8 @@
 #include "app/spellLinks.h"
 #include "spell/spellChecker.h"
 
-#include "app/documentExports.h"
+#include "app/commandTable.h"
 #include "app/documentList.h"
-#include "app/ebookExport.h"
 #include "app/menuEnabling.h"
 #include "app/recentList.h"
 #include "app/windowPlace.h"
@@ -29,10 +28,8 @@
 #include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWheelEvent>
@@ -289,128 +286,14 @@ bool DocumentWindow::zoneCommand(int index) {
     return true;
 }
 
-namespace {
-// A save the pupil asked for that did not happen has been told already (the write-error alert) or
-// was cancelled; the trace keeps it.
-bool traceUnsaved(bool saved, const zunDocument &doc, const char *command) {
-    if (!saved) trace::put(QLatin1String(command) + QStringLiteral(": not saved: ") + doc.docName());
-    return true;
-}
-} // namespace
-
 bool DocumentWindow::handleCommand(const QString &name, int index) {
     const auto doc = document();
     if (!doc) return false;
-    const auto command = commands().constFind(name);
-    return command != commands().constEnd() && (*command)(*this, *doc, index);
+    const MenuCommand *command = commandTable::find(name, index);
+    return command && command->runWindow && command->runWindow(*this, *doc, index);
 }
 
-bool DocumentWindow::runs(const QString &name) { return commands().contains(name); }
-
-const QHash<QString, DocumentWindow::Command> &DocumentWindow::commands() {
-    static const QHash<QString, Command> table = {
-        {"EditCut", [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipCut); }},
-        {"EditCopy",
-         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipCopy); }},
-        {"EditPaste",
-         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipPaste); }},
-        {"EditClear",
-         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipClear); }},
-        {"EditDuplicate",
-         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::clipDuplicate); }},
-        {"EditSelectAll",
-         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::selectAll); }},
-        {"EditDeselect",
-         [](DocumentWindow &w, zunDocument &, int) { return w.clipCommand(&clipABLE::selectClear); }},
-        {"EditUndo", [](DocumentWindow &w, zunDocument &, int) { return w.undoCommand(false); }},
-        {"EditRedo", [](DocumentWindow &w, zunDocument &, int) { return w.undoCommand(true); }},
-        {"StylePlaintext", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand(QString()); }},
-        {"StyleBold", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("bold"); }},
-        {"StyleItalic", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("italic"); }},
-        {"StyleUnderline", [](DocumentWindow &w, zunDocument &, int) { return w.styleCommand("underline"); }},
-        {"ZoneGo", [](DocumentWindow &w, zunDocument &, int i) { return w.zoneCommand(i); }},
-        {"FileClose", [](DocumentWindow &w, zunDocument &, int) { return w.closeWindow(); }},
-        {"FileSave",
-         [](DocumentWindow &, zunDocument &d, int) { return traceUnsaved(d.save(), d, "FileSave"); }},
-        {"FileSaveas",
-         [](DocumentWindow &, zunDocument &d, int) { return traceUnsaved(d.saveAs(), d, "FileSaveas"); }},
-        {"FilePageSetup", [](DocumentWindow &, zunDocument &d, int) { return d.printSetup(), true; }},
-        {"FilePrint", [](DocumentWindow &, zunDocument &d, int) { return d.print(), true; }},
-        {"FileImportRecords", [](DocumentWindow &w, zunDocument &, int i) { return w.importRecords(i); }},
-        {"ExporterSousTXT",
-         [](DocumentWindow &, zunDocument &d, int) {
-             return documentExports::exportText(d.viewName(), [&d] { return d.exportAsTXT(); }), true;
-         }},
-        {"ExporterSousPNG",
-         [](DocumentWindow &, zunDocument &d, int) {
-             return documentExports::exportPicture(d.viewName(), [&d] { return d.exportAsPicture(); }), true;
-         }},
-        {"ExporterSousHTML",
-         [](DocumentWindow &, zunDocument &d, int) {
-             auto *workspace = dynamic_cast<wkspDocument *>(&d);
-             const QString title = workspace ? workspace->storyTitle(false) : QString();
-             documentExports::exportHTML(title, [&d](const QString &path) { return d.exportAsHTML(path); });
-             return true;
-         }},
-        {"ExporterSousEPUB",
-         [](DocumentWindow &, zunDocument &d, int) {
-             auto *workspace = dynamic_cast<wkspDocument *>(&d);
-             const QString title = workspace ? workspace->storyTitle(false) : QString();
-             documentExports::exportEbook(title, [&d](const QString &path) {
-                 const ebookExport::result made = ebookExport::writeFromOpenStory(d, path);
-                 if (!made.written) trace::put(QStringLiteral("e-book not made: ") + made.error);
-                 return made.written;
-             });
-             return true;
-         }},
-        {"EditCopySpecialText",
-         [](DocumentWindow &, zunDocument &d, int) {
-             const QString text = d.exportAsTXT();
-             if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
-             return true;
-         }},
-        {"EditCopySpecialImage",
-         [](DocumentWindow &, zunDocument &d, int) {
-             trace::put(QStringLiteral("EditCopySpecial -- Image!!"));
-             const QImage picture = d.exportAsPicture();
-             if (!picture.isNull()) QGuiApplication::clipboard()->setImage(picture);
-             return true;
-         }},
-        {"CompterLesMots",
-         [](DocumentWindow &w, zunDocument &, int) { return w.onCanvas(wkspEditing::showWordCount); }},
-        {"EditApplyStyleChapter",
-         [](DocumentWindow &w, zunDocument &, int) {
-             return w.onCanvas([](uiEvent &e) { wkspEditing::applyStyle(e, 2); });
-         }},
-        {"EditApplyStyleCitation",
-         [](DocumentWindow &w, zunDocument &, int) {
-             return w.onCanvas([](uiEvent &e) { wkspEditing::applyStyle(e, 1); });
-         }},
-        {"EditApplyStyleMainText",
-         [](DocumentWindow &w, zunDocument &, int) {
-             return w.onCanvas([](uiEvent &e) { wkspEditing::applyStyle(e, 0); });
-         }},
-        {"EditInsertPageBreak",
-         [](DocumentWindow &w, zunDocument &, int) { return w.onCanvas(wkspEditing::insertPageBreak); }},
-        {"FormatModifyStyles",
-         [](DocumentWindow &w, zunDocument &, int) { return w.onCanvas(wkspEditing::modifyStyles); }},
-        {"ReadAloud", [](DocumentWindow &w, zunDocument &d, int) { return w.readAloud(d); }},
-        {"ReadAloudPause",
-         [](DocumentWindow &, zunDocument &, int) { return readAloudSession::pauseOrResume(), true; }},
-        {"ReadAloudStop", [](DocumentWindow &, zunDocument &, int) { return readAloudSession::stop(), true; }},
-        {"ReadAloudSlow",
-         [](DocumentWindow &, zunDocument &, int) { return readAloudSession::setSpeed(readAloud::speed::slow), true; }},
-        {"ReadAloudNormal",
-         [](DocumentWindow &, zunDocument &, int) {
-             return readAloudSession::setSpeed(readAloud::speed::normal), true;
-         }},
-        {"ReadAloudFast",
-         [](DocumentWindow &, zunDocument &, int) { return readAloudSession::setSpeed(readAloud::speed::fast), true; }},
-        {"HelpAskTip", [](DocumentWindow &, zunDocument &d, int) { return d.help(QString()), true; }},
-        {"helpAskIndex",
-         [](DocumentWindow &, zunDocument &d, int) { return d.help(QStringLiteral("I00")), true; }},
-        {"helpAskPDFlist",
-         [](DocumentWindow &, zunDocument &d, int) { return d.help(QStringLiteral("PI-0")), true; }},
-    };
-    return table;
+bool DocumentWindow::runs(const QString &name) {
+    const MenuCommand *command = commandTable::find(name);
+    return command && command->runWindow;
 }

@@ -32,9 +32,23 @@ public:
     // The window's part of the menu enabling state.
     void fillMenuState(MenuState &state) const;
 
-    // The commands this window handles; false for any other name.
+    // Runs a command of the window's (commandTable's rows); false for any other name, or when it
+    // cannot act now.
     bool handleCommand(const QString &name, int index);
-    static bool runs(const QString &name); // whether handleCommand knows the name
+    static bool runs(const QString &name); // whether the name is a command of the window's
+
+    // What the window's commands do (commandTable.cpp).
+    bool importRecords(int index);
+    // An editing command for what has the canvas's focus; nothing when nothing takes it.
+    bool clipCommand(void (clipABLE::*command)(uiEvent &));
+    bool undoCommand(bool redo);
+    // Format menu: toggles style ("bold", "italic", "underline") in the view shown; empty: plain text.
+    bool styleCommand(const QString &style);
+    // Runs a command of the workspace on the canvas's current event.
+    bool onCanvas(void (*command)(uiEvent &));
+    // View menu: section 0 … 6 of the workspace, then the keyboard goes back to the canvas.
+    bool zoneCommand(int index);
+    bool readAloud(zunDocument &doc); // reads the text being edited, or goes on after a pause
 
     // zunWindowHost
     void setTitle(const QString &title) override;
@@ -60,20 +74,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    using Command = bool (*)(DocumentWindow &, zunDocument &, int index);
-    static const QHash<QString, Command> &commands(); // the commands a document window runs, by menu name
     void finishClose();
-    bool importRecords(int index);
-    // An editing command for what has the canvas's focus; nothing when nothing takes it.
-    bool clipCommand(void (clipABLE::*command)(uiEvent &));
-    bool undoCommand(bool redo);
-    // Format menu: toggles style ("bold", "italic", "underline") in the view shown; empty: plain text.
-    bool styleCommand(const QString &style);
-    // Runs a command of the workspace on the canvas's current event.
-    bool onCanvas(void (*command)(uiEvent &));
-    // View menu: section 0 … 6 of the workspace, then the keyboard goes back to the canvas.
-    bool zoneCommand(int index);
-    bool readAloud(zunDocument &doc); // reads the text being edited, or goes on after a pause
 
     std::weak_ptr<zunDocument> document_;
     uiCanvasWidget *canvas_ = nullptr;

@@ -5,9 +5,9 @@
 
 #include "app/SplashWindow.h"
 #include "app/appWindows.h"
+#include "app/commandTable.h"
 #include "app/findReplaceWindow.h"
 #include "app/globApp.h"
-#include "app/menuTable.h"
 #include "app/startupLinks.h"
 #include "app/updateLinks.h"
 #include "base/DialogService.h"
@@ -16,9 +16,6 @@
 #include "base/trace.h"
 #include "base/webAddresses.h"
 #include "docframe/zunFind.h"
-
-#include <functional>
-#include <map>
 
 namespace globApp {
 
@@ -64,39 +61,16 @@ void SearchTextNext() {
         zun::findTextSearch();
 }
 
-namespace {
-const std::map<QString, std::function<void()>> &appCommands() {
-    static const std::map<QString, std::function<void()>> commands = {
-        {"AppleAboutMe", AppleAboutMe},
-        {"FileQuit", [] { quitApplication(); }},
-        {"FileNew", FileNew},
-        {"FileOpen", FileOpen},
-        {"HelpOpenPDF", [] { HelpOpenPDF(); }},
-        {"HelpGoWeb", [] { HelpGoWeb(); }},
-        {"HelpGoWebPim", [] { HelpGoWebPim(); }},
-        {"HelpAutoVerifyUpdate", HelpAutoVerifyUpdate},
-        {"HelpUpdateSoftware", HelpUpdateSoftware},
-        {"SearchText", SearchText},
-        {"SearchTextNext", SearchTextNext},
-        {"SpellUnderline", SpellUnderline},
-        {"ComfortFont", ComfortFont},
-        {"ComfortSpacing", ComfortSpacing},
-        {"ComfortPageWhite", ComfortPageWhite},
-        {"ComfortPageCream", ComfortPageCream},
-        {"ComfortPageBlue", ComfortPageBlue},
-        {"ComfortPageGreen", ComfortPageGreen},
-    };
-    return commands;
-}
-} // namespace
-
 bool runAppCommand(const QString &name) {
-    const auto it = appCommands().find(name);
-    if (it == appCommands().end()) return false;
-    it->second();
+    const MenuCommand *command = commandTable::find(name);
+    if (!command || !command->runApp) return false;
+    command->runApp();
     return true;
 }
 
-bool isAppCommand(const QString &name) { return appCommands().count(name) > 0; }
+bool isAppCommand(const QString &name) {
+    const MenuCommand *command = commandTable::find(name);
+    return command && command->runApp;
+}
 
 } // namespace globApp

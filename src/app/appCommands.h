@@ -1,6 +1,6 @@
 // appCommands.h — the menu commands that need no document: about, new, open, quit, the user's
-// guide, the web sites, the update and search commands, spelling and reading comfort. The menu bar
-// calls them by name.
+// guide, the web sites, the update and search commands; the command table runs them (and the
+// spelling and reading comfort commands) by name.
 #pragma once
 #include <QString>
 #include <QUrl>
@@ -22,8 +22,8 @@ void SearchTextNext();
 QUrl makerWebAddress();
 QUrl productWebAddress();
 
-// Runs the command of that name; false when it is not one of these.
+// Runs the application's command of that name (commandTable's rows); false when there is none.
 bool runAppCommand(const QString &name);
-bool isAppCommand(const QString &name); // whether runAppCommand knows the name
+bool isAppCommand(const QString &name); // whether the name is one of the application's commands
 
 } // namespace globApp

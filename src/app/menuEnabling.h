@@ -1,5 +1,6 @@
-// menuEnabling.h — which menu items are enabled, checked and how Undo and Redo read, as a pure
-// function of the program's state: first the application's rules, then the front window's.
+// menuEnabling.h — which menu items are enabled, checked and how some read (Undo and Redo, a
+// reason in place of a caption), as a pure function of the program's state, from the rules of the
+// command table's rows.
 #pragma once
 #include <QString>
 #include <map>

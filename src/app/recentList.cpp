@@ -1,8 +1,8 @@
 // recentList.cpp — the recent documents and the Open Recent submenu.
 #include "app/recentList.h"
 
+#include "app/commandTable.h"
 #include "app/documentList.h"
-#include "app/menuTable.h"
 #include "app/wkspMenubar.h"
 #include "base/fileAlerts.h"
 #include "base/fileUtils.h"
@@ -78,7 +78,7 @@ void clearRecentMenu() {
         }
     if (placeholder) {
         placeholder->setText(
-            menuTable::caption(QStringLiteral("RecentMenuList"), 0, docTexts::interfaceLanguage()));
+            commandTable::caption(QStringLiteral("RecentMenuList"), 0, docTexts::interfaceLanguage()));
         placeholder->setData(QVariant());
     }
 }

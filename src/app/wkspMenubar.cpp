@@ -1,7 +1,7 @@
 // wkspMenubar.cpp — the shared menu bar.
 #include "app/wkspMenubar.h"
 
-#include "app/menuTable.h"
+#include "app/commandTable.h"
 #include "base/trace.h"
 #include "docframe/docTexts.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 // A placeholder entry takes the language's caption; an entry that names a document keeps its name.
-void retranslatePlaceholder(QAction *entry, const MenuRow &row) {
+void retranslatePlaceholder(QAction *entry, const MenuCommand &row) {
     if (!entry) return;
     const QString text = entry->text();
     const int lang = wkspMenubar::instance().language();
@@ -44,9 +44,9 @@ wkspMenubar::wkspMenubar() {
 
 void wkspMenubar::build() {
     QHash<QString, QActionGroup *> choiceGroups;
-    for (const auto &row : menuTable::rows()) {
+    for (const auto &row : commandTable::rows()) {
         QMenu *parent = row.parent.isEmpty() ? nullptr : menus_.value(row.parent);
-        if (menuTable::isMenu(row.name)) {
+        if (commandTable::isMenu(row.name)) {
             auto *m = new QMenu(row.english);
             m->setObjectName(row.name);
             menus_.insert(row.name, m);
@@ -60,7 +60,7 @@ void wkspMenubar::build() {
             continue;
         }
         if (!parent) continue;
-        if (menuTable::isSeparator(row)) {
+        if (commandTable::isSeparator(row)) {
             parent->addSeparator()->setObjectName(row.name);
             continue;
         }
@@ -72,21 +72,16 @@ void wkspMenubar::build() {
             action->setShortcut(shortcut);
             if (!(shortcut[0].keyboardModifiers() & commandModifiers)) plainKeyShortcuts_ = true;
         }
-        if (row.name == QLatin1String("FileQuit")) action->setMenuRole(QAction::QuitRole);
-        if (row.name == QLatin1String("AppleAboutMe")) action->setMenuRole(QAction::AboutRole);
-        if ((row.name.startsWith(QLatin1String("Style")) && row.name != QLatin1String("StylePlaintext")) ||
-            row.name == QLatin1String("HelpAutoVerifyUpdate") || row.name == QLatin1String("SpellUnderline") ||
-            row.parent == QLatin1String("ReadAloudSpeed") || row.parent == QLatin1String("ReadingComfort"))
-            action->setCheckable(true);
+        if (row.role != QAction::NoRole) action->setMenuRole(row.role);
+        action->setCheckable(bool(row.checked));
         // One choice of several (a speed, a page's tint) shows as such.
-        if (row.parent == QLatin1String("ReadAloudSpeed") || row.name.startsWith(QLatin1String("ComfortPage"))) {
+        if (row.oneOfMany) {
             QActionGroup *&group = choiceGroups[row.parent];
             if (!group) group = new QActionGroup(parent);
             group->addAction(action);
         }
         items_.insert(itemKey(row.name, row.index), action);
-        if (row.name == QLatin1String("WindowMenuList") || row.name == QLatin1String("RecentMenuList"))
-            continue;
+        if (row.scope == MenuCommand::Scope::List) continue;
         const QString name = row.name;
         const int index = row.index;
         connect(action, &QAction::triggered, this, [this, name, index] { dispatch(name, index); });
@@ -106,9 +101,9 @@ void wkspMenubar::fillMenuBar(QMenuBar *bar) const {
 
 void wkspMenubar::retranslate(int lang) {
     language_ = lang == 1 ? 1 : 0;
-    for (const auto &row : menuTable::rows()) {
-        if (menuTable::isSeparator(row)) continue;
-        if (row.name == QLatin1String("WindowMenuList") || row.name == QLatin1String("RecentMenuList")) {
+    for (const auto &row : commandTable::rows()) {
+        if (commandTable::isSeparator(row)) continue;
+        if (row.scope == MenuCommand::Scope::List) {
             retranslatePlaceholder(item(row.name), row);
             continue;
         }

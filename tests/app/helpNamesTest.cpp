@@ -1,5 +1,5 @@
 // What Tadou's pages call a menu item, a button or a label is what the interface shows.
-#include "app/menuTable.h"
+#include "app/commandTable.h"
 #include "help/helpSource.h"
 
 #include <QFile>
@@ -21,7 +21,7 @@ QString shown(QString name) {
 // Every caption of the menus and every text of the interface, in a language.
 QSet<QString> interfaceNames(int language) {
     QSet<QString> names;
-    for (const MenuRow &row : menuTable::rows())
+    for (const MenuCommand &row : commandTable::rows())
         names.insert(shown(language ? row.french : row.english));
     QFile table(QStringLiteral(PIM_SOURCE_DIR) + "/resources/texts/texts.tsv");
     if (!table.open(QIODevice::ReadOnly)) return names;

@@ -1,8 +1,8 @@
 // Menu enabling as a function of the state, and the menu bar's names, captions and shortcuts.
+#include "app/menuEnabling.h"
 #include "app/DocumentWindow.h"
 #include "app/appCommands.h"
-#include "app/menuEnabling.h"
-#include "app/menuTable.h"
+#include "app/commandTable.h"
 #include "app/wkspMenubar.h"
 #include "docframe/docTexts.h"
 
@@ -246,8 +246,9 @@ TEST(MenuBar, ItemsCarryTheirNamesCaptionsAndShortcuts) {
 TEST(MenuBar, EveryItemHasAMnemonicUniqueInItsMenuInBothLanguages) {
     for (const int language : {0, 1}) {
         QHash<QString, QHash<QChar, QString>> lettersByMenu;
-        for (const auto &row : menuTable::rows()) {
-            if (menuTable::isSeparator(row) || row.parent == "WindowMenu" || row.parent == "FileOpenRecent")
+        for (const auto &row : commandTable::rows()) {
+            if (commandTable::isSeparator(row) || row.parent == "WindowMenu" ||
+                row.parent == "FileOpenRecent")
                 continue;
             const QString caption = language == 1 ? row.french : row.english;
             const std::string where = (row.name + " " + caption).toStdString();
@@ -264,22 +265,30 @@ TEST(MenuBar, EveryItemHasAMnemonicUniqueInItsMenuInBothLanguages) {
     }
 }
 
-// A menu item is defined by its row, its enabling rule and its command: a name misspelt in any of
-// them would leave an item that never enables or does nothing. Every item has exactly one command
-// (the application's or a document window's) and a rule, and both captions.
-TEST(MenuBar, EveryItemHasOneCommandAndAnEnablingRule) {
-    MenuState everything = withDocument();
-    const auto rules = menuEnabling(everything, 0);
-    for (const auto &row : menuTable::rows()) {
-        if (menuTable::isSeparator(row) || menuTable::isMenu(row.name)) continue;
-        // The Window menu's entries and the recent stories are made as documents open.
-        if (row.parent == "WindowMenu" || row.parent == "FileOpenRecent") continue;
+// A menu command is one row of the table: a command of the application's runs without a window,
+// a window's runs in the front window, and a menu, a separator or a list runs nothing. Every row
+// that is an item has its enabling (the table's rule or its scope's), both captions, and is found
+// by its name and index.
+TEST(MenuBar, EveryRowIsACommandOfOneScopeWithItsRunAndCaptions) {
+    using Scope = MenuCommand::Scope;
+    const auto rules = menuEnabling(withDocument(), 0);
+    for (const auto &row : commandTable::rows()) {
         SCOPED_TRACE(row.name.toStdString());
-        EXPECT_NE(globApp::isAppCommand(row.name), DocumentWindow::runs(row.name));
-        EXPECT_EQ(rules.count(row.name), 1u);
+        EXPECT_EQ(commandTable::find(row.name, row.index), &row);
         EXPECT_FALSE(row.english.isEmpty());
         EXPECT_FALSE(row.french.isEmpty());
+        EXPECT_EQ(bool(row.runApp), row.scope == Scope::Application);
+        EXPECT_EQ(bool(row.runWindow), row.scope == Scope::Window);
+        EXPECT_EQ(globApp::isAppCommand(row.name), row.scope == Scope::Application);
+        EXPECT_EQ(DocumentWindow::runs(row.name), row.scope == Scope::Window);
+        const bool item = row.scope != Scope::Separator && row.scope != Scope::List;
+        EXPECT_EQ(rules.count(row.name), item ? 1u : 0u);
+        EXPECT_EQ(commandTable::isMenu(row.name), row.scope == Scope::Menu);
+        if (row.scope == Scope::Menu) EXPECT_FALSE(row.checked);
     }
+    EXPECT_EQ(commandTable::find("NoSuchCommand"), nullptr);
+    EXPECT_FALSE(globApp::isAppCommand("NoSuchCommand"));
+    EXPECT_FALSE(DocumentWindow::runs("NoSuchCommand"));
 }
 
 TEST(MenuBar, ADisabledCommandDoesNotRun) {

@@ -2,8 +2,8 @@
 #include "app/SplashWindow.h"
 #include "app/appCommands.h"
 #include "app/appWindows.h"
+#include "app/commandTable.h"
 #include "app/globApp.h"
-#include "app/menuTable.h"
 #include "app/progressWindow.h"
 #include "app/registryLinks.h"
 #include "app/splashViewer.h"
@@ -298,8 +298,8 @@ TEST_F(AppWindows, WebCommandsOpenTheirAddresses) {
     ASSERT_EQ(scripted->count("openUrl"), 2);
     EXPECT_FALSE(globApp::runAppCommand("NoSuchCommand"));
     // Each opens the site its "Visit" item names.
-    const std::pair<QString, QString> visits[] = {{"HelpGoWeb", menuTable::makerWebAddress()},
-                                                  {"HelpGoWebPim", menuTable::productWebAddress()}};
+    const std::pair<QString, QString> visits[] = {{"HelpGoWeb", commandTable::makerWebAddress()},
+                                                  {"HelpGoWebPim", commandTable::productWebAddress()}};
     for (const auto &[command, shown] : visits) {
         globApp::runAppCommand(command);
         const QUrl opened(scripted->last("openUrl")->message);
