@@ -21,11 +21,18 @@ function(pim_library name)
     endforeach()
 endfunction()
 
-# pim_test(NAME FOLDER DEPENDS libs...)
-# One test program per subsystem: every .cpp directly in the test folder, with the shared main.
+# pim_test(NAME FOLDER [WITH_SUBFOLDERS] DEPENDS libs...)
+# One test program per subsystem: every .cpp directly in the test folder, with the shared main;
+# WITH_SUBFOLDERS also takes those of its subfolders (a subsystem made of a library per subfolder,
+# whose tests share the folder's fixtures).
 function(pim_test name folder)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
+    cmake_parse_arguments(ARG "WITH_SUBFOLDERS" "" "DEPENDS" ${ARGN})
+    if(ARG_WITH_SUBFOLDERS)
+        set(glob GLOB_RECURSE)
+    else()
+        set(glob GLOB)
+    endif()
+    file(${glob} sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
     if(NOT sources)
         return()

@@ -6,7 +6,7 @@
 #include "docframe/zunFldChoice.h"
 #include "geometry/bPicture.h"
 #include "text/textStore.h"
-#include "wkspFixture.h"
+#include "../wkspFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The manuscript view: its page, loading what is stored, the caret on first entry, the exports of
 // the story (text, web page, picture) and the Word Count window.
 #include "workspace/manuscript/wkspEditView.h"
-#include "storyTestSetUp.h"
+#include "../storyTestSetUp.h"
 #include "support/regionHost.h"
 #include "support/storeRoundTrip.h"
 

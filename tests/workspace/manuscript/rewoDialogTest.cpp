@@ -2,7 +2,7 @@
 // word taken in lower case, nothing taken without a chosen word, closing by a click outside, cells
 // without a word, and the interface language's table.
 #include "workspace/manuscript/rewoDialog.h"
-#include "storyTestSetUp.h"
+#include "../storyTestSetUp.h"
 
 #include "base/DialogService.h"
 #include "base/globWksp.h"

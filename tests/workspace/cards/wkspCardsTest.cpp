@@ -5,7 +5,7 @@
 #include "docframe/zunFldImage.h"
 #include "docframe/zunFldText.h"
 #include "text/textStore.h"
-#include "wkspFixture.h"
+#include "../wkspFixture.h"
 #include "workspace/btnMagicHat.h"
 #include "workspace/cards/wkspCardViews.h"
 

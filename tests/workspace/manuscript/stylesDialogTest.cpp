@@ -2,7 +2,7 @@
 // leaving the story untouched, OK changing every paragraph of a style as one undo step that keeps
 // the pupil's own emphasis, and the styles kept across saving. Every character is 10 pixels wide.
 #include "workspace/manuscript/stylesDialog.h"
-#include "storyTestSetUp.h"
+#include "../storyTestSetUp.h"
 #include "support/storeRoundTrip.h"
 
 #include "base/DialogService.h"

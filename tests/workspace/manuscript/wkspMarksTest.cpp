@@ -1,7 +1,7 @@
 // The manuscript's elastickers and notes: anchors that follow the story's edits and come back with
 // undo and redo, removal with the deleted text, the label column, the menu, the notes' counter and
 // order, and what is stored.
-#include "manuscriptFixture.h"
+#include "../manuscriptFixture.h"
 #include "support/storeRoundTrip.h"
 
 #include "base/DialogService.h"

@@ -1,7 +1,7 @@
 // The storyline plan: its columns, the stage of a position, the labels' order and numbers (left of
 // the middle too), dragging, the plan and markers that nothing can remove, the text export, and
 // what saving keeps.
-#include "storyTestSetUp.h"
+#include "../storyTestSetUp.h"
 #include "support/storeRoundTrip.h"
 #include "workspace/plan/wkspPlanView.h"
 
