@@ -56,7 +56,7 @@ inline QString projectPath(int words) {
     if (!view) return path;
     fillWithNovel(*view->thePage, words);
     for (int i = 1; i <= doc->viewCount(); ++i) // saved with the manuscript on screen
-        if (doc->viewAt(i) == doc->editView()) doc->currentView = i;
+        if (doc->viewAt(i) == doc->editView()) doc->setCurrentView(i);
     const QString file = dir.filePath(QString("novel%1.pim").arg(words));
     if (doc->saveAsPath(file)) path = file;
     return path;
@@ -72,7 +72,7 @@ struct shownProject {
 inline bool openAndDraw(shownProject &s, const QString &path) {
     s.doc = std::make_shared<wkspDocument>();
     if (!s.doc->constructOpen(path)) return false;
-    s.view = std::dynamic_pointer_cast<wkspEditView>(s.doc->viewByID(s.doc->savedActive.viewID));
+    s.view = std::dynamic_pointer_cast<wkspEditView>(s.doc->viewByID(s.doc->savedActive().viewID));
     if (!s.view) return false;
     s.canvas->sleep();
     s.canvas->undoHost = s.doc;

@@ -50,7 +50,7 @@ struct Request {
 // The view of that zone key; none when the document has no such view.
 std::shared_ptr<zunView> viewOf(const std::shared_ptr<wkspDocument> &doc, const QString &key) {
     // Stored ids may be negative: whether the key was registered is asked of the table itself.
-    return doc->viewNamed.contains(key) ? doc->viewByID(doc->viewByName(key)) : nullptr;
+    return doc->viewNamed().contains(key) ? doc->viewByID(doc->viewByName(key)) : nullptr;
 }
 
 // The view printed by its own printing, the print dialog answered with a PDF file made beside and

@@ -33,7 +33,7 @@ int findCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
         err << "find: cannot read " << file << "\n";
         return 1;
     }
-    const auto view = doc->viewNamed.contains(zone) ? doc->viewByID(doc->viewByName(zone)) : nullptr;
+    const auto view = doc->viewNamed().contains(zone) ? doc->viewByID(doc->viewByName(zone)) : nullptr;
     if (!view) {
         err << "find: no view " << zone << " in " << file << "\n";
         return 1;

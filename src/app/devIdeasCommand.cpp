@@ -119,7 +119,7 @@ int ideaCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     }
     const auto canvas = offscreenCanvas(doc);
     uiEvent &event = *canvas->eventDraw;
-    const auto dialog = std::dynamic_pointer_cast<hazDialog>(doc->hazPanel);
+    const auto dialog = std::dynamic_pointer_cast<hazDialog>(doc->hazPanel());
     std::shared_ptr<hazBucket> bucket;
     for (const auto &c : dialog ? dialog->choices : std::vector<std::shared_ptr<hazBucket>>{})
         if (c && c->labelKey.compare(o.positional[1], Qt::CaseInsensitive) == 0) bucket = c;

@@ -156,7 +156,7 @@ result writeFromFile(const QString &storyFile, const QString &path) {
     if (!doc->constructOpen(QFileInfo(storyFile).absoluteFilePath()))
         return {false, QStringLiteral("cannot read ") + storyFile};
     std::shared_ptr<wkspLayoutView> layout;
-    if (doc->viewNamed.contains(QStringLiteral("zon9")))
+    if (doc->viewNamed().contains(QStringLiteral("zon9")))
         layout = std::dynamic_pointer_cast<wkspLayoutView>(doc->viewByID(doc->viewByName(QStringLiteral("zon9"))));
     std::shared_ptr<uiCanvas> canvas;
     if (layout) {

@@ -54,7 +54,7 @@ void installHelpHooks() {
         return tadou;
     });
     wkspDocument::setHelpShower([](wkspDocument &doc, const QString &topic) {
-        const auto tadou = std::dynamic_pointer_cast<btnHelperBoy>(doc.helperButton);
+        const auto tadou = std::dynamic_pointer_cast<btnHelperBoy>(doc.helperButton());
         const auto canvas = doc.canvas();
         if (!tadou || !canvas) return;
         uiEvent event(canvas);

@@ -199,7 +199,7 @@ void wkspDocument::prepareSerialize(ddSerializable &object) {
         permData_->append(0);
     // The view on screen comes back at the next opening; the content is now in this language.
     const auto shown = view();
-    permData_->a[0] = shown ? shown->pID() : savedActive.viewID;
+    permData_->a[0] = shown ? shown->pID() : savedActive_.viewID;
     permData_->a[1] = docTexts::interfaceLanguage();
 }
 
@@ -210,7 +210,7 @@ QString wkspDocument::storyInfo(const QString &key, bool placeholder) {
 }
 
 QImage wkspDocument::storyImage(const QString &key) {
-    const auto sheet = viewNamed.contains(QStringLiteral("zon1"))
+    const auto sheet = viewNamed_.contains(QStringLiteral("zon1"))
                            ? std::dynamic_pointer_cast<wkspView>(viewByID(viewByName(QStringLiteral("zon1"))))
                            : nullptr;
     return sheet ? sheet->sheetPicture(key) : QImage();

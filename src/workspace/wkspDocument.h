@@ -76,7 +76,7 @@ public:
     static void setHelperMaker(HelperMaker maker);
     using HelpShower = std::function<void(wkspDocument &doc, const QString &topic)>;
     static void setHelpShower(HelpShower shower);
-    std::shared_ptr<uiButton> helperButton;
+    const std::shared_ptr<uiButton> &helperButton() const { return helperButton_; } // none without a maker
     std::shared_ptr<uiButton> makeHelperButton(); // none without a maker
     void help(const QString &topic) override;
 
@@ -94,7 +94,7 @@ public:
     // document first releases it as Cancel does.
     using HazPanelMaker = std::function<std::shared_ptr<hazardPanelABLE>(wkspDocument &doc)>;
     static void setHazPanelMaker(HazPanelMaker maker);
-    std::shared_ptr<hazardPanelABLE> hazPanel;
+    const std::shared_ptr<hazardPanelABLE> &hazPanel() const { return hazPanel_; }
     void openHazard(uiEvent &event);
     void releaseHazard(uiEvent &event);
     bool hazardHasHappened(uiEvent &event, int viewNo, const QString &fieldTag, const QStringList &texts,
@@ -117,8 +117,10 @@ public:
     // Builds every view not built yet, in registration order (before the store is written, so that
     // every section's rows are as when all views are built at the opening).
     void buildAllViews();
-    int currentView = 0;              // the index of the view on screen; 0: none
-    QHash<QString, qint32> viewNamed; // zone key → the view's stored id
+    int currentView() const { return currentView_; } // the index of the view on screen; 0: none
+    // The view recorded as on screen, without showing it (a document without a window, saved so).
+    void setCurrentView(int index) { currentView_ = index; }
+    const QHash<QString, qint32> &viewNamed() const { return viewNamed_; } // zone key → the view's stored id
     std::shared_ptr<wkspView> wriprocView() { return viewAt(wriprocIndex); }
     std::shared_ptr<wkspView> titleView() { return viewAt(titleIndex); }
     std::shared_ptr<wkspView> planView() { return viewAt(planIndex); }
@@ -135,8 +137,9 @@ public:
     void replaceView(int index, std::shared_ptr<wkspView> view);
     static constexpr int wriprocIndex = 1, titleIndex = 2, planIndex = 3, charIndex = 4, vocaIndex = 7,
                          editIndex = 9, layoutIndex = 10;
-    std::vector<std::shared_ptr<btnWkspSections>> zoneBtnAccess; // in zone bar order
-    bVContext savedActive;                                       // the view shown when the window opens
+    // The section buttons, in zone bar order.
+    const std::vector<std::shared_ptr<btnWkspSections>> &zoneBtnAccess() const { return zoneBtnAccess_; }
+    const bVContext &savedActive() const { return savedActive_; } // the view shown when the window opens
 
     // The view is named with its zone key's text and recorded under that key.
     void viewRegister(const std::shared_ptr<wkspView> &view, const QString &zoneKey);
@@ -161,15 +164,20 @@ public:
     void firstViewActivation() override;
 
     // ---- Panels ---------------------------------------------------------------------------
-    std::shared_ptr<btnGroup> toolboxGroup, toolRightGroup, zonebarGroup, funkyGroup;
-    int spaceBetweenTools = 16;
-    std::shared_ptr<btnPanel> toolbarPanel, zonebarPanel;
+    // The tool bar (the view's tools on the left, editing on the right) and the zone bar (the
+    // sections, then the zoom, the print button and the help assistant).
+    const std::shared_ptr<btnPanel> &toolbarPanel() const { return toolbarPanel_; }
+    const std::shared_ptr<btnPanel> &zonebarPanel() const { return zonebarPanel_; }
+    const std::shared_ptr<btnGroup> &toolboxGroup() const { return toolboxGroup_; }
+    const std::shared_ptr<btnGroup> &toolRightGroup() const { return toolRightGroup_; }
+    const std::shared_ptr<btnGroup> &zonebarGroup() const { return zonebarGroup_; }
+    const std::shared_ptr<btnGroup> &funkyGroup() const { return funkyGroup_; }
+    int spaceBetweenTools() const { return spaceBetweenTools_; }
     // The smallest canvas on which both bars show every button whole, none over another; empty
     // before the panels are laid out.
     QSize minimumCanvasSize() const;
-    std::array<std::shared_ptr<uiScroller>, 2> viewScroller; // horizontal, vertical
-    std::shared_ptr<uiLayer> interfaceLayer;
-    std::shared_ptr<uiButton> btnBIU; // bold, italic and underline, when the manuscript brings it
+    // The scroll bars, horizontal then vertical.
+    const std::array<std::shared_ptr<uiScroller>, 2> &viewScroller() const { return viewScroller_; }
 
     void initInterfaceLayer() override;
     void initToolpanel_variante3(btnGroup &left, btnGroup &right);
@@ -181,12 +189,13 @@ public:
     void initViewContexts(int width, int height) override;
 
     // ---- The focus point ------------------------------------------------------------------
-    std::weak_ptr<wkspField> theTargetField;
-    QString theTargetFieldValue;
-    std::shared_ptr<wkspTargetSprite> targetSprite;
     // The project sheet looks its focus point field up when it is not known yet.
     void findTargetField();
-    // The banner under the top panel with theTargetFieldValue.
+    std::shared_ptr<wkspField> theTargetField() const { return theTargetField_.lock(); }
+    // The text the banner shows (the focus point's, on one line); empty while there is none.
+    const QString &theTargetFieldValue() const { return theTargetFieldValue_; }
+    const std::shared_ptr<wkspTargetSprite> &targetSprite() const { return targetSprite_; }
+    // The banner under the top panel with the focus point's text, when there is one.
     void drawTarget(uiEvent &event, bGraphics &g, bGraphics *finder);
     // The banner's height (its frame included) while the focus point has a text; 0 without.
     int targetBandHeight();
@@ -215,6 +224,22 @@ protected:
     int storeMark() const override { return depot_ ? depot_->lastMrk() : 0; }
 
 private:
+    std::shared_ptr<uiButton> helperButton_;
+    std::shared_ptr<hazardPanelABLE> hazPanel_;
+    int currentView_ = 0;
+    QHash<QString, qint32> viewNamed_;
+    std::vector<std::shared_ptr<btnWkspSections>> zoneBtnAccess_;
+    bVContext savedActive_;
+    std::shared_ptr<btnGroup> toolboxGroup_, toolRightGroup_, zonebarGroup_, funkyGroup_;
+    int spaceBetweenTools_ = 16;
+    std::shared_ptr<btnPanel> toolbarPanel_, zonebarPanel_;
+    std::array<std::shared_ptr<uiScroller>, 2> viewScroller_;
+    std::shared_ptr<uiLayer> interfaceLayer_;
+    std::shared_ptr<uiButton> btnBIU_; // bold, italic and underline, when the manuscript brings it
+    std::weak_ptr<wkspField> theTargetField_;
+    QString theTargetFieldValue_;
+    std::shared_ptr<wkspTargetSprite> targetSprite_;
+
     void linkStuffVersLang(bool fromFile);
     void linkStuffAppVersion(bool fromFile);
     bool importStuff(const QString &zone, ddStuff &otherRoot, int language);

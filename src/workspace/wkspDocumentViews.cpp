@@ -60,14 +60,14 @@ void wkspDocument::linkStuff(bool fromFile) {
     linkViews();
     makeSectionButtons();
     chooseStartView();
-    buildViews(viewID2index(savedActive.viewID));
+    buildViews(viewID2index(savedActive_.viewID));
     // The project sheet of a new story has no cards stored until its view makes them: no focus
     // point to look for, and no reason to build the sheet for the banner alone.
     if (const auto sheet = sections_[size_t(titleIndex)].id) {
         const auto cards = ddStuff(sheet).at(zunView::contentProperty).as<ddArray>();
         sheetNeverStored_ = !cards || !cards->isNotEmpty();
     }
-    currentView = 0;
+    currentView_ = 0;
     makeHazPanel();
     trace::put(QStringLiteral("DOC.LINKSTUFF time: ") + QString::number(timer.elapsed()) +
                QStringLiteral(" ms"));
@@ -76,7 +76,7 @@ void wkspDocument::linkStuff(bool fromFile) {
 void wkspDocument::linkViews() {
     sections_.assign(1, section{});
     views_.assign(1, nullptr);
-    viewNamed.clear();
+    viewNamed_.clear();
     translatedTo_ = docTexts::interfaceLanguage();
     trace::put(QStringLiteral("+++++++++++++++++++++++"));
     trace::put(QStringLiteral("TRANSLATION OF CONTENT"));
@@ -89,7 +89,7 @@ void wkspDocument::linkViews() {
         const QString zoneKey = QLatin1String(row.zoneKey);
         sections_.push_back({name, zoneKey, getMeThisID(name)});
         views_.push_back(nullptr);
-        viewNamed.insert(zoneKey, sections_.back().id ? sections_.back().id->no() : 0);
+        viewNamed_.insert(zoneKey, sections_.back().id ? sections_.back().id->no() : 0);
     }
 }
 
@@ -164,7 +164,7 @@ void wkspDocument::viewRegister(const wkspViewPtr &view, const QString &zoneKey)
     view->setDocument(weak_from_this());
     view->setNameOfView(docTexts::text(zoneKey));
     view->codeOfView = zoneKey;
-    viewNamed.insert(zoneKey, view->pID());
+    viewNamed_.insert(zoneKey, view->pID());
 }
 
 void wkspDocument::translateContent(wkspView &view) {
@@ -185,17 +185,17 @@ void wkspDocument::linkCardGroup(int first, int count) {
 }
 
 void wkspDocument::makeSectionButtons() {
-    zoneBtnAccess.clear();
+    zoneBtnAccess_.clear();
     const auto self = std::static_pointer_cast<wkspDocument>(shared_from_this());
     const auto id = [this](int index) {
         return sections_[size_t(index)].id ? sections_[size_t(index)].id->no() : 0;
     };
     const auto single = [&](const char *code, int index, const char *label) {
-        zoneBtnAccess.push_back(std::make_shared<btnWkspSections>(
+        zoneBtnAccess_.push_back(std::make_shared<btnWkspSections>(
             self, code, code, id(index), docTexts::text(label), globWksp::ROzoneDisplay));
     };
     const auto group = [&](const char *code, std::vector<qint32> members, const char *label) {
-        zoneBtnAccess.push_back(std::make_shared<btnWkspSectionsGRP>(
+        zoneBtnAccess_.push_back(std::make_shared<btnWkspSectionsGRP>(
             self, code, "LIDB", members, docTexts::text(label), globWksp::ROzoneDisplay));
     };
     single("PROCESS", wriprocIndex, "zon6");
@@ -217,18 +217,18 @@ void wkspDocument::chooseStartView() {
     if (viewID2index(start) == 0) start = schedule;
     // The page layout is never the first view shown: the manuscript comes instead.
     if (start == id(layoutIndex)) start = id(editIndex);
-    savedActive = bVContext(start, -999);
+    savedActive_ = bVContext(start, -999);
     if (permData_ && !permData_->a.isEmpty()) permData_->a[0] = start;
 }
 
 // ---- finding views ----------------------------------------------------------------------------
 
-qint32 wkspDocument::viewByName(const QString &zoneKey) const { return viewNamed.value(zoneKey, -1); }
+qint32 wkspDocument::viewByName(const QString &zoneKey) const { return viewNamed_.value(zoneKey, -1); }
 
 QString wkspDocument::viewFindName() const {
     const auto shown = view();
     if (!shown) return {};
-    for (auto it = viewNamed.cbegin(); it != viewNamed.cend(); ++it)
+    for (auto it = viewNamed_.cbegin(); it != viewNamed_.cend(); ++it)
         if (it.value() == shown->pID()) return it.key();
     return {};
 }
@@ -244,7 +244,7 @@ int wkspDocument::viewID2index(qint32 id) const {
 }
 
 wkspViewPtr wkspDocument::view() const {
-    return currentView > 0 && size_t(currentView) < views_.size() ? views_[size_t(currentView)] : nullptr;
+    return currentView_ > 0 && size_t(currentView_) < views_.size() ? views_[size_t(currentView_)] : nullptr;
 }
 
 std::shared_ptr<zunView> wkspDocument::viewByID(qint32 id) const {
@@ -261,17 +261,17 @@ wkspViewPtr wkspDocument::viewOnlyActivate(uiEvent &event, int index, int page) 
     if (!v) return nullptr;
     releaseHazard(event); // the dialog's saved layers never go back over another view
     if (const auto shown = view()) shown->viewLeaving(event);
-    currentView = index;
+    currentView_ = index;
     const auto c = canvas();
     if (c) c->theDocument = v;
     adjustViewScrollers(event);
-    for (size_t axis = 0; axis < viewScroller.size(); ++axis)
-        if (const auto &s = viewScroller[axis])
+    for (size_t axis = 0; axis < viewScroller_.size(); ++axis)
+        if (const auto &s = viewScroller_[axis])
             v->viewScrollHelper[axis] = std::shared_ptr<scrollMetrics>(s, &s->helper);
     if (page != -999) v->setCurrentPage(page);
     v->viewEntering(event);
     // The group buttons learn which member is shown, for the pupil's next return to the group.
-    for (const auto &b : zoneBtnAccess)
+    for (const auto &b : zoneBtnAccess_)
         b->isCurrent(event);
     return v;
 }
@@ -307,12 +307,12 @@ void wkspDocument::viewActivate(const bVContext &place) {
 }
 
 void wkspDocument::zoneGo(int index) {
-    if (index < 0 || size_t(index) >= zoneBtnAccess.size()) return;
-    viewActivate(zoneBtnAccess[size_t(index)]->viewRepresented);
+    if (index < 0 || size_t(index) >= zoneBtnAccess_.size()) return;
+    viewActivate(zoneBtnAccess_[size_t(index)]->viewRepresented);
 }
 
 void wkspDocument::firstViewActivation() {
-    viewActivate(savedActive);
+    viewActivate(savedActive_);
     buildViewsInSpareTime();
 }
 

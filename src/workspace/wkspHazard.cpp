@@ -59,16 +59,16 @@ QString fieldTagOf(const QString &fieldName, int language) {
 void wkspDocument::setHazPanelMaker(HazPanelMaker maker) { hazPanelMaker() = std::move(maker); }
 
 void wkspDocument::makeHazPanel() {
-    hazPanel.reset();
-    if (hazPanelMaker()) hazPanel = hazPanelMaker()(*this);
+    hazPanel_.reset();
+    if (hazPanelMaker()) hazPanel_ = hazPanelMaker()(*this);
 }
 
 void wkspDocument::openHazard(uiEvent &event) {
-    if (hazPanel) hazPanel->openPanel(event);
+    if (hazPanel_) hazPanel_->openPanel(event);
 }
 
 void wkspDocument::releaseHazard(uiEvent &event) {
-    if (hazPanel && hazPanel->isUp()) hazPanel->releaseAsCancel(event);
+    if (hazPanel_ && hazPanel_->isUp()) hazPanel_->releaseAsCancel(event);
 }
 
 bool wkspDocument::hazardHasHappened(uiEvent &event, int viewNo, const QString &fieldTag,

@@ -35,47 +35,47 @@ constexpr int hLess = 480, hMore = 90, vLess = 120, vMore = 120, arrowRoom = 4;
 void wkspDocument::initInterfaceLayer() {
     const auto c = canvas();
     if (!c) return; // no window: nothing to show the panels on
-    interfaceLayer = std::make_shared<uiLayer>();
-    c->theInterface = interfaceLayer;
+    interfaceLayer_ = std::make_shared<uiLayer>();
+    c->theInterface = interfaceLayer_;
 
     auto panels = std::make_shared<uiList>();
-    toolboxGroup = std::make_shared<btnGroup>(-2, 0, btnGroup::fromStart, btnGroup::fromEnd);
-    toolRightGroup = std::make_shared<btnGroup>(-2, 0, btnGroup::fromEnd, btnGroup::fromEnd);
-    initToolpanel_variante3(*toolboxGroup, *toolRightGroup);
-    toolbarPanel = std::make_shared<btnPanel>(toolboxGroup->height() + 2);
-    toolbarPanel->add(toolboxGroup);
-    toolbarPanel->add(toolRightGroup);
+    toolboxGroup_ = std::make_shared<btnGroup>(-2, 0, btnGroup::fromStart, btnGroup::fromEnd);
+    toolRightGroup_ = std::make_shared<btnGroup>(-2, 0, btnGroup::fromEnd, btnGroup::fromEnd);
+    initToolpanel_variante3(*toolboxGroup_, *toolRightGroup_);
+    toolbarPanel_ = std::make_shared<btnPanel>(toolboxGroup_->height() + 2);
+    toolbarPanel_->add(toolboxGroup_);
+    toolbarPanel_->add(toolRightGroup_);
 
-    zonebarGroup = std::make_shared<btnGroup>(6, 1, btnGroup::fromStart, btnGroup::fromStart);
-    funkyGroup = std::make_shared<btnGroup>(-2, 1, btnGroup::fromEnd, btnGroup::fromStart);
-    initZonePanel(*zonebarGroup, *funkyGroup);
+    zonebarGroup_ = std::make_shared<btnGroup>(6, 1, btnGroup::fromStart, btnGroup::fromStart);
+    funkyGroup_ = std::make_shared<btnGroup>(-2, 1, btnGroup::fromEnd, btnGroup::fromStart);
+    initZonePanel(*zonebarGroup_, *funkyGroup_);
     // The bottom panel holds its tallest button whole (the help character), a pixel above and below.
-    zonebarPanel = std::make_shared<btnPanel>(std::max(zonebarGroup->height(), funkyGroup->height()) + 2);
-    zonebarPanel->bgHeight = std::max(zoneBarHeight, zonebarPanel->bgHeight);
-    zonebarPanel->bottomAttached = true;
-    zonebarPanel->add(zonebarGroup);
-    zonebarPanel->add(funkyGroup);
-    panels->add(toolbarPanel);
-    panels->add(zonebarPanel);
+    zonebarPanel_ = std::make_shared<btnPanel>(std::max(zonebarGroup_->height(), funkyGroup_->height()) + 2);
+    zonebarPanel_->bgHeight = std::max(zoneBarHeight, zonebarPanel_->bgHeight);
+    zonebarPanel_->bottomAttached = true;
+    zonebarPanel_->add(zonebarGroup_);
+    zonebarPanel_->add(funkyGroup_);
+    panels->add(toolbarPanel_);
+    panels->add(zonebarPanel_);
 
-    globWksp::topPanelHeight = toolbarPanel->height();
-    globWksp::botPanelHeight = zonebarPanel->height();
+    globWksp::topPanelHeight = toolbarPanel_->height();
+    globWksp::botPanelHeight = zonebarPanel_->height();
 
     // Beneath the panels: the scrollers of the view on screen.
     auto scrollers = std::make_shared<uiList>();
-    const int zoneBarEnd = zonebarGroup->outMargeX + zonebarGroup->width() + arrowRoom;
-    viewScroller[0] =
+    const int zoneBarEnd = zonebarGroup_->outMargeX + zonebarGroup_->width() + arrowRoom;
+    viewScroller_[0] =
         std::make_shared<btnScroller>(std::weak_ptr<scrollABLE>(), std::max(hLess, zoneBarEnd), hMore, 0);
-    viewScroller[1] = std::make_shared<btnScroller>(std::weak_ptr<scrollABLE>(), vLess, vMore, 1);
-    for (const auto &s : viewScroller) {
+    viewScroller_[1] = std::make_shared<btnScroller>(std::weak_ptr<scrollABLE>(), vLess, vMore, 1);
+    for (const auto &s : viewScroller_) {
         s->active();
         scrollers->add(s);
     }
-    interfaceLayer->setSpriteVisible(0, scrollers);
-    interfaceLayer->setSpriteVisible(1, panels);
+    interfaceLayer_->setSpriteVisible(0, scrollers);
+    interfaceLayer_->setSpriteVisible(1, panels);
 
-    targetSprite = std::make_shared<wkspTargetSprite>();
-    targetSprite->active();
+    targetSprite_ = std::make_shared<wkspTargetSprite>();
+    targetSprite_->active();
     adjustViewScrollers(currentEvent());
 }
 
@@ -85,39 +85,39 @@ void wkspDocument::initToolpanel_variante3(btnGroup &left, btnGroup &right) {
     left.addButton(theTools::newBtnForTool("mode TEXT", theTools::theEditing, ro, docTexts::text("ro text")));
     left.addButton(
         theTools::newBtnForTool("mode SELECT", theTools::theSelecting, ro, docTexts::text("ro select")));
-    left.addSpace(spaceBetweenTools);
+    left.addSpace(spaceBetweenTools_);
     left.fixedPartHere();
 
     right.setMarges(16, 1);
-    btnBIU = wkspViews::makeBoldItalicUnderlineButton(ro);
-    if (btnBIU) {
-        right.addButton(btnBIU);
-        right.addSpace(spaceBetweenTools);
+    btnBIU_ = wkspViews::makeBoldItalicUnderlineButton(ro);
+    if (btnBIU_) {
+        right.addButton(btnBIU_);
+        right.addSpace(spaceBetweenTools_);
     }
     right.addButton(std::make_shared<btnReadAloud>(btnReadAloud::role::readOrPause, ro));
     right.addButton(std::make_shared<btnReadAloud>(btnReadAloud::role::stop, ro));
-    right.addSpace(spaceBetweenTools);
+    right.addSpace(spaceBetweenTools_);
     right.addButton(std::make_shared<btnUndoRedo>(true, ro)); // Undo first, as pupils know it
     right.addButton(std::make_shared<btnUndoRedo>(false, ro));
-    right.addSpace(spaceBetweenTools);
+    right.addSpace(spaceBetweenTools_);
     for (const int which : {1, 2, 3, 5})
         right.addButton(std::make_shared<btnCutCopyPasteDup>(which, ro));
-    right.addSpace(spaceBetweenTools);
+    right.addSpace(spaceBetweenTools_);
     right.addButton(std::make_shared<btnPrintNow>(ro));
 }
 
 void wkspDocument::initZonePanel(btnGroup &zones, btnGroup &right) {
     zones.setMarges(18, 1);
-    for (const auto &b : zoneBtnAccess)
+    for (const auto &b : zoneBtnAccess_)
         zones.addButton(b);
     const auto ro = globWksp::ROtoptoolDisplay;
     right.setMarges(14, 1);
     right.addButton(theTools::newBtnForTool("mode PAN", theTools::thePanning, ro, docTexts::text("ro nav")));
     right.addButton(std::make_shared<btnCentering>(ro));
     right.addButton(wkspViews::makeZoomScaleButton(ro));
-    right.addSpace(spaceBetweenTools);
-    helperButton = makeHelperButton();
-    if (helperButton) right.addButton(helperButton);
+    right.addSpace(spaceBetweenTools_);
+    helperButton_ = makeHelperButton();
+    if (helperButton_) right.addButton(helperButton_);
 }
 
 QSize wkspDocument::minimumCanvasSize() const {
@@ -126,23 +126,23 @@ QSize wkspDocument::minimumCanvasSize() const {
     const auto across = [](const btnGroupPtr &left, const btnGroupPtr &right) {
         return left && right ? left->outMargeX + left->width() + 16 + right->width() + right->outMargeX : 0;
     };
-    const int w = std::max(across(toolboxGroup, toolRightGroup), across(zonebarGroup, funkyGroup));
+    const int w = std::max(across(toolboxGroup_, toolRightGroup_), across(zonebarGroup_, funkyGroup_));
     const int h = globWksp::topPanelHeight + globWksp::botPanelHeight + vLess + vMore + 40;
     return {w, h};
 }
 
 void wkspDocument::installViewButtons(uiEvent &event, const uiList &buttons) {
-    if (!toolboxGroup) return;
-    toolboxGroup->fixedPartAdd(buttons, spaceBetweenTools);
-    if (toolbarPanel) toolbarPanel->mustRedraw(event, 1);
+    if (!toolboxGroup_) return;
+    toolboxGroup_->fixedPartAdd(buttons, spaceBetweenTools_);
+    if (toolbarPanel_) toolbarPanel_->mustRedraw(event, 1);
 }
 
 void wkspDocument::adjustViewScrollers(uiEvent &) {
     const auto c = canvas();
     if (!c) return;
     const int w = c->width(), h = c->height();
-    if (viewScroller[0]) viewScroller[0]->setBounds(0, h - globWksp::botPanelHeight - 15, w, 16);
-    if (viewScroller[1]) viewScroller[1]->setBounds(w - 15, 0, 16, h);
+    if (viewScroller_[0]) viewScroller_[0]->setBounds(0, h - globWksp::botPanelHeight - 15, w, 16);
+    if (viewScroller_[1]) viewScroller_[1]->setBounds(w - 15, 0, 16, h);
 }
 
 namespace {

@@ -35,16 +35,7 @@ void drawSelectionHalo(bGraphics &g, double x, double y, double w, double h) {
 }
 
 void ifTheTargetExistsDrawIt(uiEvent &event, bGraphics &g, bGraphics *finder) {
-    const auto doc = wkspDocument::of(event);
-    const auto field = doc ? doc->theTargetField.lock() : nullptr;
-    if (!field) return;
-    QString text = field->fieldText();
-    if (text.isEmpty()) return;
-    text.replace(QLatin1String("\r\n"), QLatin1String("  "));
-    text.replace(QLatin1Char('\r'), QLatin1String("  "));
-    text.replace(QLatin1Char('\n'), QLatin1String("  "));
-    doc->theTargetFieldValue = text;
-    doc->drawTarget(event, g, finder);
+    if (const auto doc = wkspDocument::of(event)) doc->drawTarget(event, g, finder);
 }
 
 void goToProjectField(uiEvent &event, const QString &fieldName, int card) {
@@ -62,10 +53,10 @@ void goToTargetField(uiEvent &event) { goToProjectField(event, QStringLiteral("t
 } // namespace globWksp
 
 void wkspDocument::findTargetField() {
-    if (!theTargetField.expired() || (sheetNeverStored_ && !viewIsBuilt(titleIndex))) return;
+    if (!theTargetField_.expired() || (sheetNeverStored_ && !viewIsBuilt(titleIndex))) return;
     const auto sheet = titleView();
     if (!sheet) return;
-    theTargetField = sheet->findSourceOfTarget();
+    theTargetField_ = sheet->findSourceOfTarget();
 }
 
 namespace {
@@ -78,7 +69,7 @@ double bannerText(bGraphics &g) {
 
 int wkspDocument::targetBandHeight() {
     findTargetField();
-    const auto field = theTargetField.lock();
+    const auto field = theTargetField_.lock();
     if (!field || field->fieldText().isEmpty()) return 0;
     static const bPicturePtr scratch = bPicture::create(4, 4, 24);
     static bGraphics measuring(scratch ? scratch->surface() : nullptr, std::make_shared<bGContext>());
@@ -86,10 +77,17 @@ int wkspDocument::targetBandHeight() {
 }
 
 void wkspDocument::drawTarget(uiEvent &, bGraphics &g, bGraphics *finder) {
+    const auto field = theTargetField_.lock();
+    QString text = field ? field->fieldText() : QString();
+    text.replace(QLatin1String("\r\n"), QLatin1String("  "));
+    text.replace(QLatin1Char('\r'), QLatin1String("  "));
+    text.replace(QLatin1Char('\n'), QLatin1String("  "));
+    theTargetFieldValue_ = text;
+    if (text.isEmpty()) return;
     const int top = globWksp::topPanelHeight, w = g.width();
     const QString label = docTexts::text("dsMire");
     const double h = bannerText(g);
-    const double labelWidth = g.stringWidth(label), valueWidth = g.stringWidth(theTargetFieldValue);
+    const double labelWidth = g.stringWidth(label), valueWidth = g.stringWidth(theTargetFieldValue_);
     const double ascent = g.textAscent();
     g.setForeColor(mathAndGraphics::HSB(44, 32, 100));
     g.fillRect(0, top, w, h + 2);
@@ -100,9 +98,9 @@ void wkspDocument::drawTarget(uiEvent &, bGraphics &g, bGraphics *finder) {
     g.setForeColor(mathAndGraphics::HSB(44, 50, 65));
     g.drawString(label, x, top + ascent);
     g.setForeColor(mathAndGraphics::HSB(10, 100, 85));
-    g.drawString(theTargetFieldValue, x + labelWidth, top + ascent);
-    if (finder && targetSprite && targetSprite->CLKID) {
-        finder->setForeColor(targetSprite->CLKID->c);
+    g.drawString(theTargetFieldValue_, x + labelWidth, top + ascent);
+    if (finder && targetSprite_ && targetSprite_->CLKID) {
+        finder->setForeColor(targetSprite_->CLKID->c);
         finder->fillRect(0, top, w, h + 2);
     }
 }

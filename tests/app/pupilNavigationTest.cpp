@@ -246,7 +246,7 @@ TEST_F(PupilNavigation, TheWheelScrollsThreeLinesATouchpadItsPixelsShiftSideways
 // enough to take hold of even in a long story; a press in the track moves a screenful.
 TEST_F(PupilNavigation, TheThumbFollowsThePointerAndTheTrackPages) {
     ASSERT_TRUE(openLongStory(400));
-    const auto &bar = *doc->viewScroller[1];
+    const auto &bar = *doc->viewScroller()[1];
     const scrollMetrics &m = bar.helper;
     EXPECT_GE(m.tDim, 20) << "a thumb a pupil can take hold of";
     const int x = int(bar.loc.x + 8), less = 120;

@@ -108,8 +108,8 @@ TEST_F(PupilScreen, TheWindowFitsTheScreenAndItsBarsStayWholeAtItsSmallest) {
         const int W = widget->canvas()->width(), H = widget->canvas()->height();
         const std::string at = std::to_string(W) + " x " + std::to_string(H);
         const std::pair<btnPanel *, std::vector<btnGroup *>> bars[] = {
-            {doc->toolbarPanel.get(), {doc->toolboxGroup.get(), doc->toolRightGroup.get()}},
-            {doc->zonebarPanel.get(), {doc->zonebarGroup.get(), doc->funkyGroup.get()}}};
+            {doc->toolbarPanel().get(), {doc->toolboxGroup().get(), doc->toolRightGroup().get()}},
+            {doc->zonebarPanel().get(), {doc->zonebarGroup().get(), doc->funkyGroup().get()}}};
         for (const auto &[panel, groups] : bars) {
             std::vector<QRectF> extents; // each group's buttons together
             for (auto *g : groups) {
@@ -129,10 +129,10 @@ TEST_F(PupilScreen, TheWindowFitsTheScreenAndItsBarsStayWholeAtItsSmallest) {
                 << ", its right ones start at " << extents[1].left();
         }
         // The help character stands inside the bottom bar, under its strip.
-        ASSERT_TRUE(doc->helperButton);
-        const auto funky = buttonsOf(*doc->zonebarPanel, *doc->funkyGroup);
+        ASSERT_TRUE(doc->helperButton());
+        const auto funky = buttonsOf(*doc->zonebarPanel(), *doc->funkyGroup());
         EXPECT_TRUE(std::any_of(funky.begin(), funky.end(),
-                                [&](const placed &p) { return p.button == doc->helperButton; }));
+                                [&](const placed &p) { return p.button == doc->helperButton(); }));
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(PupilScreen, UndoStandsBeforeRedoAndAGreyedRedoReadsPlainRedo) {
     ASSERT_TRUE(openManuscript());
     theTools::setTool(theTools::theEditing);
     std::vector<std::shared_ptr<btnUndoRedo>> order;
-    for (const auto &s : doc->toolRightGroup->spList)
+    for (const auto &s : doc->toolRightGroup()->spList)
         if (auto b = std::dynamic_pointer_cast<btnUndoRedo>(s)) order.push_back(b);
     ASSERT_EQ(order.size(), 2u);
     EXPECT_TRUE(order[0]->isUndoBtn);

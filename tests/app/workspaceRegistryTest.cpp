@@ -193,7 +193,7 @@ TEST_F(WorkspaceRegistry, TheEnvironmentMenuShowsTheSectionsAndTheMenusFollowThe
     auto *window = dynamic_cast<DocumentWindow *>(doc->theWindow().get());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->canvas(), window->theCanvas()->canvas());
-    const auto &h = *doc->viewScroller[0], &v = *doc->viewScroller[1];
+    const auto &h = *doc->viewScroller()[0], &v = *doc->viewScroller()[1];
     EXPECT_GT(window->theCanvas()->minimumWidth(), h.lessLength() + h.moreLength());
     EXPECT_GT(window->theCanvas()->minimumHeight(), v.lessLength() + v.moreLength());
     struct zoneCase {

@@ -50,7 +50,7 @@ protected:
     }
     // Deals from a bucket through the dialog and inserts, as Return does.
     void dealAndInsert(const QString &bucket) {
-        const auto dialog = std::dynamic_pointer_cast<hazDialog>(doc->hazPanel);
+        const auto dialog = std::dynamic_pointer_cast<hazDialog>(doc->hazPanel());
         ASSERT_TRUE(dialog);
         doc->openHazard(event());
         redraw();

@@ -98,7 +98,7 @@ TEST(WkspHazard, TheDocumentMakesItsDialogAndReleasesItWhenTheViewChanges) {
     ASSERT_TRUE(doc->constructNew(0));
     wkspDocument::setHazPanelMaker(nullptr);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(doc->hazPanel, panel);
+    EXPECT_EQ(doc->hazPanel(), panel);
     auto canvas = uiCanvas::create(800, 600);
     uiEvent &event = *canvas->eventDraw;
     doc->openHazard(event);

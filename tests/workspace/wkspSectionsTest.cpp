@@ -59,10 +59,10 @@ TEST_F(WorkspaceSections, ANewDocumentOpensOnTheWorkScheduleWithItsButtonCurrent
     EXPECT_EQ(canvas->theDocument, doc->wriprocView());
     EXPECT_EQ(doc->permData()->get(0), doc->wriprocView()->pID());
     redraw();
-    ASSERT_EQ(doc->zoneBtnAccess.size(), 7u);
+    ASSERT_EQ(doc->zoneBtnAccess().size(), 7u);
     const QStringList codes{"PROCESS", "PROJECT", "CHAR", "VOCA", "PLAN", "EDIT", "LAYOUT3"};
     for (int i = 0; i < 7; ++i) {
-        const auto &b = doc->zoneBtnAccess[size_t(i)];
+        const auto &b = doc->zoneBtnAccess()[size_t(i)];
         EXPECT_EQ(b->code, codes[i]);
         EXPECT_EQ(b->shownIcon(), i == 0 ? 1 : 0) << b->code.toStdString();
     }
@@ -128,14 +128,14 @@ TEST_F(WorkspaceSections, AButtonPressedShowsItsViewAndACurrentOneOrAnyUnderADia
     canvas->showDialog(dialog);
     redraw();
     for (int i = 0; i < 7; ++i) {
-        const auto &b = doc->zoneBtnAccess[size_t(i)];
+        const auto &b = doc->zoneBtnAccess()[size_t(i)];
         EXPECT_EQ(b->shownIcon(), 1) << b->code.toStdString();
         EXPECT_EQ(pixel(centre(i).x(), centre(i).y()), sectionPictures::zoneColour(true)) << i;
         EXPECT_FALSE(b->mouseDown(event())) << b->code.toStdString();
     }
     canvas->showDialog(nullptr);
-    EXPECT_FALSE(doc->zoneBtnAccess[2]->mouseDown(event())); // its own view is on screen
-    EXPECT_TRUE(doc->zoneBtnAccess[0]->mouseDown(event()));
+    EXPECT_FALSE(doc->zoneBtnAccess()[2]->mouseDown(event())); // its own view is on screen
+    EXPECT_TRUE(doc->zoneBtnAccess()[0]->mouseDown(event()));
 }
 
 TEST_F(WorkspaceSections, TheViewOnScreenWhenSavedIsTheOneShownAtTheNextOpening) {
@@ -232,26 +232,26 @@ TEST_F(WorkspaceSections, TheViewsOfACardGroupShareOneZoomAndScroll) {
 
 TEST_F(WorkspaceSections, TheScrollersFollowTheCanvasAboveTheZoneBar) {
     auto doc = newDocument();
-    ASSERT_TRUE(doc->viewScroller[0] && doc->viewScroller[1]);
+    ASSERT_TRUE(doc->viewScroller()[0] && doc->viewScroller()[1]);
     EXPECT_EQ(globWksp::botPanelHeight, 46);
     const auto bounds = [](const uiScroller &s) {
         return QRect(s.loc.xi(), s.loc.yi(), s.wh.xi(), s.wh.yi());
     };
-    EXPECT_EQ(bounds(*doc->viewScroller[0]), QRect(0, 539, 800, 16));
-    EXPECT_EQ(bounds(*doc->viewScroller[1]), QRect(785, 0, 16, 600));
+    EXPECT_EQ(bounds(*doc->viewScroller()[0]), QRect(0, 539, 800, 16));
+    EXPECT_EQ(bounds(*doc->viewScroller()[1]), QRect(785, 0, 16, 600));
     canvas->setSize(1000, 700);
     redraw();
-    EXPECT_EQ(bounds(*doc->viewScroller[0]), QRect(0, 639, 1000, 16));
-    EXPECT_EQ(bounds(*doc->viewScroller[1]), QRect(985, 0, 16, 700));
+    EXPECT_EQ(bounds(*doc->viewScroller()[0]), QRect(0, 639, 1000, 16));
+    EXPECT_EQ(bounds(*doc->viewScroller()[1]), QRect(985, 0, 16, 700));
     // The section buttons rise over the horizontal one's left end zone, and end before its arrow.
     sectionPictures pictures;
     auto wide = newDocument();
     const int lastButtonEnd = 18 + 7 * 64 + 6 * 6;
-    EXPECT_GE(wide->viewScroller[0]->lessLength(), std::max(480, lastButtonEnd + 1));
-    EXPECT_EQ(wide->viewScroller[0]->moreLength(), 90);
-    EXPECT_EQ(wide->viewScroller[1]->lessLength(), 120);
+    EXPECT_GE(wide->viewScroller()[0]->lessLength(), std::max(480, lastButtonEnd + 1));
+    EXPECT_EQ(wide->viewScroller()[0]->moreLength(), 90);
+    EXPECT_EQ(wide->viewScroller()[1]->lessLength(), 120);
     // The view on screen scrolls with them.
-    EXPECT_EQ(doc->view()->viewScrollHelper[1].get(), &doc->viewScroller[1]->helper);
+    EXPECT_EQ(doc->view()->viewScrollHelper[1].get(), &doc->viewScroller()[1]->helper);
 }
 
 TEST_F(WorkspaceSections, TheZoneBarsZoomScaleTakesItsPicturesWidthAndPressesAtBothEnds) {
@@ -259,13 +259,13 @@ TEST_F(WorkspaceSections, TheZoneBarsZoomScaleTakesItsPicturesWidthAndPressesAtB
     ASSERT_TRUE(pictures.ok);
     auto doc = newDocument();
     std::shared_ptr<btnTool> zoom;
-    for (const auto &s : doc->funkyGroup->spList)
+    for (const auto &s : doc->funkyGroup()->spList)
         if (auto b = std::dynamic_pointer_cast<btnTool>(s); b && b->kind == "ico ZOOMSCALE1.1") zoom = b;
     ASSERT_TRUE(zoom);
     EXPECT_EQ(zoom->width, 65);
     redraw();
     // The picture's ends, 2 pixels in, are the scale's, past any neighbour.
-    const auto &ctx = *doc->funkyGroup->ctxDraw;
+    const auto &ctx = *doc->funkyGroup()->ctxDraw;
     const int left = ctx.sx + zoom->icon[0]->left(), right = left + 64;
     const int y = canvas->height() - globWksp::botPanelHeight + 6 + ctx.sy + zoom->icon[0]->top() + 5;
     EXPECT_EQ(canvas->locateInFinder(left + 2, y), zoom);

@@ -124,7 +124,7 @@ TEST_F(WorkspaceViews, TheToolBarShowsTheButtonsOfTheViewOnScreenAfterItsFixedPa
         return name == "WKSP_PLAN_VIEW" ? zunView::create<buttonsView>(id) : nullptr;
     });
     auto doc = newDocument();
-    auto &bar = *doc->toolboxGroup;
+    auto &bar = *doc->toolboxGroup();
     const int fixed = bar.fixedPartTot;
     EXPECT_EQ(bar.uBound(), fixed);
     doc->zoneGo(4);
@@ -135,7 +135,7 @@ TEST_F(WorkspaceViews, TheToolBarShowsTheButtonsOfTheViewOnScreenAfterItsFixedPa
     EXPECT_EQ(bar.get(fixed + 2), plan->mine[1]);
     // The gap between them is the workspace's.
     EXPECT_EQ(plan->mine[1]->loc.x - plan->mine[0]->loc.x,
-              30 + bar.margeX + doc->spaceBetweenTools + bar.margeX);
+              30 + bar.margeX + doc->spaceBetweenTools() + bar.margeX);
     doc->zoneGo(0);
     EXPECT_EQ(bar.uBound(), fixed);
     EXPECT_EQ(bar.renduX, bar.fixedPartX);
@@ -150,7 +150,7 @@ TEST_F(WorkspaceViews, TheFocusPointShowsOnOneLineUnderTheToolBarAndAClickGoesTo
     ASSERT_TRUE(sheet);
     const int bandY = globWksp::topPanelHeight + 3;
     redraw();
-    EXPECT_NE(canvas->locateInFinder(400, bandY), doc->targetSprite) << "no field yet: no banner";
+    EXPECT_NE(canvas->locateInFinder(400, bandY), doc->targetSprite()) << "no field yet: no banner";
 
     auto mire = std::make_shared<textField>();
     sheet->fields["tplMire"] = mire;
@@ -163,10 +163,9 @@ TEST_F(WorkspaceViews, TheFocusPointShowsOnOneLineUnderTheToolBarAndAClickGoesTo
         {"", ""}, {"Be brave", "Be brave"}, {"one\ntwo\r\nthree\rfour", "one  two  three  four"}};
     for (const auto &c : cases) {
         mire->text = c.text;
-        doc->theTargetFieldValue.clear();
         redraw();
-        EXPECT_EQ(doc->theTargetFieldValue, c.shown);
-        EXPECT_EQ(canvas->locateInFinder(400, bandY) == doc->targetSprite, !c.shown.isEmpty())
+        EXPECT_EQ(doc->theTargetFieldValue(), c.shown);
+        EXPECT_EQ(canvas->locateInFinder(400, bandY) == doc->targetSprite(), !c.shown.isEmpty())
             << c.text.toStdString();
     }
     EXPECT_EQ(pixel(2, bandY), mathAndGraphics::HSB(44, 32, 100)) << "the band's light target colour";

@@ -25,7 +25,7 @@ void install() {
 }
 
 std::shared_ptr<wkspLiDBView> cardView(const wkspDocument &doc, const QString &zone) {
-    if (!doc.viewNamed.contains(zone)) return nullptr;
+    if (!doc.viewNamed().contains(zone)) return nullptr;
     return std::dynamic_pointer_cast<wkspLiDBView>(doc.viewByID(doc.viewByName(zone)));
 }
 

@@ -28,7 +28,7 @@ wkspPlanView::wkspPlanView(ddIDPtr id) : wkspView(std::move(id)) {
 }
 
 std::shared_ptr<wkspPlanView> wkspPlanView::of(const wkspDocument &doc) {
-    if (!doc.viewNamed.contains(QStringLiteral("zon2"))) return nullptr;
+    if (!doc.viewNamed().contains(QStringLiteral("zon2"))) return nullptr;
     return std::dynamic_pointer_cast<wkspPlanView>(doc.viewByID(doc.viewByName(QStringLiteral("zon2"))));
 }
 
