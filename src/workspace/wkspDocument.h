@@ -191,7 +191,6 @@ public:
     // ---- The focus point ------------------------------------------------------------------
     // The project sheet looks its focus point field up when it is not known yet.
     void findTargetField();
-    std::shared_ptr<wkspField> theTargetField() const { return theTargetField_.lock(); }
     // The text the banner shows (the focus point's, on one line); empty while there is none.
     const QString &theTargetFieldValue() const { return theTargetFieldValue_; }
     const std::shared_ptr<wkspTargetSprite> &targetSprite() const { return targetSprite_; }
