@@ -12,10 +12,8 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/zun.h"
-#include "store/pValueTypes.h"
 #include "text/paragStyle.h"
 #include "text/textPresenter.h"
-#include "text/textStore.h"
 #include "workspace/sections/wkspSections.h"
 #include "workspace/wkspDocument.h"
 
@@ -49,8 +47,6 @@ std::unique_ptr<bookletRig> rigFor(int words) {
     if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
     dialogs::install(std::make_shared<ScriptedDialogs>());
     zun::hooks() = {};
-    pValueTypes::registerAll();
-    textUtils::registerValueClasses();
     wkspSections::install();
     booklet::install();
     auto rig = std::make_unique<bookletRig>();

@@ -8,7 +8,6 @@
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "docframe/zunFldImage.h"
-#include "text/textStore.h"
 #include "workspace/cards/wkspCards.h"
 #include "workspace/cards/wkspLiDBView.h"
 #include "workspace/sections/wkspSections.h"
@@ -35,7 +34,6 @@ struct savedCards {
         dialogs::install(std::make_shared<ScriptedDialogs>());
         docTexts::setInterfaceLanguage(0);
         zun::hooks().makeWindow = nullptr;
-        textUtils::registerValueClasses();
         wkspSections::install();
         auto doc = std::make_shared<wkspDocument>();
         if (!doc->constructNew(1)) return;

@@ -7,7 +7,6 @@
 #include "store/ddArray.h"
 #include "store/ddFile.h"
 #include "store/pPoint.h"
-#include "store/pValueTypes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -207,7 +206,6 @@ struct Shared {
     qint64 bytes = 0;
     bool sqlWritten = false;
     Shared() {
-        pValueTypes::registerAll();
         store = bigStore();
         path = dir.filePath("big.pim");
         ddFile file(store);

@@ -8,7 +8,6 @@
 #include "geometry/bGraphics.h"
 #include "store/ddDepot.h"
 #include "store/pPoint.h"
-#include "store/pValueTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +44,6 @@ struct benchViewCanvas {
     std::shared_ptr<benchView> view;
 
     benchViewCanvas() {
-        pValueTypes::registerAll();
         canvas->sleep();
         canvas->havingBadDreams = false; // the drawing is called by hand
         view = zunView::create<benchView>(depot->asIDsystem(QStringLiteral("VIEW")));

@@ -27,7 +27,6 @@ inline void prepareProjects() {
     done = true;
     dialogs::install(std::make_shared<ScriptedDialogs>());
     if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();
-    textUtils::registerValueClasses();
     zun::hooks() = {};
     wkspSections::install();
 }

@@ -10,8 +10,6 @@
 #include "booklet/booklet.h"
 #include "canvas/uiCanvas.h"
 #include "docframe/zun.h"
-#include "store/pValueTypes.h"
-#include "text/textStore.h"
 #include "workspace/sections/wkspSections.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspView.h"
@@ -24,8 +22,6 @@ namespace fuzzTargets {
 namespace {
 void prepareOnce() {
     static const bool done = [] {
-        pValueTypes::registerAll();
-        textUtils::registerValueClasses();
         wkspSections::install();
         booklet::install();
         if (globWksp::dictionaryKeyCount() == 0) globWksp::initGlobWkspTranslationDictionary();

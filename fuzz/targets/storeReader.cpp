@@ -5,13 +5,10 @@
 #include "fuzzTargets.h"
 
 #include "store/ddStoreFormat.h"
-#include "store/pValueTypes.h"
 
 namespace fuzzTargets {
 
 QString storeReader(const uint8_t *data, size_t size) {
-    static const bool registered = pValueTypes::registerAll();
-    (void)registered;
     auto dd = std::make_shared<ddDepot>();
     const ddReadReport report = ddStoreFormat::fromBytes(*dd, bytesOf(data, size));
     if (report.status == ddReadStatus::ForeignHeader || report.status == ddReadStatus::NotReadable)

@@ -10,7 +10,6 @@
 #include "geometry/bPicture.h"
 #include "store/ddDepot.h"
 #include "store/ddStream.h"
-#include "store/pValueTypes.h"
 #include "text/pTextPresenter.h"
 #include "text/textLocator.h"
 #include "text/textStore.h"
@@ -53,7 +52,7 @@ QString paginationProblem(pTextPresenter &t) {
 } // namespace
 
 QString storedText(const uint8_t *data, size_t size) {
-    static const bool registered = pValueTypes::registerAll() && textUtils::registerValueClasses();
+    static const bool registered = textUtils::registerValueClasses();
     (void)registered;
     auto depot = std::make_shared<ddDepot>();
     ddStreamReader in(bytesOf(data, size));

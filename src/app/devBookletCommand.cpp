@@ -9,8 +9,6 @@
 #include "canvas/uiCanvas.h"
 #include "canvas/uiEvent.h"
 #include "docframe/zun.h"
-#include "store/pValueTypes.h"
-#include "text/textStore.h"
 #include "workspace/wkspDocument.h"
 
 #include <QFile>
@@ -31,8 +29,6 @@ struct openedLayout {
 std::optional<openedLayout> openLayout(const QString &file, const QString &command, QTextStream &err) {
     useStoryLanguage(file);
     zun::hooks().makeWindow = nullptr;
-    pValueTypes::registerAll();
-    textUtils::registerValueClasses();
     booklet::install();
     openedLayout o;
     o.doc = std::make_shared<wkspDocument>();

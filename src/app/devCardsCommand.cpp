@@ -10,7 +10,6 @@
 #include "docframe/zunFldChoice.h"
 #include "docframe/zunFldImage.h"
 #include "docframe/zunFldText.h"
-#include "text/textStore.h"
 #include "workspace/cards/wkspCards.h"
 #include "workspace/cards/wkspLiDBView.h"
 #include "workspace/wkspDocument.h"
@@ -23,7 +22,6 @@ std::shared_ptr<wkspDocument> openQuietly(const QString &file, QTextStream &err)
     useStoryLanguage(file);
     dialogs::install(std::make_shared<consoleDialogs>(err, 1)); // questions take their action
     zun::hooks().makeWindow = nullptr;
-    textUtils::registerValueClasses();
     auto doc = std::make_shared<wkspDocument>();
     if (!doc->constructOpen(QFileInfo(file).absoluteFilePath())) return nullptr;
     return doc;

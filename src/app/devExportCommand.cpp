@@ -10,7 +10,6 @@
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
-#include "text/textStore.h"
 #include "workspace/cards/wkspLiDBView.h"
 #include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
@@ -123,7 +122,6 @@ int exportCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     const auto silent = std::make_shared<silentDialogs>();
     dialogs::install(silent);
     zun::hooks().makeWindow = nullptr;
-    textUtils::registerValueClasses(); // the project's texts read back as texts, as after start-up
     auto doc = std::make_shared<wkspDocument>();
     if (!doc->constructOpen(QFileInfo(r.file).absoluteFilePath())) {
         err << "export: cannot read " << r.file << (silent->said.isEmpty() ? QString() : ": " + silent->said)

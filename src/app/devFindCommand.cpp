@@ -10,7 +10,6 @@
 #include "docframe/zunFind.h"
 #include "docframe/zunObject.h"
 #include "docframe/zunView.h"
-#include "text/textStore.h"
 #include "textedit/uiTextEditor.h"
 #include "workspace/wkspDocument.h"
 
@@ -27,7 +26,6 @@ int findCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     useStoryLanguage(file);
     dialogs::install(std::make_shared<ScriptedDialogs>()); // nobody is there to answer
     zun::hooks().makeWindow = nullptr;
-    textUtils::registerValueClasses(); // the project's texts read back as texts, as after start-up
     auto doc = std::make_shared<wkspDocument>();
     if (!doc->constructOpen(QFileInfo(file).absoluteFilePath())) {
         err << "find: cannot read " << file << "\n";

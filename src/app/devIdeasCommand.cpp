@@ -15,7 +15,6 @@
 #include "geometry/mathAndGraphics.h"
 #include "ideas/hazDialog.h"
 #include "ideas/hazMachine.h"
-#include "text/textStore.h"
 #include "workspace/wkspDocument.h"
 
 #include <QDir>
@@ -109,7 +108,6 @@ int ideaCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     if (!readDecks("idea", o, err)) return 1;
     dialogs::install(std::make_shared<consoleDialogs>(err, 1)); // questions take their action
     zun::hooks().makeWindow = nullptr;
-    textUtils::registerValueClasses();
     globWksp::installHazardHooks();
     auto doc = std::make_shared<wkspDocument>();
     const QString path = QFileInfo(o.positional[0]).absoluteFilePath();

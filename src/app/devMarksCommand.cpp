@@ -4,7 +4,6 @@
 #include "app/devSupport.h"
 #include "base/DialogService.h"
 #include "docframe/zun.h"
-#include "text/textStore.h"
 #include "workspace/manuscript/wkspEditView.h"
 #include "workspace/wkspDocument.h"
 #include "workspace/wkspPlanLabelSource.h"
@@ -21,7 +20,6 @@ int marksCommand(const QStringList &args, QTextStream &out, QTextStream &err) {
     useStoryLanguage(args[0]);
     dialogs::install(std::make_shared<ScriptedDialogs>());
     zun::hooks().makeWindow = nullptr;
-    textUtils::registerValueClasses();
     auto doc = std::make_shared<wkspDocument>();
     if (!doc->constructOpen(QFileInfo(args[0]).absoluteFilePath())) {
         err << "marks: cannot read " << args[0] << "\n";

@@ -15,7 +15,6 @@
 #include "store/ddFile.h"
 #include "store/ddIndiRef.h"
 #include "store/ddRawBlock.h"
-#include "store/pValueTypes.h"
 #include "text/textStore.h"
 
 namespace devStoreCommands {
@@ -80,7 +79,6 @@ QString valueText(const ddValue &value) {
 
 // Reads a store file for the console: a one-line reason on failure.
 ddDepotPtr readStore(const QString &path, const QString &command, QTextStream &err) {
-    pValueTypes::registerAll();
     textUtils::registerValueClasses();
     ddFile file;
     file.linkDirect(path);

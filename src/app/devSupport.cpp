@@ -6,7 +6,6 @@
 #include "base/globWksp.h"
 #include "store/ddArray.h"
 #include "store/ddStuff.h"
-#include "store/pValueTypes.h"
 #include "store/zunFile.h"
 
 #include "canvas/uiCanvas.h"
@@ -43,7 +42,6 @@ int consoleDialogs::question(Icon, const QString &message, const QString &explan
 }
 
 int storedLanguage(const QString &path) {
-    pValueTypes::registerAll();
     auto store = std::make_shared<ddDepot>();
     zunFile file;
     // Only a look: a file that cannot be read is told about when the command opens it.

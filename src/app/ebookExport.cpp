@@ -11,11 +11,9 @@
 #include "canvas/uiEvent.h"
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
-#include "store/pValueTypes.h"
 #include "text/paragObj.h"
 #include "text/paragStyle.h"
 #include "text/textPresenter.h"
-#include "text/textStore.h"
 #include "workspace/cards/wkspCards.h"
 #include "workspace/manuscript/wkspEditView.h"
 #include "workspace/manuscript/wkspPage.h"
@@ -147,8 +145,6 @@ storyEbook::story of(wkspDocument &doc, const wkspLayoutView *layout) {
 
 result writeFromFile(const QString &storyFile, const QString &path) {
     zun::hooks().makeWindow = nullptr;
-    pValueTypes::registerAll();
-    textUtils::registerValueClasses();
     wkspSections::install();
     booklet::install();
     wkspCards::install(); // the project sheet read for the covers

@@ -23,7 +23,6 @@
 #include "help/globBulle.h"
 #include "ideas/hazMachine.h"
 #include "store/appLibrary.h"
-#include "store/pValueTypes.h"
 #include "store/zunFile.h"
 #include "text/bClipboard.h"
 #include "text/textStore.h"
@@ -83,11 +82,11 @@ DocumentHooks &hooks() {
 
 // ---- The stage table
 
-// The maths tables, and the stored value classes: every document, library and preference store read
-// later must find its points, texts and styles in the type-code table, not keep them as raw blocks.
+// The maths tables, and the stored text classes: every document, library and preference store read
+// later must find its texts and styles in the type-code table, not keep them as raw blocks (the
+// store's own values are known from the start).
 void initMathAndStoredValues() {
     mathAndGraphics::initMath();
-    if (!pValueTypes::registerAll()) trace::put("initMath: a stored value class did not take its code");
     if (!textUtils::registerValueClasses()) trace::put("initMath: a stored text class did not take its code");
 }
 

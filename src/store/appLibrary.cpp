@@ -6,7 +6,6 @@
 #include "store/BinaryFile.h"
 #include "store/ddDepot.h"
 #include "store/pPoint.h"
-#include "store/pValueTypes.h"
 #include "store/zunFile.h"
 
 #include <QDir>
@@ -50,7 +49,6 @@ bool loadAppLibrary(const QString &path, QString *why) {
     fresh.tried = true;
     fresh.path = path;
     library() = fresh;
-    pValueTypes::registerAll();
     if (!QFileInfo(path).isFile()) {
         if (why) *why = "missing: " + path;
         trace::put("initAppLibrary: missing " + path);

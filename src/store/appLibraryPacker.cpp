@@ -5,7 +5,6 @@
 #include "store/ddFile.h"
 #include "store/pBitmap.h"
 #include "store/pPoint.h"
-#include "store/pValueTypes.h"
 #include "store/zunFile.h"
 
 #include <QFile>
@@ -61,7 +60,6 @@ bool render(const QString &svgPath, Rendered &out, QString *why) {
 }
 
 bool pack(const QStringList &svgPaths, const QString &outPath, QString *why) {
-    pValueTypes::registerAll();
     auto dd = std::make_shared<ddDepot>();
     const ddIDPtr pictures = dd->asID("BMP");
     const ddIDPtr hotSpots = dd->asID("HOTSPOT");

@@ -5,7 +5,14 @@
 #include "store/ddArray.h"
 #include "store/ddID.h"
 #include "store/ddIndiRef.h"
+#include "store/pBitmap.h"
 #include "store/pClassID.h"
+#include "store/pColor.h"
+#include "store/pGContext.h"
+#include "store/pPlainString.h"
+#include "store/pPoint.h"
+#include "store/pShape.h"
+#include "store/pTextLocator.h"
 
 #include <map>
 
@@ -22,6 +29,14 @@ std::map<qint32, ClassEntry> &table() {
         {ddID::typeCode, {"ddID", [] { return std::make_shared<ddID>(); }}},
         {ddArray::typeCode, {"ddArray", [] { return std::make_shared<ddArray>(); }}},
         {pClassID::typeCode, {"pClassID", [] { return std::make_shared<pClassID>(); }}},
+        // The store's own values: no reader can forget them.
+        {pPoint::typeCode, {"pPoint", [] { return std::make_shared<pPoint>(); }}},
+        {pGContext::typeCode, {"pGContext", [] { return std::make_shared<pGContext>(); }}},
+        {pPlainString::typeCode, {"pPlainString", [] { return std::make_shared<pPlainString>(); }}},
+        {pShape::typeCode, {"pShape", [] { return std::make_shared<pShape>(); }}},
+        {pBitmap::typeCode, {"pBitmap", [] { return std::make_shared<pBitmap>(); }}},
+        {pColor::typeCode, {"pColor", [] { return std::make_shared<pColor>(); }}},
+        {pTextLocator::typeCode, {"pTextLocator", [] { return std::make_shared<pTextLocator>(); }}},
     };
     return classes;
 }

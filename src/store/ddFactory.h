@@ -10,11 +10,12 @@
 //     6   pPlainString      102  pLayoutInfo
 //                           103  pTextLocator
 //
-// The store's own classes (-2, -1, 1, 5) are always known. Every library that defines value classes
-// registers them with registerClass from one registration function of its own, run at start-up (and
-// by the tests and tools that read stores holding those values). A block whose code has no class is
-// kept as its raw bytes (ddRawBlock) and written back unchanged, so a store read before a class is
-// registered loses nothing.
+// The store's own classes (-2 … 14 and 103 but 13, 15, 16: the identifiers, lists, points, contexts,
+// plain texts, shapes, pictures, colours and text positions) are always known. A library above that
+// defines value classes registers them with registerClass from one registration function of its
+// own: the text's (13, 15, 16) by every workspace document and at start-up, the booklet's (102) by
+// booklet::install. A block whose code has no class is kept as its raw bytes (ddRawBlock) and
+// written back unchanged, so a store read before a class is registered loses nothing.
 #pragma once
 #include "store/ddSerializable.h"
 

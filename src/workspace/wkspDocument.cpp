@@ -9,7 +9,7 @@
 #include "docframe/docTexts.h"
 #include "docframe/zun.h"
 #include "docframe/zunField.h"
-#include "store/pValueTypes.h"
+#include "text/textStore.h"
 #include "workspace/wkspView.h"
 
 namespace {
@@ -50,7 +50,7 @@ QString viewSystemName(const QString &zone) {
 } // namespace
 
 wkspDocument::wkspDocument() : depot_(std::make_shared<ddDepot>()) {
-    pValueTypes::registerAll(); // the version text and other values must read back as themselves
+    textUtils::registerValueClasses(); // the story's texts and styles read back as themselves
 }
 wkspDocument::~wkspDocument() = default;
 

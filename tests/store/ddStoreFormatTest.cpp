@@ -443,3 +443,18 @@ TEST(ddFactory, RegistersClassesOncePerCode) {
     EXPECT_EQ(ddFactory::className(5), "pClassID");
     EXPECT_EQ(ddFactory::make(3), nullptr);
 }
+
+// A reader that registers nothing (a tool, a test, a new console command) still gets the store's
+// own values back as themselves; only the libraries above register theirs.
+TEST(ddFactory, KnowsTheStoresOwnValuesWithoutRegistration) {
+    const std::pair<qint32, const char *> own[] = {
+        {2, "pPoint"},   {4, "pGContext"}, {6, "pPlainString"},  {10, "pShape"},
+        {11, "pBitmap"}, {14, "pColor"},   {103, "pTextLocator"}};
+    for (const auto &[code, name] : own) {
+        EXPECT_EQ(ddFactory::className(code), name) << code;
+        EXPECT_TRUE(ddFactory::make(code)) << code;
+    }
+    for (const qint32 above :
+         {13, 15, 16, 102}) // the text's and the booklet's: their libraries register them
+        EXPECT_FALSE(ddFactory::isKnown(above)) << above;
+}
