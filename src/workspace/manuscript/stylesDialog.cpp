@@ -140,7 +140,7 @@ void stylesDialog::constructPanel() {
 // ---- opening, first frame, closing -----------------------------------------------------------
 
 void stylesDialog::open(uiEvent &event) {
-    rendu = phase = frame = 0;
+    rendu = phase_ = frame = 0;
     frozen = false;
     backupDocument.reset();
     backupEditor.reset();
@@ -165,7 +165,7 @@ void stylesDialog::freezeStageSprites(uiEvent &event) {
 void stylesDialog::firstFrame(uiEvent &event) {
     freezeStageSprites(event);
     mustRedraw(event, 1);
-    phase = 1;
+    phase_ = 1;
     rendu = 0;
     const auto page = myMaster.lock();
     for (int i = 0; i < 3; ++i) {
@@ -187,8 +187,8 @@ void stylesDialog::firstFrame(uiEvent &event) {
 }
 
 void stylesDialog::close(uiEvent &event) {
-    const bool wasOpen = phase == 1;
-    phase = 0; // from now on the controls tell nothing
+    const bool wasOpen = phase_ == 1;
+    phase_ = 0; // from now on the controls tell nothing
     const auto canvas = event.canvas();
     if (canvas) {
         // Only what the first frame saved is put back.
@@ -237,7 +237,7 @@ void stylesDialog::initMenuFont() {
 }
 
 void stylesDialog::nextFrame(uiEvent &event) {
-    if (phase == 0) {
+    if (phase_ == 0) {
         if (frame > 0) firstFrame(event);
     } else if (!atLeastOnce) {
         initMenuFont();
@@ -295,7 +295,7 @@ void stylesDialog::changed(uiEvent &event) {
 }
 
 void stylesDialog::action(uiEvent &event, uiSprite *sender, const QVariant &value) {
-    if (phase != 1 || !sender) return; // nothing is read before the first frame, nor once closed
+    if (phase_ != 1 || !sender) return; // nothing is read before the first frame, nor once closed
     const size_t s = size_t(2 - std::clamp(selectedParag, 0, 2));
     if (sender == btn[0].get()) {
         thereIsChanges = false;
@@ -393,7 +393,7 @@ std::shared_ptr<uiFieldWithMenu> stylesDialog::focusedField(uiEvent &event) cons
 // ---- keys and mouse --------------------------------------------------------------------------
 
 bool stylesDialog::keyDown(uiEvent &event, const QString &key) {
-    if (phase != 1) return true; // nothing is read before the first frame
+    if (phase_ != 1) return true; // nothing is read before the first frame
     const auto field = focusedField(event);
     if (field && field->keyDown(event, key)) {
         mustRedraw(event, 1);
@@ -435,7 +435,7 @@ int stylesDialog::locate() const {
 void stylesDialog::mouseMove(uiEvent &event) {
     mx = event.mousex;
     my = event.mousey;
-    const int over = phase == 1 ? locate() : -1;
+    const int over = phase_ == 1 ? locate() : -1;
     if (over == isOverZone) return;
     isOverZone = over;
     mustRedraw(event, 1);
@@ -444,7 +444,7 @@ void stylesDialog::mouseMove(uiEvent &event) {
 }
 
 void stylesDialog::mouseUp(uiEvent &, uiEvent &over) {
-    if (phase != 1) return;
+    if (phase_ != 1) return;
     mx = over.mousex;
     my = over.mousey;
     isOverZone = locate();
@@ -548,7 +548,7 @@ void stylesDialog::placeControls(bGraphics &g) {
 
 void stylesDialog::draw(uiEvent &event, bGraphics &g, bGraphics *finder) {
     ++frame;
-    if (phase != 1) return;
+    if (phase_ != 1) return;
     if (const auto canvas = event.canvas()) {
         width = canvas->width();
         height = canvas->height();

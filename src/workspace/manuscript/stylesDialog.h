@@ -47,28 +47,26 @@ public:
     // Made through this, so that the veil and the controls can answer to it.
     static std::shared_ptr<stylesDialog> create(const std::shared_ptr<wkspPage> &page);
 
-    int rendu = 0, phase = 0, width = 0, height = 0, frame = 0;
-    std::weak_ptr<uiLayer> backupDocument; // saved by the first frame, none before
-    std::weak_ptr<focusABLE> backupEditor;
-    bool frozen = false;                 // the document layer and focus were saved
-    std::shared_ptr<stylesBackground> voileNoir;
-    bool thereIsChanges = false;
-    std::weak_ptr<wkspPage> myMaster;
-    std::shared_ptr<uiBitmap> fond;
-    std::array<std::shared_ptr<btnText>, 2> btn; // 0 Cancel, 1 OK
-    std::shared_ptr<textPresenter> display;
-    std::array<std::shared_ptr<paragStyle>, 3> pgStyle;
-    std::array<std::shared_ptr<textStyle>, 3> txStyle;
-    std::array<bRect, 3> zoneParag;
-    double mx = 0, my = 0;
-    int isOverZone = -1;
-    int selectedParag = 2;
-    int widthPanel = 632, widthTexte = 300;
-    std::shared_ptr<uiFieldWithMenu> fieldStyle, fieldFont, fieldSize;
-    std::array<std::shared_ptr<uiFieldWithMenu>, 3> fieldDX, fieldDY;
-    std::array<std::shared_ptr<btnRadioCheck>, 5> checks; // 0 left, 1 centred, 2 right, 3 bold, 4 italic
-    bool atLeastOnce = false;                              // the font menu has been filled
-    std::vector<std::shared_ptr<uiFieldWithMenu>> tabNavig;
+    // ---- What it shows (tests, the manuscript's view) -----------------------------------------
+    int phase() const { return phase_; } // 0 until its first frame, then 1
+    std::shared_ptr<wkspPage> master() const { return myMaster.lock(); }
+    bool hasChanges() const { return thereIsChanges; }
+    int selectedParagraph() const { return selectedParag; } // 0 chapter, 1 excerpt, 2 text
+    const bRect &paragraphZone(int i) const { return zoneParag[size_t(i)]; }
+    std::shared_ptr<uiLayer> veil() const { return voileNoir; }
+    const textPresenter &preview() const { return *display; }
+    // The styles being edited: 0 chapter, 1 excerpt, 2 text.
+    const paragStyle &paragraphStyle(int i) const { return *pgStyle[size_t(i)]; }
+    const textStyle &characterStyle(int i) const { return *txStyle[size_t(i)]; }
+    // Its controls: the buttons (0 Cancel, 1 OK), the check boxes (0 left, 1 centred, 2 right,
+    // 3 bold, 4 italic), the fields, and the fields in Tab order.
+    btnText &button(int i) const { return *btn[size_t(i)]; }
+    btnRadioCheck &check(int i) const { return *checks[size_t(i)]; }
+    uiFieldWithMenu &styleField() const { return *fieldStyle; }
+    uiFieldWithMenu &sizeField() const { return *fieldSize; }
+    uiFieldWithMenu &indentField(int i) const { return *fieldDX[size_t(i)]; } // 0 left, 1 right, 2 first line
+    uiFieldWithMenu &spaceField(int i) const { return *fieldDY[size_t(i)]; }  // 0 before, 2 after
+    const std::vector<std::shared_ptr<uiFieldWithMenu>> &tabOrder() const { return tabNavig; }
 
     static constexpr int panelWidth = 300, panelHeight = 336;
 
@@ -106,6 +104,29 @@ public:
     void nextBlinking(uiEvent &, bool) override {}
 
 private:
+    int rendu = 0, phase_ = 0, width = 0, height = 0, frame = 0;
+    std::weak_ptr<uiLayer> backupDocument; // saved by the first frame, none before
+    std::weak_ptr<focusABLE> backupEditor;
+    bool frozen = false; // the document layer and focus were saved
+    std::shared_ptr<stylesBackground> voileNoir;
+    bool thereIsChanges = false;
+    std::weak_ptr<wkspPage> myMaster;
+    std::shared_ptr<uiBitmap> fond;
+    std::array<std::shared_ptr<btnText>, 2> btn; // 0 Cancel, 1 OK
+    std::shared_ptr<textPresenter> display;
+    std::array<std::shared_ptr<paragStyle>, 3> pgStyle;
+    std::array<std::shared_ptr<textStyle>, 3> txStyle;
+    std::array<bRect, 3> zoneParag;
+    double mx = 0, my = 0;
+    int isOverZone = -1;
+    int selectedParag = 2;
+    int widthPanel = 632, widthTexte = 300;
+    std::shared_ptr<uiFieldWithMenu> fieldStyle, fieldFont, fieldSize;
+    std::array<std::shared_ptr<uiFieldWithMenu>, 3> fieldDX, fieldDY;
+    std::array<std::shared_ptr<btnRadioCheck>, 5> checks; // 0 left, 1 centred, 2 right, 3 bold, 4 italic
+    bool atLeastOnce = false;                             // the font menu has been filled
+    std::vector<std::shared_ptr<uiFieldWithMenu>> tabNavig;
+
     void constructPanel();
     void layOutPreview();
     void placeControls(bGraphics &g);

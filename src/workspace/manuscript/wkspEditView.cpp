@@ -269,7 +269,7 @@ void wkspEditView::styleApplyPageBreak(uiEvent &event) {
 void wkspEditView::modifyStylesShow(uiEvent &event) {
     const auto canvas = event.canvas();
     if (!thePage || !canvas || canvas->theDialog()) return;
-    if (!stylesBox || stylesBox->myMaster.lock() != thePage) stylesBox = stylesDialog::create(thePage);
+    if (!stylesBox || stylesBox->master() != thePage) stylesBox = stylesDialog::create(thePage);
     canvas->showDialog(stylesBox);
     stylesBox->open(event);
     canvas->pleaseRedraw(1);

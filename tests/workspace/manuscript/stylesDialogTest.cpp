@@ -74,7 +74,7 @@ struct StylesDialog : ::testing::Test {
         redraw();
         view->stylesBox->nextFrame(e());
         redraw();
-        EXPECT_EQ(view->stylesBox->phase, 1);
+        EXPECT_EQ(view->stylesBox->phase(), 1);
         return *view->stylesBox;
     }
     // Types into a field as the pupil does: it takes the keyboard, its text is replaced, then a key.
@@ -86,8 +86,8 @@ struct StylesDialog : ::testing::Test {
         d.keyDown(e(), keyText(then));
     }
     void chooseStyle(stylesDialog &d, const QString &name) {
-        d.fieldStyle->changeSrcData(e(), name);
-        d.action(e(), d.fieldStyle.get(), name);
+        d.styleField().changeSrcData(e(), name);
+        d.action(e(), &d.styleField(), name);
         redraw();
     }
     // The story: two chapters around a text paragraph in which the pupil made "pleut" bold and
@@ -137,18 +137,18 @@ TEST_F(StylesDialog, TypedValuesAreReadAsNumbersAndKeptWithinBounds) {
     chooseStyle(d, "Chapitre");
     for (const auto &c : cases) {
         const QString f = c.field;
-        uiFieldWithMenu &field = f == "size" ? *d.fieldSize
-                                 : f == "left" ? *d.fieldDX[0]
-                                 : f == "right" ? *d.fieldDX[1]
-                                 : f == "first" ? *d.fieldDX[2]
-                                 : f == "before" ? *d.fieldDY[0]
-                                                 : *d.fieldDY[2];
+        uiFieldWithMenu &field = f == "size"     ? d.sizeField()
+                                 : f == "left"   ? d.indentField(0)
+                                 : f == "right"  ? d.indentField(1)
+                                 : f == "first"  ? d.indentField(2)
+                                 : f == "before" ? d.spaceField(0)
+                                                 : d.spaceField(2);
         typeInto(d, field, c.typed);
-        const auto &p = *d.pgStyle[2];
-        const double got = f == "size" ? d.txStyle[2]->tSize
-                           : f == "left" ? p.dxLeft
-                           : f == "right" ? p.dxRight
-                           : f == "first" ? p.dxFirst
+        const auto &p = d.paragraphStyle(2);
+        const double got = f == "size"     ? d.characterStyle(2).tSize
+                           : f == "left"   ? p.dxLeft
+                           : f == "right"  ? p.dxRight
+                           : f == "first"  ? p.dxFirst
                            : f == "before" ? p.dyBefore
                                            : p.dyLine;
         EXPECT_EQ(got, c.expected) << c.field << " " << c.typed.toStdString();
@@ -163,18 +163,18 @@ TEST_F(StylesDialog, CancelAndEscapeLeaveTheStoryAndTheHistoryUntouched) {
     const QString undoBefore = undos::doUndoGetText(e());
     for (const char *how : {"Escape", "Cancel"}) {
         auto &d = openDialog();
-        EXPECT_EQ(canvas->theDocument, d.voileNoir);
+        EXPECT_EQ(canvas->theDocument, d.veil());
         chooseStyle(d, "Chapitre");
-        typeInto(d, *d.fieldSize, "40");
-        d.checks[3]->state = 1;
-        d.action(e(), d.checks[3].get(), QVariant());
-        EXPECT_TRUE(d.thereIsChanges);
+        typeInto(d, d.sizeField(), "40");
+        d.check(3).state = 1;
+        d.action(e(), &d.check(3), QVariant());
+        EXPECT_TRUE(d.hasChanges());
         if (QString(how) == "Escape") {
             d.keyDown(e(), keyText(uiKey::Escape)); // the size field gives the keyboard back
             EXPECT_EQ(canvas->theDialog(), view->stylesBox);
             d.keyDown(e(), keyText(uiKey::Escape));
         } else
-            d.action(e(), d.btn[0].get(), QVariant());
+            d.action(e(), &d.button(0), QVariant());
         EXPECT_FALSE(canvas->theDialog()) << how;
         EXPECT_EQ(canvas->theDocument, view) << how;
         EXPECT_EQ(canvas->theEditor(), page().myEditor) << how;
@@ -195,14 +195,14 @@ TEST_F(StylesDialog, TheTextStyleDimsBoldAndItalicAndOkIsDimmedUntilAChange) {
     const Case cases[] = {{"Texte", 2, true}, {"Chapitre", 0, false}, {"Extrait", 1, false}, {"Text", 2, true}};
     for (const auto &c : cases) {
         chooseStyle(d, c.style);
-        EXPECT_EQ(d.selectedParag, c.selected) << c.style.toStdString();
-        EXPECT_EQ(d.checks[3]->inactif, c.dimmed) << c.style.toStdString();
-        EXPECT_EQ(d.checks[4]->inactif, c.dimmed) << c.style.toStdString();
+        EXPECT_EQ(d.selectedParagraph(), c.selected) << c.style.toStdString();
+        EXPECT_EQ(d.check(3).inactif, c.dimmed) << c.style.toStdString();
+        EXPECT_EQ(d.check(4).inactif, c.dimmed) << c.style.toStdString();
     }
-    EXPECT_TRUE(d.btn[1]->inactif);
-    typeInto(d, *d.fieldDY[0], "6");
+    EXPECT_TRUE(d.button(1).inactif);
+    typeInto(d, d.spaceField(0), "6");
     redraw();
-    EXPECT_FALSE(d.btn[1]->inactif);
+    EXPECT_FALSE(d.button(1).inactif);
 }
 
 TEST_F(StylesDialog, OkChangesEveryParagraphOfTheStyleAsOneUndoStepKeepingThePupilsEmphasis) {
@@ -212,10 +212,10 @@ TEST_F(StylesDialog, OkChangesEveryParagraphOfTheStyleAsOneUndoStepKeepingThePup
     doc->undoSetChanged(false);
     auto &d = openDialog();
     chooseStyle(d, "Chapitre");
-    typeInto(d, *d.fieldSize, "40");
-    d.checks[3]->state = 1; // chapters in bold
-    d.action(e(), d.checks[3].get(), QVariant());
-    d.action(e(), d.btn[1].get(), QVariant());
+    typeInto(d, d.sizeField(), "40");
+    d.check(3).state = 1; // chapters in bold
+    d.action(e(), &d.check(3), QVariant());
+    d.action(e(), &d.button(1), QVariant());
     EXPECT_FALSE(canvas->theDialog());
 
     struct Run {
@@ -253,9 +253,9 @@ TEST_F(StylesDialog, TheEditedStylesSurviveSavingAndReopening) {
     writeStory();
     auto &d = openDialog();
     chooseStyle(d, "Chapitre");
-    typeInto(d, *d.fieldSize, "40");
+    typeInto(d, d.sizeField(), "40");
     chooseStyle(d, "Extrait");
-    typeInto(d, *d.fieldDX[0], "24");
+    typeInto(d, d.indentField(0), "24");
     d.keyDown(e(), keyText(uiKey::Escape)); // the field gives the keyboard back
     d.keyDown(e(), keyText(uiKey::Return)); // and Return is OK
     EXPECT_FALSE(canvas->theDialog());
@@ -269,7 +269,7 @@ TEST_F(StylesDialog, TheEditedStylesSurviveSavingAndReopening) {
 TEST_F(StylesDialog, NothingIsReadBeforeTheFirstFrameAndClosingThenPutsNothingBack) {
     view->btnStyles->choose(e(), "menuStyl5");
     auto &d = *view->stylesBox;
-    EXPECT_EQ(d.phase, 0);
+    EXPECT_EQ(d.phase(), 0);
     EXPECT_TRUE(d.keyDown(e(), keyText(uiKey::Escape)));
     EXPECT_EQ(canvas->theDialog(), view->stylesBox) << "a key before the first frame is ignored";
     d.close(e());
@@ -280,17 +280,17 @@ TEST_F(StylesDialog, NothingIsReadBeforeTheFirstFrameAndClosingThenPutsNothingBa
 
 TEST_F(StylesDialog, ThePreviewShowsNoPageBreakAndTabGoesRoundTheFields) {
     auto &d = openDialog();
-    EXPECT_FALSE(d.pgStyle[2]->pageFeed);
-    EXPECT_FALSE(d.display->pageBreakBefore(0)) << "no page-break marks over the chapter's preview";
+    EXPECT_FALSE(d.paragraphStyle(2).pageFeed);
+    EXPECT_FALSE(d.preview().pageBreakBefore(0)) << "no page-break marks over the chapter's preview";
     const auto sets = d.styleSets();
     EXPECT_TRUE(sets[2].value("pageFeed").toBool());
     EXPECT_EQ(sets[2].value("name").toString(), "chapitre");
     EXPECT_EQ(sets[0].value("name").toString(), "texte");
     d.keyDown(e(), keyText(uiKey::Tab));
-    EXPECT_EQ(canvas->theEditor(), d.tabNavig.front());
-    for (size_t i = 1; i <= d.tabNavig.size(); ++i) {
+    EXPECT_EQ(canvas->theEditor(), d.tabOrder().front());
+    for (size_t i = 1; i <= d.tabOrder().size(); ++i) {
         d.keyDown(e(), keyText(uiKey::Tab));
-        EXPECT_EQ(canvas->theEditor(), d.tabNavig[i % d.tabNavig.size()]) << i;
+        EXPECT_EQ(canvas->theEditor(), d.tabOrder()[i % d.tabOrder().size()]) << i;
     }
 }
 
@@ -298,7 +298,7 @@ TEST_F(StylesDialog, FormatModifyStylesOpensTheDialogOfTheFocusedPage) {
     wkspEditing::modifyStyles(e());
     EXPECT_EQ(canvas->theDialog(), view->stylesBox);
     ASSERT_TRUE(view->stylesBox);
-    EXPECT_EQ(view->stylesBox->myMaster.lock(), view->thePage);
+    EXPECT_EQ(view->stylesBox->master(), view->thePage);
 }
 
 TEST_F(StylesDialog, ThePupilClicksThroughTheCanvasAndNothingUnderTheDialogIsReached) {
@@ -312,13 +312,13 @@ TEST_F(StylesDialog, ThePupilClicksThroughTheCanvasAndNothingUnderTheDialogIsRea
         redraw();
     };
     EXPECT_EQ(canvas->locateInFinder(2, 598).get(), &d) << "the page under the veil cannot be reached";
-    const bRect chapter = d.zoneParag[0];
+    const bRect chapter = d.paragraphZone(0);
     click(chapter.x() + 20, chapter.y() + chapter.h() / 2);
-    EXPECT_EQ(d.selectedParag, 0);
-    EXPECT_FALSE(d.checks[3]->inactif);
-    click(d.checks[3]->loc.x, d.checks[3]->loc.y); // Bold
-    EXPECT_TRUE(d.txStyle[2]->tBold);
-    click(d.btn[1]->loc.x, d.btn[1]->loc.y); // OK
+    EXPECT_EQ(d.selectedParagraph(), 0);
+    EXPECT_FALSE(d.check(3).inactif);
+    click(d.check(3).loc.x, d.check(3).loc.y); // Bold
+    EXPECT_TRUE(d.characterStyle(2).tBold);
+    click(d.button(1).loc.x, d.button(1).loc.y); // OK
     EXPECT_FALSE(canvas->theDialog());
     EXPECT_TRUE(page().styles[wkspPage::styleChapter].value("bold").toBool());
 }
