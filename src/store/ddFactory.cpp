@@ -5,14 +5,8 @@
 #include "store/ddArray.h"
 #include "store/ddID.h"
 #include "store/ddIndiRef.h"
-#include "store/pBitmap.h"
 #include "store/pClassID.h"
-#include "store/pColor.h"
-#include "store/pGContext.h"
-#include "store/pPlainString.h"
-#include "store/pPoint.h"
-#include "store/pShape.h"
-#include "store/pTextLocator.h"
+#include "store/pValueTypes.h"
 
 #include <map>
 
@@ -24,20 +18,18 @@ struct ClassEntry {
 };
 
 std::map<qint32, ClassEntry> &table() {
-    static std::map<qint32, ClassEntry> classes = {
-        {ddIndiRef::typeCode, {"ddIndiRef", [] { return std::make_shared<ddIndiRef>(); }}},
-        {ddID::typeCode, {"ddID", [] { return std::make_shared<ddID>(); }}},
-        {ddArray::typeCode, {"ddArray", [] { return std::make_shared<ddArray>(); }}},
-        {pClassID::typeCode, {"pClassID", [] { return std::make_shared<pClassID>(); }}},
+    static std::map<qint32, ClassEntry> classes = [] {
+        std::map<qint32, ClassEntry> c = {
+            {ddIndiRef::typeCode, {"ddIndiRef", [] { return std::make_shared<ddIndiRef>(); }}},
+            {ddID::typeCode, {"ddID", [] { return std::make_shared<ddID>(); }}},
+            {ddArray::typeCode, {"ddArray", [] { return std::make_shared<ddArray>(); }}},
+            {pClassID::typeCode, {"pClassID", [] { return std::make_shared<pClassID>(); }}},
+        };
         // The store's own values: no reader can forget them.
-        {pPoint::typeCode, {"pPoint", [] { return std::make_shared<pPoint>(); }}},
-        {pGContext::typeCode, {"pGContext", [] { return std::make_shared<pGContext>(); }}},
-        {pPlainString::typeCode, {"pPlainString", [] { return std::make_shared<pPlainString>(); }}},
-        {pShape::typeCode, {"pShape", [] { return std::make_shared<pShape>(); }}},
-        {pBitmap::typeCode, {"pBitmap", [] { return std::make_shared<pBitmap>(); }}},
-        {pColor::typeCode, {"pColor", [] { return std::make_shared<pColor>(); }}},
-        {pTextLocator::typeCode, {"pTextLocator", [] { return std::make_shared<pTextLocator>(); }}},
-    };
+        for (const pValueTypes::Entry &e : pValueTypes::all())
+            c[e.code] = {QString::fromLatin1(e.className), e.maker};
+        return c;
+    }();
     return classes;
 }
 } // namespace

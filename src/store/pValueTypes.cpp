@@ -1,7 +1,6 @@
 // pValueTypes.cpp — the value classes' entries in the type-code table.
 #include "store/pValueTypes.h"
 
-#include "store/ddFactory.h"
 #include "store/pBitmap.h"
 #include "store/pColor.h"
 #include "store/pGContext.h"
@@ -11,16 +10,29 @@
 #include "store/pTextLocator.h"
 
 namespace pValueTypes {
+namespace {
+template <class T> Entry entry(const char *name) {
+    return {T::typeCode, name, [] { return std::make_shared<T>(); }};
+}
+} // namespace
+
+const std::vector<Entry> &all() {
+    static const std::vector<Entry> entries = {
+        entry<pPoint>("pPoint"),
+        entry<pGContext>("pGContext"),
+        entry<pPlainString>("pPlainString"),
+        entry<pShape>("pShape"),
+        entry<pBitmap>("pBitmap"),
+        entry<pColor>("pColor"),
+        entry<pTextLocator>("pTextLocator"),
+    };
+    return entries;
+}
 
 bool registerAll() {
     bool ok = true;
-    ok &= ddFactory::registerClass<pPoint>(pPoint::typeCode, "pPoint");
-    ok &= ddFactory::registerClass<pGContext>(pGContext::typeCode, "pGContext");
-    ok &= ddFactory::registerClass<pPlainString>(pPlainString::typeCode, "pPlainString");
-    ok &= ddFactory::registerClass<pShape>(pShape::typeCode, "pShape");
-    ok &= ddFactory::registerClass<pBitmap>(pBitmap::typeCode, "pBitmap");
-    ok &= ddFactory::registerClass<pColor>(pColor::typeCode, "pColor");
-    ok &= ddFactory::registerClass<pTextLocator>(pTextLocator::typeCode, "pTextLocator");
+    for (const Entry &e : all())
+        ok &= ddFactory::registerClass(e.code, QString::fromLatin1(e.className), e.maker);
     return ok;
 }
 

@@ -1,11 +1,21 @@
 // pValueTypes.h — the store's persistent value classes (points, contexts, texts, shapes, pictures,
-// colours, text positions) in the type-code factory, where they are known from the start; this
-// registers them again, as a check that each still holds its code.
+// colours, text positions): the type-code table knows them from the start, from this list.
 #pragma once
+#include "store/ddFactory.h"
+
+#include <vector>
 
 namespace pValueTypes {
 
-// Idempotent; answers whether every class holds its code.
+struct Entry {
+    qint32 code;
+    const char *className;
+    ddFactory::Maker maker;
+};
+// The store's value classes with their codes.
+const std::vector<Entry> &all();
+
+// Registers them again, as a check that each still holds its code; idempotent.
 bool registerAll();
 
 } // namespace pValueTypes
